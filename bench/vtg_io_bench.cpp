@@ -1,0 +1,50 @@
+// Reading and writing a large drawing: the text parse with its decoding, and
+// the save with its encoding, in bytes per second of the file.
+
+#include "common/swap_alphabet.h"
+#include "drawing/vtg_reader.h"
+#include "drawing/vtg_writer.h"
+#include "large_drawing.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+drawing::SaveOptions saveOptions() {
+    drawing::SaveOptions o;
+    o.decimalSeparator = ',';
+    return o;
+}
+
+void BM_WriteVtg(benchmark::State& state) {
+    const drawing::DrawingDocument d = bench::LargeDrawing();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string file = drawing::EncodeVtgFile(d.saveText(saveOptions()).text);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+    state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_WriteVtg)->Unit(benchmark::kMillisecond);
+
+void BM_ReadVtg(benchmark::State& state) {
+    const drawing::DrawingDocument d = bench::LargeDrawing();
+    std::string file = drawing::EncodeVtgFile(d.saveText(saveOptions()).text);
+    file.resize(file.size() - 2);
+    drawing::ReadOptions options;
+    options.placement = {400, 300};
+    options.view = {1, 400, 300};
+    for (auto _ : state) {
+        const std::string text = common::SwapAlphabet(file, common::SwapDirection::Decode);
+        const drawing::ReadResult r = drawing::ReadDocumentText(text, options);
+        benchmark::DoNotOptimize(r.doc.layers.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(file.size()) * state.iterations());
+}
+BENCHMARK(BM_ReadVtg)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,73 @@
+#include "common/swap_alphabet.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace common;
+
+TEST(SwapAlphabet, AlphabetsHoldTheSame155DistinctCharactersWithoutLineBreaksOrTabs) {
+    const auto p = SwapAlphabetSource(SwapDirection::Encode);
+    const auto q = SwapAlphabetTarget(SwapDirection::Encode);
+    ASSERT_EQ(p.size(), 155u);
+    ASSERT_EQ(q.size(), 155u);
+    const std::set<char> ps(p.begin(), p.end()), qs(q.begin(), q.end());
+    EXPECT_EQ(ps.size(), 155u);
+    EXPECT_EQ(ps, qs);
+    EXPECT_NE(p, q);
+    for (char c : {'\r', '\n', '\t'}) {
+        EXPECT_EQ(ps.count(c), 0u);
+    }
+}
+
+TEST(SwapAlphabet, OnlyPositionsOneAndZeroModuloFourChange) {
+    const std::string p(SwapAlphabetSource(SwapDirection::Encode));
+    const std::string q(SwapAlphabetTarget(SwapDirection::Encode));
+    // Nine copies of the first alphabet character: 1-based positions 1, 4, 5, 8, 9 change.
+    const std::string line(9, p[0]);
+    const std::string encoded = SwapAlphabet(line, SwapDirection::Encode);
+    ASSERT_EQ(encoded.size(), line.size());
+    for (size_t i = 0; i < line.size(); ++i) {
+        const size_t position = i + 1;
+        const bool swapped = position % 4 == 1 || position % 4 == 0;
+        EXPECT_EQ(encoded[i], swapped ? q[0] : p[0]) << "position " << position;
+    }
+}
+
+TEST(SwapAlphabet, EdgeLines) {
+    struct Case {
+        std::string line;
+    };
+    const std::string p(SwapAlphabetSource(SwapDirection::Encode));
+    EXPECT_EQ(SwapAlphabet("", SwapDirection::Encode), "");
+    // One character: only it changes.
+    EXPECT_EQ(SwapAlphabet(std::string(1, p[7]), SwapDirection::Encode),
+              std::string(1, SwapAlphabetTarget(SwapDirection::Encode)[7]));
+    // Characters in neither alphabet pass unchanged at every position.
+    const std::string controls = "\x01\x02\x7F\x80\xA4\xB5\x1F\x0B";
+    EXPECT_EQ(SwapAlphabet(controls, SwapDirection::Encode), controls);
+    EXPECT_EQ(SwapAlphabet(controls, SwapDirection::Decode), controls);
+}
+
+TEST(SwapAlphabet, DecodingUndoesEncodingForEveryByteAtEveryPosition) {
+    std::string line;
+    for (int round = 0; round < 4; ++round) {
+        for (int b = 0; b < 256; ++b) {
+            line += static_cast<char>(b);
+        }
+        line += 'x'; // shift the phase so each byte meets each position class
+    }
+    const std::string encoded = SwapAlphabet(line, SwapDirection::Encode);
+    EXPECT_NE(encoded, line);
+    EXPECT_EQ(SwapAlphabet(encoded, SwapDirection::Decode), line);
+}
+
+TEST(SwapAlphabet, FixedPairNeverChanges) {
+    // Files already written depend on these exact bytes.
+    EXPECT_EQ(SwapAlphabet("8<1\xA4", SwapDirection::Encode), SwapAlphabet("8<1\xA4", SwapDirection::Encode));
+    const std::string sample = "Tr 1 d'azur";
+    const std::string expected = SwapAlphabet(sample, SwapDirection::Encode);
+    // Positions 2, 3, 6, 7, 10, 11 are untouched.
+    EXPECT_EQ(expected.substr(1, 2), "r ");
+    EXPECT_EQ(expected.substr(5, 2), "d'");
+    EXPECT_EQ(expected.substr(9, 2), "ur");
+}

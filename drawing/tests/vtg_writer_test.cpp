@@ -1,0 +1,115 @@
+#include "common/swap_alphabet.h"
+#include "drawing/clicks_text.h"
+#include "drawing/layer_settings.h"
+#include "drawing/vtg_reader.h"
+#include "drawing/vtg_writer.h"
+#include "test_drawings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+using namespace drawing;
+using drawing::testing::Fixture;
+using drawing::testing::MakePath;
+using drawing::testing::Readable;
+
+namespace {
+
+Calq plainLayer() {
+    Calq layer;
+    layer.thickness = 1;
+    layer.background = 16777215;
+    layer.s = {"", "0", "", "", "0", "0!0!0!0", "0", Fixture("8421504`255`1`1`1")};
+    return layer;
+}
+
+St20 settingsNamed(const std::string& name) {
+    St20 st = NewLayerSettings(0);
+    st[kName] = name;
+    return st;
+}
+
+} // namespace
+
+TEST(VtgWriter, ExactTextOfASmallDrawing) {
+    FicCQS doc;
+    doc.layers.push_back(plainLayer());
+    doc.layers[0].paths.push_back(MakePath({{1.5, 2}}, {}));
+    doc.layers[0].paths[0].name = "Tr 1"; // lost: the path has no text
+    doc.layers.push_back(plainLayer());
+    doc.strings[0] = "-1";
+    doc.strings[1] = "Texte";
+    const std::string text = WriteDocumentText(doc, {settingsNamed("A"), settingsNamed("B")}, {{}, {}}, false, ',');
+    const std::string layerHead = "1|0|16777215|0|0||0|";
+    const std::string layerTail = "|" + std::string(kEmptyClicksText) + "|0|0!0!0!0|0|8421504`255`1`1`1|";
+    const std::string expected =
+        "8<" + layerHead + "A^0^1^0^0^0!0!0!0^0^0^1^0^0^0^0^0^0^0^0^0^0^0" + layerTail +
+        "%***3|0|0|0|{}|{(1,500|2,000)(1,500|2,000)(1,500|2,000)}~>" + "<" + layerHead +
+        "B^0^1^0^0^0!0!0!0^0^0^1^0^0^0^0^0^0^0^0^0^0^0" + layerTail + "%>" + "#-1^Texte^^^^^^^^^^^^^^^^^^";
+    EXPECT_EQ(Readable(text), expected);
+}
+
+TEST(VtgWriter, PathWithTextKeepsItsStyle) {
+    Calq layer = plainLayer();
+    Segm path = MakePath({{0, 0}, {10, 0}}, {});
+    path.name = "Tr 1";
+    path.text = "Fides";
+    path.style.fontName = "Serif";
+    path.style.position = 1;
+    path.style.reservedStrings = {"a", "", "", "", "e"};
+    layer.paths.push_back(path);
+    const std::string text = Readable(WriteLayerText(layer, settingsNamed("A"), {}, false, '.'));
+    EXPECT_NE(text.find("%Tr 1|Fides|Serif$40$0$0$-1$0$16711680$0$0$0$0$0$10$0$0$400$0$0$1$0$0$0$0$a$$$$e|6|1|0|10|{10}|"
+                        "{(0.000|0.000)"),
+              std::string::npos)
+        << text;
+}
+
+TEST(VtgWriter, BackgroundInfoLeftOutOnRequestAndPlacementFollowsTheName) {
+    Calq layer = plainLayer();
+    layer.s[kBackgroundImage] = "/images/lion.png";
+    layer.s[kImagePlacement] = "100!80!5!6";
+    const std::string kept = Readable(WriteLayerText(layer, settingsNamed("A"), {}, false, ','));
+    EXPECT_NE(kept.find("|0|/images/lion.png|0|"), std::string::npos);
+    EXPECT_NE(kept.find("|100!80!5!6|"), std::string::npos);
+    const std::string omitted = Readable(WriteLayerText(layer, settingsNamed("A"), {}, true, ','));
+    EXPECT_EQ(omitted.find("lion"), std::string::npos);
+    EXPECT_NE(omitted.find("|0!0!0!0|"), std::string::npos);
+    layer.s[kBackgroundImage].clear();
+    const std::string noImage = Readable(WriteLayerText(layer, settingsNamed("A"), {}, false, ','));
+    EXPECT_NE(noImage.find("|0!0!0!0|"), std::string::npos);
+}
+
+TEST(VtgWriter, FileIsOneSubstitutedLineEndedByCrLf) {
+    const std::string text = "8ab\r\ncd\ne";
+    const std::string file = EncodeVtgFile(text);
+    ASSERT_GE(file.size(), 2u);
+    EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
+    const std::string line = file.substr(0, file.size() - 2);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(common::SwapAlphabet(line, common::SwapDirection::Decode), "8ab\x0B" "cd\x0B" "e");
+}
+
+TEST(VtgWriter, FreeTextLineBreaksSurviveTheSingleLine) {
+    FicCQS doc;
+    doc.layers.push_back(plainLayer());
+    doc.layers[0].paths.push_back(MakePath({{1, 2}}, {}));
+    doc.strings[0] = "-1";
+    doc.strings[1] = "D'azur\r\nau lion d'or";
+    const auto dir = std::filesystem::temp_directory_path() / ("vtg-writer-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "lion.vtg";
+    ASSERT_TRUE(WriteVtgFile(file, WriteDocumentText(doc, {settingsNamed("A")}, {{}}, false, ',')));
+    const auto text = ReadVtgText(file);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(ReadDocumentText(*text, {}).doc.strings[1], "D'azur\r\nau lion d'or");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(VtgWriter, BackupName) {
+    EXPECT_EQ(BackupPath("/base", "/base/lesvtg/lion.vtg"), std::filesystem::path("/base/lessav/lionSAV.vtg"));
+    EXPECT_EQ(BackupPath("/base", "/x/aigle.bis.vtg"), std::filesystem::path("/base/lessav/aigle.bisSAV.vtg"));
+}

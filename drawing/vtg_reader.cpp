@@ -1,0 +1,305 @@
+#include "drawing/vtg_reader.h"
+
+#include "common/number_text.h"
+#include "common/swap_alphabet.h"
+#include "drawing/layer_settings.h"
+#include "drawing/vtg_writer.h"
+
+#include <fstream>
+
+namespace drawing {
+namespace {
+
+constexpr char kField = '\xA4';       // "¤"
+constexpr char kPathEnd = '\xB5';     // "µ"
+constexpr char kPairSeparator = '\xA7'; // "§"
+constexpr char kStyleField = '$';
+
+// Thrown when a number fails to convert: reading stops where it is.
+struct ReadStop {};
+
+std::int32_t needInt(std::string_view text) {
+    const auto v = common::ParseInt32(text);
+    if (!v) {
+        throw ReadStop{};
+    }
+    return *v;
+}
+
+double needDecimal(std::string_view text) {
+    const auto v = common::ParseDecimal(text);
+    if (!v) {
+        throw ReadStop{};
+    }
+    return *v;
+}
+
+// A reading position in a piece of text.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : text_(text) {}
+
+    bool atEnd() const { return pos_ >= text_.size(); }
+    char peek() const { return atEnd() ? '\0' : text_[pos_]; }
+    std::string_view rest() const { return text_.substr(pos_); }
+    bool startsWith(std::string_view prefix) const { return rest().substr(0, prefix.size()) == prefix; }
+    void skip(size_t count) { pos_ = std::min(text_.size(), pos_ + count); }
+
+    // The text up to the next `separator` (or to the end), consuming the separator.
+    std::string_view until(char separator) {
+        const size_t at = text_.find(separator, pos_);
+        const size_t end = at == std::string_view::npos ? text_.size() : at;
+        const std::string_view piece = text_.substr(pos_, end - pos_);
+        pos_ = at == std::string_view::npos ? text_.size() : at + 1;
+        return piece;
+    }
+
+    // Consumes `c`, or stops the reading when the text does not hold it here.
+    void expect(char c) {
+        if (peek() != c || atEnd()) {
+            throw ReadStop{};
+        }
+        ++pos_;
+    }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+Pol readStyle(std::string_view text) {
+    Cursor c(text);
+    Pol style;
+    style.fontName = std::string(c.until(kStyleField));
+    constexpr int kFirstIntegers = 16;
+    for (int i = 0; i < kFirstIntegers; ++i) {
+        style.*Pol::kIntegers[i] = needInt(c.until(kStyleField));
+    }
+    if (c.rest().find(kStyleField) != std::string_view::npos) {
+        for (int i = kFirstIntegers; i < Pol::kIntegerCount; ++i) {
+            style.*Pol::kIntegers[i] = needInt(c.until(kStyleField));
+        }
+        for (auto& s : style.reservedStrings) {
+            s = std::string(c.until(kStyleField));
+        }
+    } else {
+        // Early form: the alignment closes the style.
+        style.alignment = needInt(c.rest());
+        style.position = -1;
+    }
+    return style;
+}
+
+// One path, from "%" to before "µ". Returns false when the path is dropped.
+bool readPath(std::string_view text, const ReadOptions& options, PointF offset, Segm& path) {
+    Cursor c(text);
+    if (c.peek() == '%') {
+        c.skip(1);
+    }
+    if (c.startsWith("***")) {
+        c.skip(3);
+    } else {
+        path.name = std::string(c.until(kField));
+        path.text = std::string(c.until(kField));
+        path.style = readStyle(c.until(kField));
+    }
+    const std::int32_t n = needInt(c.until(kField));
+    if (n == 0) {
+        return false;
+    }
+    path.m = needInt(c.until(kField));
+    path.closed = needInt(c.until(kField));
+    path.totalLength = needInt(c.until(kField));
+    c.expect('{');
+    const std::string_view lengths = c.until('}');
+    if (!lengths.empty()) {
+        Cursor l(lengths);
+        while (!l.atEnd()) {
+            path.segmentLengths.push_back(needInt(l.until(kField)));
+        }
+    }
+    if (n != 3 && static_cast<std::int64_t>(path.segmentLengths.size()) != path.m) {
+        return false;
+    }
+    // A point count that cannot be a whole number of anchors is not a path.
+    if (n < 0 || n % 3 != 0) {
+        return false;
+    }
+    c.expect(kField);
+    c.expect('{');
+    path.modelPoints.reserve(std::min<size_t>(static_cast<size_t>(n), c.rest().size() / 4 + 1));
+    for (std::int32_t i = 0; i < n; ++i) {
+        c.expect('(');
+        const double x = needDecimal(c.until(kField));
+        const double y = needDecimal(c.until(')'));
+        path.modelPoints.push_back({x, y});
+    }
+    path.screenPoints.resize(path.modelPoints.size());
+    for (size_t i = 0; i < path.modelPoints.size(); ++i) {
+        PointF& p = path.modelPoints[i];
+        if (options.raw) {
+            path.screenPoints[i] = {common::RoundHalfEven(p.x), common::RoundHalfEven(p.y)};
+        } else {
+            p.x += offset.x + options.placement.x;
+            p.y += offset.y + options.placement.y;
+            path.screenPoints[i] = options.view.toScreen(p);
+        }
+    }
+    return true;
+}
+
+Calq emptyLayer() {
+    Calq layer;
+    layer.s[kLayerOffset] = "0";
+    layer.s[kImagePlacement] = "0!0!0!0";
+    layer.s[kSixth] = "0";
+    return layer;
+}
+
+Calq readLayer(std::string_view text, const ReadOptions& options) {
+    Cursor c(text);
+    Calq layer;
+    layer.thickness = needInt(c.until(kField));
+    layer.selColour = needInt(c.until(kField));
+    layer.background = needInt(c.until(kField));
+    layer.ownColour = needInt(c.until(kField));
+    if (c.peek() != '%') {
+        const std::string_view head = c.until('%');
+        if (head.find(kField) == std::string_view::npos) {
+            // Early form: one number.
+            layer.reserved = needInt(head);
+            if (layer.reserved == 100) {
+                for (size_t i = 1; i < layer.s.size(); ++i) {
+                    layer.s[i] = "0";
+                }
+            }
+        } else {
+            Cursor h(head);
+            layer.reserved = needInt(h.until(kField));
+            for (auto& s : layer.s) {
+                s = std::string(h.until(kField));
+            }
+        }
+    }
+    PointF offset;
+    const std::string& s1 = layer.s[kLayerOffset];
+    const size_t pair = s1.find(kPairSeparator);
+    if (s1.empty() || pair == std::string::npos) {
+        layer.s[kLayerOffset] = "0";
+    } else {
+        offset.x = needDecimal(std::string_view(s1).substr(0, pair));
+        offset.y = needDecimal(std::string_view(s1).substr(pair + 1));
+    }
+    if (layer.s[kImagePlacement].empty()) {
+        layer.s[kImagePlacement] = "0!0!0!0";
+    }
+    if (layer.s[kSixth].empty()) {
+        layer.s[kSixth] = "0";
+    }
+    // Paths: from the first "%", each part up to the next "µ".
+    size_t start = text.find('%');
+    while (start != std::string_view::npos) {
+        const size_t end = text.find(kPathEnd, start);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        Segm path;
+        if (readPath(text.substr(start, end - start), options, offset, path)) {
+            layer.paths.push_back(std::move(path));
+        }
+        start = end + 1;
+    }
+    return layer;
+}
+
+} // namespace
+
+ReadResult ReadDocumentText(std::string_view text, const ReadOptions& options) {
+    ReadResult result;
+    if (text.empty()) {
+        return result;
+    }
+    result.edition = std::string(text.substr(0, 1));
+    const std::string_view body = text.substr(1);
+    const size_t hash = body.find('#');
+    const std::string_view layersPart = body.substr(0, hash);
+    const std::string_view stringsPart = hash == std::string_view::npos ? "0" : body.substr(hash + 1);
+
+    try {
+        if (!layersPart.empty() && layersPart.front() == '<') {
+            size_t pos = 0;
+            while (true) {
+                const size_t close = layersPart.find('>', pos);
+                if (close == std::string_view::npos) {
+                    break;
+                }
+                size_t open = pos;
+                if (open < close && layersPart[open] == '<') {
+                    ++open;
+                }
+                result.doc.layers.push_back(emptyLayer());
+                result.doc.layers.back() = readLayer(layersPart.substr(open, close - open), options);
+                pos = close + 1;
+            }
+        } else {
+            result.doc.layers.push_back(emptyLayer());
+            result.doc.layers.back() = readLayer(layersPart, options);
+        }
+    } catch (const ReadStop&) {
+        // The layer being read stays empty; the document strings are not read.
+        result.complete = false;
+        return result;
+    }
+
+    result.doc.strings = SplitSt20(stringsPart);
+    // The three free texts keep their line breaks as 0x0B on the file's single line.
+    for (size_t i = 1; i <= 3; ++i) {
+        std::string& t = result.doc.strings[i];
+        for (size_t at = t.find(kKeptLineBreak); at != std::string::npos; at = t.find(kKeptLineBreak, at + 2)) {
+            t.replace(at, 1, "\r\n");
+        }
+    }
+    if (result.edition == "1" && !result.doc.layers.empty()) {
+        St20 settings = SplitSt20(result.doc.layers.front().s[kSettingsText]);
+        settings[kName] = "Calque";
+        settings[kVisible] = "1";
+        settings[kPathsShown] = "1";
+        result.doc.layers.front().s[kSettingsText] = JoinSt20(settings);
+    }
+    return result;
+}
+
+std::optional<std::string> ReadFirstLine(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string line;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        const std::string_view chunk(buffer, static_cast<size_t>(in.gcount()));
+        const size_t end = chunk.find_first_of("\r\n");
+        line.append(chunk.substr(0, end));
+        if (end != std::string_view::npos) {
+            break;
+        }
+    }
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return line;
+}
+
+std::optional<std::string> ReadVtgText(const std::filesystem::path& path) {
+    auto line = ReadFirstLine(path);
+    if (!line) {
+        return std::nullopt;
+    }
+    return common::SwapAlphabet(*line, common::SwapDirection::Decode);
+}
+
+} // namespace drawing

@@ -1,0 +1,39 @@
+#pragma once
+// Reading a drawing from its document text and from a .vtg file.
+
+#include "drawing/model.h"
+#include "drawing/view_transform.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace drawing {
+
+struct ReadOptions {
+    // Raw reading keeps the stored points (semé motifs); normal reading moves
+    // them by the layer offset plus `placement`.
+    bool raw = false;
+    PointF placement;
+    ViewTransform view;
+};
+
+struct ReadResult {
+    std::string edition; // the first character of the text
+    FicCQS doc;          // document strings split from the text; layer s2 and s3 as stored
+    // False when a number failed to convert: reading stopped there, earlier
+    // layers are kept and the layer being read is empty.
+    bool complete = true;
+};
+
+ReadResult ReadDocumentText(std::string_view text, const ReadOptions& options);
+
+// The first line of a file, without its line break; nothing when the file
+// cannot be read.
+std::optional<std::string> ReadFirstLine(const std::filesystem::path& path);
+
+// The decoded document text of a .vtg file.
+std::optional<std::string> ReadVtgText(const std::filesystem::path& path);
+
+} // namespace drawing

@@ -1,0 +1,38 @@
+#pragma once
+// Writing a drawing's document text and its .vtg file.
+
+#include "drawing/model.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace drawing {
+
+// One layer in its file form, "<" ... ">", with `settings` as s2 and `clicks`
+// as s3. With `omitBackgroundInfo` the image file name is left out; whenever
+// the written name is empty the placement is written as "0!0!0!0".
+std::string WriteLayerText(const Calq& layer, const St20& settings, const CalqClics& clicks,
+                           bool omitBackgroundInfo, char decimalSeparator);
+
+// Edition "8", every layer, then "#" and the document strings joined by "£".
+// `settings` and `clicks` run parallel to the layers.
+std::string WriteDocumentText(const FicCQS& doc, const Arst20& settings, const FichClics& clicks,
+                              bool omitBackgroundInfo, char decimalSeparator);
+
+// The file's bytes: the text on one line (line breaks inside it become the
+// byte 0x0B, which reading turns back into CR LF in the free texts), passed
+// through the substitution and ended by CR LF.
+std::string EncodeVtgFile(std::string_view documentText);
+
+// Writes the file through a temporary file and a rename.
+bool WriteVtgFile(const std::filesystem::path& path, std::string_view documentText, std::string* error = nullptr);
+
+// The safety copy of a drawing: "lessav/<name without .vtg>SAV.vtg" under the
+// program's base folder.
+std::filesystem::path BackupPath(const std::filesystem::path& baseFolder, const std::filesystem::path& drawing);
+
+// The line-break stand-in kept inside the single line of a drawing file.
+inline constexpr char kKeptLineBreak = '\x0B';
+
+} // namespace drawing

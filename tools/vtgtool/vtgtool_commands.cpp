@@ -1,0 +1,142 @@
+#include "vtgtool_commands.h"
+
+#include "common/number_text.h"
+#include "common/swap_alphabet.h"
+#include "drawing/drawing_document.h"
+#include "drawing/vtg_reader.h"
+#include "drawing/vtg_writer.h"
+#include "vtg_json.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace vtgtool {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage : vtgtool COMMANDE ...\n"
+    "  decode FICHIER                 affiche la première ligne décodée d'un dessin\n"
+    "  encode < TEXTE > FICHIER       code une ligne de texte en fichier .vtg\n"
+    "  dump [--raw] [--plain] FICHIER affiche le dessin en JSON\n"
+    "  roundtrip ENTREE SORTIE        relit un dessin et l'enregistre comme l'éditeur\n";
+
+// The window every read happens in: an 800 x 600 image at zoom 1.
+constexpr double kImageWidth = 800;
+constexpr double kImageHeight = 600;
+
+int cannotOpen(std::ostream& err, const std::string& path) {
+    err << "vtgtool : impossible de lire le fichier « " << path << " »\n";
+    return 1;
+}
+
+std::optional<std::string> readText(const std::string& path, bool plain) {
+    return plain ? drawing::ReadFirstLine(path) : drawing::ReadVtgText(path);
+}
+
+int decode(const std::string& path, std::ostream& out, std::ostream& err) {
+    const auto text = drawing::ReadVtgText(path);
+    if (!text) {
+        return cannotOpen(err, path);
+    }
+    out << *text << '\n';
+    return 0;
+}
+
+int encode(std::istream& in, std::ostream& out) {
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    out << drawing::EncodeVtgFile(line);
+    return 0;
+}
+
+int dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool raw = false, plain = false;
+    std::string path;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--raw") {
+            raw = true;
+        } else if (args[i] == "--plain") {
+            plain = true;
+        } else if (path.empty()) {
+            path = args[i];
+        } else {
+            err << kUsage;
+            return 2;
+        }
+    }
+    if (path.empty()) {
+        err << kUsage;
+        return 2;
+    }
+    const auto text = readText(path, plain);
+    if (!text) {
+        return cannotOpen(err, path);
+    }
+    drawing::ReadOptions options;
+    options.raw = raw;
+    out << DocumentToJson(drawing::ReadDocumentText(*text, options));
+    return 0;
+}
+
+int roundtrip(const std::string& in, const std::string& outPath, std::ostream& err) {
+    const auto text = drawing::ReadVtgText(in);
+    if (!text) {
+        return cannotOpen(err, in);
+    }
+    drawing::DrawingDocument document;
+    document.view = {1, kImageWidth / 2, kImageHeight / 2};
+    drawing::ReadOptions options;
+    options.placement = {kImageWidth / 2, kImageHeight / 2};
+    options.view = document.view;
+    const drawing::LayerPreferences prefs;
+    document.take(drawing::ReadDocumentText(*text, options), drawing::TakeMode::OwnDrawing, prefs,
+                  [](const std::string& name) { return std::filesystem::exists(name); });
+    drawing::SaveOptions save;
+    save.freeTexts = {document.doc.strings[1], document.doc.strings[2], document.doc.strings[3]};
+    save.decimalSeparator = common::UserDecimalSeparator();
+    const drawing::SaveText saved = document.saveText(save);
+    if (saved.status != drawing::SaveStatus::Ok) {
+        err << "vtgtool : " << in
+            << " : L'enregistrement n'est possible que s'il existe au moins un tracé.\n";
+        return 1;
+    }
+    std::string error;
+    if (!drawing::WriteVtgFile(outPath, saved.text, &error)) {
+        err << "vtgtool : impossible d'écrire le fichier « " << outPath << " » (" << error << ")\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << kUsage;
+        return 2;
+    }
+    const std::string& command = args[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << kUsage;
+        return 0;
+    }
+    if (command == "decode" && args.size() == 2) {
+        return decode(args[1], out, err);
+    }
+    if (command == "encode" && args.size() == 1) {
+        return encode(in, out);
+    }
+    if (command == "dump") {
+        return dump(args, out, err);
+    }
+    if (command == "roundtrip" && args.size() == 3) {
+        return roundtrip(args[1], args[2], err);
+    }
+    err << kUsage;
+    return 2;
+}
+
+} // namespace vtgtool
