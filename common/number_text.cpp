@@ -1,5 +1,6 @@
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -100,46 +101,110 @@ std::optional<double> ParseDecimal(std::string_view text) {
     return value;
 }
 
-std::string FormatFixed(double value, int precision, int digits, char separator) {
+namespace {
+
+// Digits before the decimal point of a fixed-notation text ("0.5" has none).
+int integerDigits(std::string_view fixed) {
+    const size_t point = fixed.find('.');
+    const std::string_view whole = fixed.substr(0, point);
+    return whole == "0" ? 0 : static_cast<int>(whole.size());
+}
+
+std::string toFixed(double magnitude, int decimals) {
+    char buffer[400];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, decimals);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+// The common case without to_chars: a value whose integer part leaves room
+// for every decimal, scaled to a whole number and appended to `out`.
+// Declines values too close to a rounding tie, where the scaled double may
+// sit on the wrong side.
+bool appendFastFixed(std::string& out, double value, int precision, int digits, char separator) {
+    static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double magnitude = std::fabs(value);
+    if (digits < 0 || digits > 6 || precision - digits < 0 || precision - digits > 9 ||
+        !(magnitude < kPowers[precision - digits])) {
+        return false;
+    }
+    const double scaled = magnitude * kPowers[digits];
+    if (std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6) {
+        return false;
+    }
+    const auto whole = static_cast<std::uint64_t>(std::nearbyint(scaled));
+    const auto unit = static_cast<std::uint64_t>(kPowers[digits]);
+    const std::uint64_t integerPart = whole / unit;
+    if (integerPart >= static_cast<std::uint64_t>(kPowers[precision - digits])) {
+        return false; // rounding carried into one more integer digit
+    }
+    char buffer[32];
+    char* end = buffer;
+    if (value < 0 && whole != 0) {
+        *end++ = '-';
+    }
+    end = std::to_chars(end, buffer + sizeof buffer, integerPart).ptr;
+    if (digits > 0) {
+        *end++ = separator;
+        std::uint64_t fraction = whole % unit;
+        for (int i = digits - 1; i >= 0; --i) {
+            end[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        end += digits;
+    }
+    out.append(buffer, end);
+    return true;
+}
+
+} // namespace
+
+void AppendFixed(std::string& out, double value, int precision, int digits, char separator) {
+    if (appendFastFixed(out, value, precision, digits, separator)) {
+        return;
+    }
     if (std::isnan(value)) {
-        return "NAN";
+        out += "NAN";
+        return;
     }
     if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
+        out += value < 0 ? "-INF" : "INF";
+        return;
     }
-    char buffer[512];
     const double magnitude = std::fabs(value);
-    // Exponent of the value once rounded to `precision` significant digits.
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, magnitude);
-    const char* e = std::strchr(buffer, 'e');
-    const int exponent = e ? std::atoi(e + 1) : 0;
-    std::string out;
-    if (exponent + 1 > precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*E", precision - 1, magnitude);
-        out = buffer;
-    } else {
-        int decimals = precision - 1 - exponent;
-        if (decimals > digits) {
-            decimals = digits;
-        }
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, magnitude);
-        out = buffer;
+    // Correctly rounded conversion: exact on every value.
+    std::string text = toFixed(magnitude, digits);
+    int whole = integerDigits(text);
+    if (whole > precision - digits && whole <= precision) {
+        // Fewer decimals so that at most `precision` digits are significant;
+        // the rest are written as zeros.
+        const int decimals = precision - whole;
+        text = toFixed(magnitude, decimals);
+        whole = integerDigits(text);
         if (digits > 0) {
             if (decimals == 0) {
-                out += '.';
+                text += '.';
             }
-            out.append(static_cast<size_t>(digits - decimals), '0');
+            text.append(static_cast<size_t>(digits - decimals), '0');
         }
     }
-    const bool allZero = out.find_first_of("123456789") == std::string::npos;
+    if (whole > precision) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*E", precision - 1, magnitude);
+        text = buffer;
+    }
+    const bool allZero = std::all_of(text.begin(), text.end(), [](char c) { return c < '1' || c > '9'; });
     if (value < 0 && !allZero) {
-        out.insert(out.begin(), '-');
+        out += '-';
     }
-    for (char& c : out) {
-        if (c == '.') {
-            c = separator;
-        }
+    for (char c : text) {
+        out += c == '.' ? separator : c;
     }
+}
+
+std::string FormatFixed(double value, int precision, int digits, char separator) {
+    std::string out;
+    AppendFixed(out, value, precision, digits, separator);
     return out;
 }
 

@@ -22,6 +22,8 @@ std::optional<double> ParseDecimal(std::string_view text);
 // a value with more than `precision` integer digits is written in scientific
 // form, d.ddd…E+xx. `separator` is the decimal separator.
 std::string FormatFixed(double value, int precision, int digits, char separator);
+// The same, appended to `out`.
+void AppendFixed(std::string& out, double value, int precision, int digits, char separator);
 
 } // namespace common
 

@@ -65,10 +65,11 @@ std::string SwapAlphabet(std::string_view line, SwapDirection direction) {
     std::string out(line);
     // 1-based positions p with p mod 4 = 0 or 1 are 0-based indices i with
     // i mod 4 = 0 or 3.
-    for (size_t i = 0; i < out.size(); ++i) {
-        const size_t r = i % 4;
-        if (r == 0 || r == 3) {
-            out[i] = static_cast<char>(map[static_cast<unsigned char>(out[i])]);
+    const auto swap = [&](size_t i) { out[i] = static_cast<char>(map[static_cast<unsigned char>(out[i])]); };
+    for (size_t i = 0; i < out.size(); i += 4) {
+        swap(i);
+        if (i + 3 < out.size()) {
+            swap(i + 3);
         }
     }
     return out;

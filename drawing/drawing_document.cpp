@@ -32,11 +32,11 @@ int DrawingDocument::currentLayer() const {
 
 void DrawingDocument::setCurrentLayer(int index) { doc.strings[0] = std::to_string(index); }
 
-std::vector<std::string> DrawingDocument::namesExcept(int index) const {
-    std::vector<std::string> names;
+std::set<std::string> DrawingDocument::namesExcept(int index) const {
+    std::set<std::string> names;
     for (int i = 0; i < static_cast<int>(settings.size()); ++i) {
         if (i != index) {
-            names.push_back(settings[i][kName]);
+            names.insert(settings[i][kName]);
         }
     }
     return names;
@@ -79,6 +79,7 @@ void DrawingDocument::take(ReadResult read, TakeMode mode, const LayerPreference
     const int current = currentLayer();
     const bool replaceCurrent =
         read.doc.layers.size() == 1 && current >= 0 && doc.layers[current].paths.empty();
+    std::set<std::string> names = namesExcept(replaceCurrent ? current : -1);
     for (size_t r = 0; r < read.doc.layers.size(); ++r) {
         Calq& src = read.doc.layers[r];
         if (!src.s[kBackgroundImage].empty() && !(fileExists && fileExists(src.s[kBackgroundImage]))) {
@@ -95,7 +96,8 @@ void DrawingDocument::take(ReadResult read, TakeMode mode, const LayerPreference
         } else {
             st = NewLayerSettings(target);
         }
-        st[kName] = MakeUniqueLayerName(st[kName], namesExcept(replaceCurrent ? target : -1));
+        st[kName] = MakeUniqueLayerName(st[kName], names);
+        names.insert(st[kName]);
         src.s[kSettingsText] = JoinSt20(st);
         CalqClics layerClicks = HoldsClicksText(src.s[kClicksText]) ? ReadClicksText(src.s[kClicksText]) : CalqClics{};
         src.s[kDisplayStyle] = NormaliseDisplayStyle(src.s[kDisplayStyle], prefs.style).style;

@@ -82,7 +82,7 @@ public:
     SaveText saveText(const SaveOptions& options) const;
 
 private:
-    std::vector<std::string> namesExcept(int index) const;
+    std::set<std::string> namesExcept(int index) const;
 };
 
 // A window's starting document: one layer named `firstLayerName`.

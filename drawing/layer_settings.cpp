@@ -77,10 +77,8 @@ std::set<std::string> RenumberAssociationList(const std::set<std::string>& list,
     return out;
 }
 
-std::string MakeUniqueLayerName(const std::string& name, const std::vector<std::string>& layerNames) {
-    const auto taken = [&](const std::string& candidate) {
-        return std::find(layerNames.begin(), layerNames.end(), candidate) != layerNames.end();
-    };
+std::string MakeUniqueLayerName(const std::string& name, const std::set<std::string>& layerNames) {
+    const auto taken = [&](const std::string& candidate) { return layerNames.count(candidate) > 0; };
     if (!taken(name)) {
         return name;
     }

@@ -55,6 +55,6 @@ std::set<std::string> RenumberAssociationList(const std::set<std::string>& list,
 // The name itself when no other layer bears it, else the name followed by
 // " (1)", " (2)" ... the first that no other layer bears. `layerNames` are
 // the names of the other layers.
-std::string MakeUniqueLayerName(const std::string& name, const std::vector<std::string>& layerNames);
+std::string MakeUniqueLayerName(const std::string& name, const std::set<std::string>& layerNames);
 
 } // namespace drawing

@@ -13,4 +13,8 @@ inline std::string FormatVtgFloat(double value, char decimalSeparator) {
     return common::FormatFixed(value, 7, 3, decimalSeparator);
 }
 
+inline void AppendVtgFloat(std::string& out, double value, char decimalSeparator) {
+    common::AppendFixed(out, value, 7, 3, decimalSeparator);
+}
+
 } // namespace drawing

@@ -61,9 +61,9 @@ void appendPath(std::string& out, const Segm& path, char separator) {
     out += '{';
     for (const PointF& p : path.modelPoints) {
         out += '(';
-        out += FormatVtgFloat(p.x, separator);
+        AppendVtgFloat(out, p.x, separator);
         out += kField;
-        out += FormatVtgFloat(p.y, separator);
+        AppendVtgFloat(out, p.y, separator);
         out += ')';
     }
     out += '}';
@@ -134,17 +134,30 @@ std::string WriteDocumentText(const FicCQS& doc, const Arst20& settings, const F
 }
 
 std::string EncodeVtgFile(std::string_view documentText) {
+    if (documentText.find('\n') == std::string_view::npos && documentText.find('\r') == std::string_view::npos) {
+        std::string out = common::SwapAlphabet(documentText, common::SwapDirection::Encode);
+        out += "\r\n";
+        return out;
+    }
     std::string line;
     line.reserve(documentText.size() + 2);
-    for (size_t i = 0; i < documentText.size(); ++i) {
-        const char c = documentText[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < documentText.size() && documentText[i + 1] == '\n') {
-                ++i;
-            }
-            line += kKeptLineBreak;
-        } else {
-            line += c;
+    size_t start = 0;
+    while (true) {
+        size_t lineBreak = start;
+        while (lineBreak < documentText.size() && documentText[lineBreak] != '\r' && documentText[lineBreak] != '\n') {
+            ++lineBreak;
+        }
+        if (lineBreak == documentText.size()) {
+            lineBreak = std::string_view::npos;
+        }
+        line.append(documentText.substr(start, lineBreak == std::string_view::npos ? lineBreak : lineBreak - start));
+        if (lineBreak == std::string_view::npos) {
+            break;
+        }
+        line += kKeptLineBreak;
+        start = lineBreak + 1;
+        if (documentText[lineBreak] == '\r' && start < documentText.size() && documentText[start] == '\n') {
+            ++start;
         }
     }
     std::string out = common::SwapAlphabet(line, common::SwapDirection::Encode);

@@ -1,6 +1,9 @@
 #include "common/number_text.h"
 
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace common;
 
@@ -55,5 +58,36 @@ TEST(ParseInt32, Cases) {
     EXPECT_EQ(ParseInt32("-2147483648"), INT32_MIN);
     for (const char* bad : {"", "2147483648", "1.0", "1,0", "x", "+-1", "12a", "--1"}) {
         EXPECT_FALSE(ParseInt32(bad).has_value()) << bad;
+    }
+}
+
+TEST(FormatFixed, AgreesWithCorrectRoundingEverywhereBelowTenThousand) {
+    // Below 10^4 at precision 7 and 3 decimals the text is printf's "%.3f"
+    // (correctly rounded, ties to even on the exact binary value).
+    std::uint64_t state = 42;
+    const auto next = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    std::vector<double> values;
+    for (int i = 0; i < 200000; ++i) {
+        values.push_back((static_cast<double>(next()) / (1ULL << 53) - 0.5) * 2e4);
+    }
+    for (int k = -4000; k < 4000; ++k) {
+        values.push_back(k / 16.0);    // exact ties at the third decimal
+        values.push_back(k / 2000.0);  // near ties
+        values.push_back(k * 1.0005);
+    }
+    for (double v : values) {
+        if (std::fabs(v) >= 1e4) {
+            continue;
+        }
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.3f", v);
+        std::string expected = buffer;
+        if (expected == "-0.000") {
+            expected = "0.000";
+        }
+        ASSERT_EQ(FormatFixed(v, 7, 3, '.'), expected) << v;
     }
 }

@@ -34,9 +34,6 @@ TEST(SwapAlphabet, OnlyPositionsOneAndZeroModuloFourChange) {
 }
 
 TEST(SwapAlphabet, EdgeLines) {
-    struct Case {
-        std::string line;
-    };
     const std::string p(SwapAlphabetSource(SwapDirection::Encode));
     EXPECT_EQ(SwapAlphabet("", SwapDirection::Encode), "");
     // One character: only it changes.
@@ -62,12 +59,7 @@ TEST(SwapAlphabet, DecodingUndoesEncodingForEveryByteAtEveryPosition) {
 }
 
 TEST(SwapAlphabet, FixedPairNeverChanges) {
-    // Files already written depend on these exact bytes.
-    EXPECT_EQ(SwapAlphabet("8<1\xA4", SwapDirection::Encode), SwapAlphabet("8<1\xA4", SwapDirection::Encode));
-    const std::string sample = "Tr 1 d'azur";
-    const std::string expected = SwapAlphabet(sample, SwapDirection::Encode);
-    // Positions 2, 3, 6, 7, 10, 11 are untouched.
-    EXPECT_EQ(expected.substr(1, 2), "r ");
-    EXPECT_EQ(expected.substr(5, 2), "d'");
-    EXPECT_EQ(expected.substr(9, 2), "ur");
+    // Files already written depend on these exact bytes: this expectation must never be edited.
+    EXPECT_EQ(SwapAlphabet("Tr 1 d'azur, au lion d'or", SwapDirection::Encode),
+              "\xF3" "r \xFE" "qd'`\xC6" "ur\xDC" "qauq^ioCqd'@*");
 }

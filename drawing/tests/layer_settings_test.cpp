@@ -56,10 +56,10 @@ TEST(AssociationList, SortedDistinctAndRenumbered) {
 }
 
 TEST(LayerName, MadeUniqueWithNumberInParentheses) {
-    std::vector<std::string> names = {"Or", "Azur"};
+    std::set<std::string> names = {"Or", "Azur"};
     EXPECT_EQ(MakeUniqueLayerName("Gueules", names), "Gueules");
     EXPECT_EQ(MakeUniqueLayerName("Or", names), "Or (1)");
-    names.push_back("Or (1)");
+    names.insert("Or (1)");
     EXPECT_EQ(MakeUniqueLayerName("Or", names), "Or (2)");
 }
 

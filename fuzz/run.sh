@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a bounded time.
+#   fuzz/run.sh [SECONDS]   (default 60 per target)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+build="$root/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DSUITE_FUZZ=ON -DBUILD_TESTING=OFF \
+    -DSUITE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target vtg_reader_fuzz swap_alphabet_fuzz
+for target in vtg_reader_fuzz swap_alphabet_fuzz; do
+    seeds="$root/fuzz/seeds/${target%_fuzz}"
+    corpus="$build/corpus-$target"
+    mkdir -p "$corpus"
+    echo "fuzzing $target for ${seconds}s"
+    "$build/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
+        "$corpus" "$seeds" 2>&1 | tail -n 12
+done
