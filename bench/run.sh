@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs the drawing-file benchmarks on an optimised build: throughput of
+# reading and writing a large drawing, and the peak memory of reading it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$build/bench/vtg_io_bench"
+file=$(mktemp --suffix=.vtg)
+trap 'rm -f "$file"' EXIT
+"$build/bench/vtg_peak_memory" generate "$file"
+"$build/bench/vtg_peak_memory" read "$file"
