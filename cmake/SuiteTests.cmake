@@ -1,4 +1,9 @@
-# suite_add_gtest(NAME SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
+set(SUITE_TEST_ENVIRONMENT
+    "SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    "SUITE_BINARY_DIR=${PROJECT_BINARY_DIR}"
+    "QT_QPA_PLATFORM=offscreen")
+
+# suite_add_gtest(NAME SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
 function(suite_add_gtest name)
     if(NOT BUILD_TESTING)
         return()
@@ -6,6 +11,18 @@ function(suite_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT}")
+endfunction()
+
+# suite_add_qtest(NAME SOURCES ... LIBS ...): one QtTest executable (offscreen platform) registered with CTest.
+function(suite_add_qtest name)
+    if(NOT BUILD_TESTING)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT}")
 endfunction()

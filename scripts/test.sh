@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 echo "== sanitizer build (headless tests)"
 "$root/scripts/build.sh" "$root/build-asan" -DSUITE_SANITIZE=ON -DSUITE_HEADLESS_ONLY=ON -DCMAKE_BUILD_TYPE=Debug
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest -j "$(nproc)" --output-on-failure)
+    QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" --output-on-failure)
 
 echo "== fuzz targets (bounded)"
 "$root/fuzz/run.sh" "${FUZZ_SECONDS:-30}"
