@@ -113,10 +113,11 @@ TEST(VtgReader, EarlyForms) {
     EXPECT_EQ(h.reserved, 100);
     EXPECT_EQ(h.s[0], "");
     for (int i = 1; i < 8; ++i) {
-        EXPECT_EQ(h.s[i], i == 5 ? "0" : "0") << i;
+        EXPECT_EQ(h.s[i], "0") << i;
     }
     EXPECT_EQ(h.paths.size(), 1u);
-    const Calq& seven = read(std::string("8<1|2|3|4|7") + kLonePoint + ">#-1").doc.layers[0];
+    const ReadResult sevenRead = read(std::string("8<1|2|3|4|7") + kLonePoint + ">#-1");
+    const Calq& seven = sevenRead.doc.layers[0];
     EXPECT_EQ(seven.s[2], "");
     EXPECT_EQ(seven.s[5], "0!0!0!0");
     EXPECT_EQ(seven.s[6], "0");
