@@ -6,29 +6,24 @@ namespace {
 constexpr std::pair<char, char> kStandIns[] = {{'|', '\xA4'}, {'~', '\xB5'}, {'^', '\xA3'}, {'`', '\xA7'}};
 }
 
-std::string Fixture(std::string_view readable) {
-    std::string out(readable);
-    for (char& c : out) {
-        for (const auto& [ascii, real] : kStandIns) {
-            if (c == ascii) {
-                c = real;
-            }
-        }
-    }
-    return out;
-}
-
-std::string Readable(std::string_view text) {
+namespace {
+std::string swapStandIns(std::string_view text, bool toReal) {
     std::string out(text);
     for (char& c : out) {
         for (const auto& [ascii, real] : kStandIns) {
-            if (c == real) {
-                c = ascii;
+            if (c == (toReal ? ascii : real)) {
+                c = toReal ? real : ascii;
+                break;
             }
         }
     }
     return out;
 }
+} // namespace
+
+std::string Fixture(std::string_view readable) { return swapStandIns(readable, true); }
+
+std::string Readable(std::string_view text) { return swapStandIns(text, false); }
 
 Segm MakePath(const std::vector<PointF>& anchors, const ViewTransform& view) {
     Segm path;
