@@ -1,0 +1,10 @@
+#include "common/system/hide_all_tabs.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace common {
+
+void HideAllTabs(QTabWidget* pages) { pages->tabBar()->hide(); }
+
+} // namespace common
