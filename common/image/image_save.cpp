@@ -1,0 +1,68 @@
+#include "common/image/image_save.h"
+
+#include "common/atomic_file.h"
+#include "common/image/bmp_file.h"
+#include "common/image/gif_file.h"
+#include "common/image/jpeg_file.h"
+
+#include <QBuffer>
+
+#include <algorithm>
+#include <cctype>
+
+namespace common {
+
+bool ImageFormatFromName(std::string_view name, ImageFormat& format) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!lower.empty() && lower.front() == '.') {
+        lower.erase(0, 1);
+    }
+    if (lower == "bmp") {
+        format = ImageFormat::Bmp;
+    } else if (lower == "jpg" || lower == "jpeg") {
+        format = ImageFormat::Jpeg;
+    } else if (lower == "gif") {
+        format = ImageFormat::Gif;
+    } else if (lower == "png") {
+        format = ImageFormat::Png;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string EncodeImage(const QImage& image, ImageFormat format, int quality) {
+    switch (format) {
+    case ImageFormat::Bmp:
+        return EncodeBmp24(image);
+    case ImageFormat::Jpeg:
+        return EncodeJpeg(image, quality).value_or(std::string{});
+    case ImageFormat::Gif:
+        return EncodeGif(image).value_or(std::string{});
+    case ImageFormat::Png: {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) {
+            return {};
+        }
+        return bytes.toStdString();
+    }
+    }
+    return {};
+}
+
+bool SaveImage(const std::filesystem::path& path, const QImage& image, ImageFormat format, int quality,
+               std::string* error) {
+    const std::string bytes = EncodeImage(image, format, quality);
+    if (bytes.empty()) {
+        if (error) {
+            *error = "l'image n'a pas pu être codée";
+        }
+        return false;
+    }
+    return WriteFileAtomically(path, bytes, error);
+}
+
+} // namespace common
