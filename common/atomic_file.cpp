@@ -17,10 +17,11 @@ bool fail(std::string* error, const std::string& what) {
 
 } // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error,
+                         unsigned mode) {
     std::filesystem::path temp = target;
     temp += ".tmp" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {
         return fail(error, temp.string());
     }

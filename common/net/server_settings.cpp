@@ -1,0 +1,162 @@
+#include "common/net/server_settings.h"
+
+#include "common/atomic_file.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#ifndef SUITE_BUILD_SERVER_DIR
+#error "SUITE_BUILD_SERVER_DIR must name the sample server folder of the build"
+#endif
+
+namespace common {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool isUsableBase(std::string_view url) {
+    return startsWith(url, "file://") || startsWith(url, "http://") || startsWith(url, "https://");
+}
+
+std::string withTrailingSlash(std::string url) {
+    if (url.empty() || url.back() != '/') {
+        url += '/';
+    }
+    return url;
+}
+
+// Escapes every byte of a local path that may not stand in a URL as it is.
+std::string pathToUrl(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
+// Scheme, host and port of a URL: everything before the first "/" after "://".
+std::string_view authorityPart(std::string_view url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string_view::npos) {
+        return {};
+    }
+    const auto pathStart = url.find('/', scheme + 3);
+    return url.substr(0, pathStart == std::string_view::npos ? url.size() : pathStart);
+}
+
+} // namespace
+
+std::filesystem::path ServerSettingsPath(const std::filesystem::path& baseFolder) {
+    return baseFolder / "serveur.ini";
+}
+
+std::filesystem::path BundledServerFolder() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto installed = exe.parent_path().parent_path() / "share" / "heraldry" / "server";
+        if (std::filesystem::is_directory(installed, error)) {
+            return installed;
+        }
+    }
+    return SUITE_BUILD_SERVER_DIR;
+}
+
+std::string BundledServerUrl() { return withTrailingSlash(pathToUrl(BundledServerFolder().string())); }
+
+ServerSettings ParseServerSettings(std::string_view text) {
+    ServerSettings settings;
+    settings.site = settings.donnees = BundledServerUrl();
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        const auto equals = line.find('=');
+        if (equals == std::string::npos) {
+            continue; // blank lines, comments and the section header
+        }
+        const std::string_view key = trimmed(std::string_view(line).substr(0, equals));
+        const std::string_view raw = std::string_view(line).substr(equals + 1);
+        const std::string value(trimmed(raw));
+        if (key == "site" && isUsableBase(value)) {
+            settings.site = withTrailingSlash(value);
+        } else if (key == "donnees" && isUsableBase(value)) {
+            settings.donnees = withTrailingSlash(value);
+        } else if (key == "utilisateur") {
+            settings.utilisateur = value;
+        } else if (key == "motdepasse") {
+            settings.motdepasse = std::string(raw); // a password may begin or end with spaces
+        }
+    }
+    return settings;
+}
+
+ServerSettings LoadServerSettings(const std::filesystem::path& baseFolder) {
+    std::ifstream file(ServerSettingsPath(baseFolder), std::ios::binary);
+    std::ostringstream text;
+    if (file) {
+        text << file.rdbuf();
+    }
+    return ParseServerSettings(text.str());
+}
+
+bool SaveServerSettings(const std::filesystem::path& baseFolder, const ServerSettings& settings) {
+    const std::string text = "[serveur]\r\nsite=" + settings.site + "\r\ndonnees=" + settings.donnees +
+                             "\r\nutilisateur=" + settings.utilisateur + "\r\nmotdepasse=" + settings.motdepasse +
+                             "\r\n";
+    return WriteFileAtomically(ServerSettingsPath(baseFolder), text, nullptr, 0600);
+}
+
+std::string ServerUrl(const std::string& base, std::string_view path) {
+    while (!path.empty() && path.front() == '/') {
+        path.remove_prefix(1);
+    }
+    return withTrailingSlash(base) + std::string(path);
+}
+
+bool IsUnderBaseUrl(std::string_view url, std::string_view base) {
+    const std::string_view authority = authorityPart(base);
+    if (authority.empty() || authorityPart(url) != authority) {
+        return false;
+    }
+    const std::string basePath = withTrailingSlash(std::string(base.substr(authority.size())));
+    const std::string_view urlPath = url.substr(authority.size());
+    if (!startsWith(urlPath, basePath)) {
+        return false;
+    }
+    // A ".." segment could climb out of the base on the server.
+    const std::string rest(urlPath.substr(basePath.size()));
+    return ("/" + rest + "/").find("/../") == std::string::npos;
+}
+
+ServerAccess::ServerAccess(ServerSettings settings, DownloadOptions options)
+    : settings_(std::move(settings)), options_(std::move(options)) {}
+
+DownloadResult ServerAccess::Fetch(const std::string& url) const {
+    DownloadOptions options = options_;
+    options.credentials.reset();
+    if (!settings_.utilisateur.empty() && IsUnderBaseUrl(url, settings_.donnees)) {
+        options.credentials = BasicCredentials{settings_.utilisateur, settings_.motdepasse};
+    }
+    return Download(url, options);
+}
+
+} // namespace common

@@ -1,0 +1,80 @@
+#pragma once
+// Where the programs read their server texts, pages and databases.
+//
+// The file "serveur.ini" in the base folder may give:
+//
+//   [serveur]
+//   site=https://www.example.org/        public site (versions, help pages)
+//   donnees=https://data.example.org/    data server (protected paths under integral/)
+//   utilisateur=...                      credentials for the data server
+//   motdepasse=...
+//
+// Without the file, or for a key it lacks, both addresses are the sample
+// server bundled with the programs, read as a file:// URL, so that every
+// program runs offline out of the box. The credentials are sent to the data
+// server only and are never logged, shown or written anywhere but this file,
+// which is created readable by its owner only.
+
+#include "common/net/url_to_stream.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+struct ServerSettings {
+    std::string site;    // base URL of the public site, ending with "/"
+    std::string donnees; // base URL of the data server, ending with "/"
+    std::string utilisateur;
+    std::string motdepasse;
+};
+
+std::filesystem::path ServerSettingsPath(const std::filesystem::path& baseFolder);
+
+// The folder of the bundled sample server: the installed data folder beside
+// the program (../share/heraldry/server) when there is one, else the folder the
+// build produced.
+std::filesystem::path BundledServerFolder();
+// That folder as a file:// URL ending with "/".
+std::string BundledServerUrl();
+
+// The settings of the base folder; the bundled server for a missing file, a
+// missing key or an address that is not file://, http:// or https://.
+ServerSettings LoadServerSettings(const std::filesystem::path& baseFolder);
+// The same settings read from the file's text.
+ServerSettings ParseServerSettings(std::string_view text);
+
+// Writes the settings file with mode 0600 (through a temporary file).
+bool SaveServerSettings(const std::filesystem::path& baseFolder, const ServerSettings& settings);
+
+// The URL of a path on a server: the base followed by the path without a
+// leading "/"; nothing is escaped, the paths are the programs' own.
+std::string ServerUrl(const std::string& base, std::string_view path);
+
+// True when the URL lies under the base URL (the same scheme, host and port,
+// and a path inside the base's path).
+bool IsUnderBaseUrl(std::string_view url, std::string_view base);
+
+// Fetches from the two servers with the settings' credentials.
+class ServerAccess {
+public:
+    explicit ServerAccess(ServerSettings settings, DownloadOptions options = {});
+
+    const ServerSettings& settings() const { return settings_; }
+
+    std::string PublicUrl(std::string_view path) const { return ServerUrl(settings_.site, path); }
+    std::string DataUrl(std::string_view path) const { return ServerUrl(settings_.donnees, path); }
+
+    // Downloads any URL; the credentials go only with URLs under the data server.
+    DownloadResult Fetch(const std::string& url) const;
+    // The file at a path of the public site or the data server; empty on failure.
+    std::string FetchPublic(std::string_view path) const { return Fetch(PublicUrl(path)).bytes; }
+    std::string FetchData(std::string_view path) const { return Fetch(DataUrl(path)).bytes; }
+
+private:
+    ServerSettings settings_;
+    DownloadOptions options_;
+};
+
+} // namespace common
