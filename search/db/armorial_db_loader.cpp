@@ -1,0 +1,406 @@
+#include "search/db/armorial_db_loader.h"
+
+#include "common/cp1252.h"
+#include "search/db/fixed_tables.h"
+#include "search/db/record_parsers.h"
+
+#include <algorithm>
+
+namespace search {
+namespace {
+
+constexpr int kStepSplit = 251;
+constexpr int kStepArmorials = 257;
+constexpr int kStepIndexes = 258;
+constexpr int kStepTables = 259;
+constexpr int kStepLists = 260;
+
+// The payloads of the records of one file, by kind, in file order.
+struct Records {
+    std::map<std::string, std::vector<std::string>> byKind;
+    const std::vector<std::string>& operator[](const std::string& kind) const {
+        static const std::vector<std::string> none;
+        const auto it = byKind.find(kind);
+        return it == byKind.end() ? none : it->second;
+    }
+};
+
+class Loader {
+public:
+    Loader(const FetchFile& fetch, const LoadProgress& progress)
+        : fetch_(fetch), progress_(progress), db_(std::make_unique<ArmorialDb>()) {}
+
+    std::unique_ptr<ArmorialDb> run();
+
+private:
+    std::string fetchFile(const std::string& name) {
+        if (!fetch_) {
+            return {};
+        }
+        try {
+            return fetch_(std::string(kBasesFolder) + name).value_or(std::string());
+        } catch (...) {
+            return {};
+        }
+    }
+    void step(int entry) {
+        if (progress_) {
+            progress_(entry);
+        }
+    }
+    Records splitRecords(const std::string& text, bool skipFirst);
+    void readPrefixIndexes(const Records& r);
+    void readArmorials(const Records& r);
+    void readCountWords(const Records& r);
+    void readBlazonTerms(const Records& r);
+    void readPlaces(const Records& r);
+    void readClasses(const Records& r);
+    void readCountedWords(const std::vector<std::string>& records, WordList& list);
+    void readPostings(const std::vector<std::string>& records, std::unordered_map<std::string, std::string>& out,
+                      size_t codeLength);
+    void readFamilies();
+    void readWordFiles();
+    void buildTinctures();
+
+    const FetchFile& fetch_;
+    const LoadProgress& progress_;
+    std::unique_ptr<ArmorialDb> db_;
+};
+
+Records Loader::splitRecords(const std::string& text, bool skipFirst) {
+    Records r;
+    size_t lineNumber = 0;
+    ForEachLine(text, [&](std::string_view line) {
+        if (lineNumber % 1000 == 0) {
+            step(kStepSplit);
+        }
+        const bool skip = skipFirst && lineNumber == 0;
+        ++lineNumber;
+        if (skip || line.size() < 2) {
+            return;
+        }
+        r.byKind[std::string(line.substr(0, 2))].emplace_back(line.substr(2));
+    });
+    return r;
+}
+
+void Loader::readPrefixIndexes(const Records& r) {
+    const auto read = [](const std::vector<std::string>& records, PrefixIndex& index) {
+        if (records.empty()) {
+            return;
+        }
+        // Entries beyond the 17576 of the three-letter alphabet are ignored;
+        // missing ones repeat the last number so ranges stay empty.
+        index.numbers.assign(kPrefixEntries, -1);
+        std::int32_t last = -1;
+        for (size_t i = 0; i < static_cast<size_t>(kPrefixEntries); ++i) {
+            if (i < records.size()) {
+                last = ParsePrefixNumber(records[i]);
+            }
+            index.numbers[i] = last;
+        }
+    };
+    read(r["AF"], db_->familyNameIndex);
+    if (!r["RN"].empty()) {
+        read(r["RN"], db_->nameWordIndex);
+        read(r["RC"], db_->commentWordIndex);
+    }
+}
+
+void Loader::readArmorials(const Records& r) {
+    std::vector<Armorial> armorials;
+    for (const auto& payload : r["AR"]) {
+        if (auto a = ParseArmorialRecord(payload)) {
+            armorials.push_back(std::move(*a));
+        }
+    }
+    std::stable_sort(armorials.begin(), armorials.end(), [](const Armorial& a, const Armorial& b) {
+        return a.author != b.author ? a.author < b.author : a.title < b.title;
+    });
+    const std::string familiesSuffix = " familles)"; // entry 146
+    for (const auto& a : armorials) {
+        if (db_->armorials.size() >= 32767) {
+            break;
+        }
+        ArmorialRow row;
+        row.author = a.author;
+        row.count = a.familyCount;
+        row.label = a.title + (a.complement.empty() ? "" : " - " + a.complement) + " - (" + a.familyCount +
+                    familiesSuffix;
+        row.title = a.title;
+        row.reference = a.reference;
+        const TermCode code = MakeTermCode(a.code);
+        if (db_->armorialByCode[code] < 0) {
+            db_->armorialByCode[code] = static_cast<std::int16_t>(db_->armorials.size());
+        }
+        const auto volumeLabels = [&](const std::string& volume) {
+            VolumeLabels labels;
+            labels.longLabel = a.title + " - " + a.author + (volume.empty() ? "" : " - " + volume);
+            labels.shortReference = a.reference + (volume.empty() ? "" : " - " + volume);
+            return labels;
+        };
+        if (a.volumeNames.empty()) {
+            db_->volumeKeys[a.code + "00"] = volumeLabels("");
+        }
+        for (size_t v = 0; v < a.volumeNames.size(); ++v) {
+            const int n = static_cast<int>(v) + 1;
+            const std::string key = a.code + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10);
+            db_->volumeKeys[key] = volumeLabels(a.volumeNames[v]);
+        }
+        db_->references.push_back(a.reference);
+        db_->armorialRows.push_back(std::move(row));
+        db_->armorials.push_back(a);
+    }
+    step(kStepArmorials);
+    std::sort(db_->references.begin(), db_->references.end());
+}
+
+void Loader::readCountWords(const Records& r) {
+    for (const auto& payload : r["NB"]) {
+        if (auto c = ParseCountWord(payload)) {
+            db_->countWords.push_back(std::move(*c));
+        }
+    }
+    step(kStepIndexes);
+}
+
+void Loader::readBlazonTerms(const Records& r) {
+    const auto counted = [&](const std::vector<std::string>& records, std::vector<CountedTerm>& terms,
+                             std::vector<std::int32_t>& byCode) {
+        for (const auto& payload : records) {
+            if (auto t = ParseCountedTerm(payload)) {
+                if (byCode[t->code] < 0) {
+                    byCode[t->code] = static_cast<std::int32_t>(terms.size());
+                }
+                terms.push_back(std::move(*t));
+            }
+        }
+        step(kStepTables);
+    };
+    const auto dictionary = [&](const std::vector<std::string>& records,
+                                std::unordered_map<std::string, TermCode>& terms) {
+        for (const auto& payload : records) {
+            if (auto t = ParseCodedText(payload)) {
+                terms.emplace(t->text, MakeTermCode(t->code));
+            }
+        }
+        step(kStepTables);
+    };
+    counted(r["RH"], db_->singleTerms, db_->singleTermByCode);
+    counted(r["PX"], db_->expressions, db_->expressionByCode);
+    dictionary(r["TM"], db_->secondLevelTerms);
+    const auto& pa = r["PA"];
+    for (size_t k = 0; k < pa.size() && k < db_->expressions.size(); ++k) {
+        db_->expressions[k].postings = pa[k];
+    }
+    step(kStepTables);
+    dictionary(r["PM"], db_->firstLevelTerms);
+    for (const auto& payload : r["LS"]) {
+        if (auto t = ParseCodedText(payload)) {
+            db_->blazonWords.typeAhead.push_back(FoldedCapitals(t->text));
+            db_->blazonWords.words.push_back(std::move(t->text));
+            db_->blazonWords.codes.push_back(std::move(t->code));
+        }
+    }
+    step(kStepTables);
+}
+
+void Loader::readPlaces(const Records& r) {
+    for (const auto& payload : r["PY"]) {
+        if (auto p = ParseCountry(payload)) {
+            db_->countries.push_back(std::move(*p));
+        }
+    }
+    for (const auto& payload : r["RG"]) {
+        if (auto g = ParseRegion(payload)) {
+            db_->regions.push_back(std::move(*g));
+        }
+    }
+    db_->grid.assign(db_->countries.size(), std::vector<int>(db_->regions.size(), -1));
+    for (size_t c = 0; c < db_->countries.size(); ++c) {
+        for (size_t g = 0; g < db_->regions.size(); ++g) {
+            const auto& names = db_->regions[g].countryNames;
+            if (std::find(names.begin(), names.end(), db_->countries[c].name) != names.end()) {
+                db_->grid[c][g] = 1;
+            }
+        }
+    }
+}
+
+void Loader::readClasses(const Records& r) {
+    int number = 0;
+    for (const auto& payload : r["PC"]) {
+        if (number >= 99) {
+            break; // class numbers have two digits
+        }
+        db_->classes.push_back(ParseWordClass(payload, ++number));
+    }
+    step(kStepIndexes);
+}
+
+void Loader::readCountedWords(const std::vector<std::string>& records, WordList& list) {
+    for (const auto& payload : records) {
+        if (auto t = ParseCountedTerm(payload)) {
+            list.codes.push_back(TermCodeText(t->code));
+            list.counts.push_back(t->count);
+            list.typeAhead.push_back(FoldedCapitals(t->text));
+            list.words.push_back(std::move(t->text));
+        }
+    }
+}
+
+void Loader::readPostings(const std::vector<std::string>& records,
+                          std::unordered_map<std::string, std::string>& out, size_t codeLength) {
+    for (const auto& payload : records) {
+        if (auto t = ParseCodedText(payload, codeLength)) {
+            out.emplace(std::move(t->code), std::move(t->text));
+        }
+    }
+}
+
+void Loader::buildTinctures() {
+    for (const auto& name : TinctureNames()) {
+        if (const auto it = db_->secondLevelTerms.find(name); it != db_->secondLevelTerms.end()) {
+            db_->tinctureCodes.push_back(it->second);
+        }
+    }
+    if (const auto it = db_->firstLevelTerms.find(AuNaturel()); it != db_->firstLevelTerms.end()) {
+        db_->tinctureCodes.push_back(it->second);
+    }
+    for (const TermCode c : db_->tinctureCodes) {
+        db_->isTincture[c] = true;
+    }
+}
+
+void Loader::readFamilies() {
+    db_->places = StringColumn::FromText(fetchFile("SQR110"));
+    step(kStepTables);
+    {
+        const std::string postings = fetchFile("SQR105");
+        size_t k = 0;
+        ForEachLine(postings, [&](std::string_view line) {
+            if (k < db_->singleTerms.size()) {
+                db_->singleTerms[k].postings = std::string(line);
+            }
+            ++k;
+        });
+    }
+    step(kStepTables);
+    {
+        const std::string families = fetchFile("SQR102");
+        ForEachLine(families, [&](std::string_view line) {
+            db_->familyArmorialCode.push_back(MakeTermCode(line));
+            db_->familyVolume.push_back(line.size() >= 3 ? line[2] : '0');
+        });
+    }
+    step(kStepTables);
+    db_->names = StringColumn::FromText(fetchFile("nSQR103"));
+    step(kStepTables);
+    db_->blazonTexts.reset(fetch_, db_->abbreviations);
+    if (const std::string part1 = fetchFile(TextPartFileName(1)); !part1.empty()) {
+        db_->blazonTexts.storePart(1, part1);
+    }
+    step(kStepTables);
+    db_->codedBlazons = StringColumn::FromText(fetchFile("SQR106"));
+    step(kStepTables);
+    buildTinctures();
+    db_->codedCrests = StringColumn::FromText(fetchFile("SQR108"));
+    step(kStepTables);
+    db_->codedSupporters = StringColumn::FromText(fetchFile("SQR109"));
+    step(kStepTables);
+    for (const char* unused : {"SQR117", "SQR118", "SQR119"}) {
+        fetchFile(unused);
+        step(kStepTables);
+    }
+}
+
+void Loader::readWordFiles() {
+    const auto words = [&](const std::string& file, WordList& list, bool capitalCopy) {
+        ForEachLine(fetchFile(file), [&](std::string_view line) {
+            if (auto t = ParseCodedText(line, 3)) {
+                if (capitalCopy) {
+                    list.typeAhead.push_back(ToCapitals(t->text));
+                }
+                list.words.push_back(std::move(t->text));
+                list.codes.push_back(std::move(t->code));
+            }
+        });
+    };
+    const auto postings = [&](const std::string& file, std::unordered_map<std::string, std::string>& out) {
+        std::vector<std::string> lines = SplitLines(fetchFile(file));
+        readPostings(lines, out, 3);
+    };
+    words("nSQR111", db_->nameWords, false);
+    postings("SQR112", db_->namePostings);
+    words("nSQR114", db_->commentWords, true);
+    postings("SQR115", db_->commentPostings);
+}
+
+std::unique_ptr<ArmorialDb> Loader::run() {
+    const Records main = splitRecords(fetchFile("nSQR104"), true);
+    readPrefixIndexes(main);
+    const Records second = splitRecords(fetchFile("nSQR107"), false);
+    for (const auto& payload : main["RM"]) {
+        if (auto pair = ParseAbbreviation(payload)) {
+            db_->abbreviations.push_back(std::move(*pair));
+        }
+    }
+    readArmorials(main);
+    readCountWords(main);
+    readBlazonTerms(main);
+    readPlaces(second);
+    readClasses(second);
+    readCountedWords(second["CX"], db_->crestWords);
+    readCountedWords(second["SX"], db_->supporterWords);
+    for (const auto& payload : second["DM"]) {
+        if (auto t = ParseCodedText(payload)) {
+            db_->mottoWords.typeAhead.push_back(FoldedCapitals(t->text));
+            db_->mottoWords.words.push_back(std::move(t->text));
+            db_->mottoWords.codes.push_back(std::move(t->code));
+        }
+    }
+    readPostings(second["DC"], db_->mottoPostings, 2);
+    readPostings(second["CA"], db_->crestPostings, 2);
+    readPostings(second["SA"], db_->supporterPostings, 2);
+    readFamilies();
+    // The family lists fill their first pages from the loaded tables on demand.
+    step(kStepLists);
+    step(kStepLists);
+    readWordFiles();
+    for (int i = 0; i < 7; ++i) {
+        step(kStepTables);
+    }
+    return std::move(db_);
+}
+
+} // namespace
+
+std::string LoadStepText(int entry) {
+    const char* text = "";
+    switch (entry) {
+    case kStepSplit:
+        text = "Découpage de la base";
+        break;
+    case kStepArmorials:
+        text = "Traitement des armoriaux";
+        break;
+    case kStepIndexes:
+        text = "Validation des index";
+        break;
+    case kStepTables:
+        text = "Chargement des tables";
+        break;
+    case kStepLists:
+        text = "Création des listes";
+        break;
+    default:
+        break;
+    }
+    return common::Utf8ToCp1252(text).value_or(std::string()) + " ... ";
+}
+
+std::unique_ptr<ArmorialDb> LoadArmorialDb(const FetchFile& fetch, const LoadProgress& progress) {
+    return Loader(fetch, progress).run();
+}
+
+} // namespace search

@@ -1,0 +1,45 @@
+#include "search/db/fetch.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace search {
+
+bool IsSafeServerPath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos) {
+        return false;
+    }
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+FetchFile FileSystemFetch(std::filesystem::path root) {
+    return [root = std::move(root)](const std::string& path) -> std::optional<std::string> {
+        if (!IsSafeServerPath(path)) {
+            return std::nullopt;
+        }
+        std::ifstream in(root / path, std::ios::binary);
+        if (!in) {
+            return std::nullopt;
+        }
+        std::string bytes;
+        in.seekg(0, std::ios::end);
+        const auto size = in.tellg();
+        if (size > 0) {
+            bytes.resize(static_cast<size_t>(size));
+            in.seekg(0);
+            in.read(bytes.data(), size);
+            if (!in) {
+                return std::nullopt;
+            }
+        }
+        return bytes;
+    };
+}
+
+} // namespace search

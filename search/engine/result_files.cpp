@@ -1,0 +1,128 @@
+#include "search/engine/result_files.h"
+
+#include "common/atomic_file.h"
+#include "common/cp1252.h"
+
+#include <algorithm>
+
+namespace search {
+namespace {
+
+constexpr char kMicro = '\xB5'; // µ
+
+std::filesystem::path pathOf(const std::filesystem::path& folder, const std::string& cp1252Name) {
+    return folder / common::Cp1252ToUtf8(cp1252Name);
+}
+
+} // namespace
+
+std::string ResultFileName(const std::string& summary) {
+    std::string name;
+    size_t start = 0;
+    while (start < summary.size() && summary[start] == ' ') {
+        ++start;
+    }
+    for (size_t i = start; i < summary.size(); ++i) {
+        const char c = summary[i];
+        if (c == '\\' || c == '/' || c == '<' || c == '>') {
+            name += '-';
+        } else if (c == '*') {
+            name += "{cl}";
+        } else if (static_cast<unsigned char>(c) < ' ') {
+            name += ' '; // line breaks and controls have no place in a file name
+        } else {
+            name += c;
+        }
+    }
+    if (name.empty()) {
+        return {};
+    }
+    return name.substr(0, kResultNameLength) + ".txt";
+}
+
+std::string ResultFileContent(std::vector<std::string> names, bool withoutDuplicates, bool onOneLine) {
+    if (withoutDuplicates) {
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+    }
+    std::string out;
+    if (onOneLine) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            out += (i ? ", " : "") + names[i];
+        }
+        return out + ".\r\n";
+    }
+    for (const auto& n : names) {
+        out += n + "\r\n";
+    }
+    return out;
+}
+
+std::string DetailedResultFileContent(const ArmorialDb& db, const FamilySet& results) {
+    std::string out;
+    for (const FamilyNumber f : results) {
+        const VolumeLabels* labels = db.familyVolumeLabels(f);
+        const auto [first, second] = SplitBlazonText(db.FetchBlazonText(f));
+        out += std::string(db.names[f]) + "\r\n";
+        out += (labels ? labels->shortReference : std::string()) + "\r\n";
+        out += first + "\r\n" + second + "\r\n\r\n";
+    }
+    return out;
+}
+
+std::optional<std::filesystem::path> WriteResultFile(const std::filesystem::path& folder, const std::string& summary,
+                                                     const ArmorialDb& db, const FamilySet& results,
+                                                     const ResultFileOptions& options, std::string* error) {
+    const bool detailed = options.detailed && options.withoutDuplicates && options.onOneLine && !summary.empty() &&
+                          summary.front() == kMicro;
+    const std::string name = ResultFileName(detailed ? summary.substr(1) : summary);
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    std::string content;
+    if (detailed) {
+        content = DetailedResultFileContent(db, results);
+    } else {
+        std::vector<std::string> names;
+        names.reserve(results.size());
+        for (const FamilyNumber f : results) {
+            names.emplace_back(db.names[f]);
+        }
+        content = ResultFileContent(std::move(names), options.withoutDuplicates, options.onOneLine);
+    }
+    const std::filesystem::path path = pathOf(folder, name);
+    if (!common::WriteFileAtomically(path, content, error)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+std::string ResultFileCreatedMessage(const std::filesystem::path& path) {
+    return common::Utf8ToCp1252("Création du fichier " + path.string() + " effectuée.")
+        .value_or("Création du fichier effectuée.");
+}
+
+std::vector<std::string> ListResultFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".txt") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void DeleteResultFiles(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+        const std::filesystem::path file(name);
+        if (name.empty() || file.has_parent_path() || name == "." || name == "..") {
+            continue; // only files of the results folder itself
+        }
+        std::error_code ec;
+        std::filesystem::remove(folder / file, ec);
+    }
+}
+
+} // namespace search

@@ -1,0 +1,382 @@
+#include "search/query/word_parsers.h"
+
+#include "search/db/fixed_tables.h"
+
+#include <algorithm>
+#include <set>
+
+namespace search {
+namespace {
+
+std::string trim(std::string_view s) {
+    size_t b = 0;
+    size_t e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') {
+        ++b;
+    }
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') {
+        --e;
+    }
+    return std::string(s.substr(b, e - b));
+}
+
+// Raw words of a criterion before lookup.
+struct RawCriterion {
+    std::vector<std::string> plain;
+    std::vector<std::vector<std::string>> orGroups;
+    std::vector<std::vector<std::string>> associated;
+};
+
+void addOrWord(RawCriterion& raw, const std::string& word) {
+    if (!raw.orGroups.empty() && raw.orGroups.back().size() < kMaxAlternatives) {
+        raw.orGroups.back().push_back(word);
+    }
+}
+
+void openOrGroup(RawCriterion& raw, bool& inGroup) {
+    inGroup = raw.orGroups.size() < kMaxOrGroups;
+    if (inGroup) {
+        raw.orGroups.emplace_back();
+    }
+}
+
+// Reads blazon words: words, OR groups, associated groups and "< … >".
+RawCriterion readBlazonText(const std::string& typed) {
+    const std::string text = ToSmall(trim(typed));
+    RawCriterion raw;
+    bool inGroup = false;
+    bool inBracket = false;
+    bool droppedGroup = false; // a "(" beyond the 10 groups: its words are ignored
+    std::string word;
+    const auto take = [&](const std::string& w) {
+        if (inGroup) {
+            addOrWord(raw, w);
+        } else if (!droppedGroup) {
+            if (raw.plain.size() < kMaxPlainWords) {
+                raw.plain.push_back(w);
+            }
+            if (inBracket && !raw.associated.empty()) {
+                raw.associated.back().push_back(w);
+            }
+        }
+    };
+    const auto flush = [&] {
+        if (!word.empty() && !IsStopWord(word)) {
+            take(word);
+        }
+        word.clear();
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '<') {
+            const size_t end = text.find('>', i + 1);
+            if (end != std::string::npos) {
+                flush();
+                const std::string inner = trim(std::string_view(text).substr(i + 1, end - i - 1));
+                if (inner.size() > 1) {
+                    take(inner);
+                }
+                // The space the word list puts after ">" goes with it; a
+                // bracket or parenthesis there still counts.
+                i = end + 1 < text.size() && text[end + 1] == ' ' ? end + 1 : end;
+                continue;
+            }
+        }
+        if (IsSeparator(static_cast<unsigned char>(c))) {
+            flush();
+            if (c == '[') {
+                raw.associated.emplace_back();
+                inBracket = true;
+            } else if (c == ']') {
+                inBracket = false;
+            } else if (c == '(') {
+                openOrGroup(raw, inGroup);
+                droppedGroup = !inGroup;
+            } else if (c == ')') {
+                inGroup = false;
+                droppedGroup = false;
+            }
+            continue;
+        }
+        word += c;
+    }
+    if (word.size() > 1 && !IsStopWord(word) && raw.plain.size() < kMaxPlainWords && !inGroup && !droppedGroup) {
+        raw.plain.push_back(word);
+    } else if (word.size() > 1 && !IsStopWord(word) && inGroup) {
+        addOrWord(raw, word);
+    }
+    // Step 4: trimmed, stop words removed again.
+    std::vector<std::string> plain;
+    for (auto& w : raw.plain) {
+        std::string t = trim(w);
+        if (!t.empty() && !IsStopWord(t)) {
+            plain.push_back(std::move(t));
+        }
+    }
+    raw.plain = std::move(plain);
+    return raw;
+}
+
+// Query words with their count words (step 5 of blazon words, also crests).
+template <typename Lookup>
+std::vector<QueryWord> lookUpWords(const std::vector<std::string>& plain, const ArmorialDb& db, Lookup lookup) {
+    std::vector<QueryWord> words;
+    std::vector<int> wordOfPlain(plain.size(), -1);
+    std::vector<bool> consumed(plain.size(), false);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const std::optional<TermCode> code = lookup(plain[i]);
+        if (!code) {
+            continue;
+        }
+        QueryWord q{plain[i], TermCodeText(*code), {}, {}};
+        if (i > 0 && !consumed[i - 1]) {
+            if (const CountWord* count = db.lookupCountWord(plain[i - 1])) {
+                q.countWord = count->word;
+                q.countCode = TermCodeText(count->code);
+                consumed[i - 1] = true;
+                if (wordOfPlain[i - 1] >= 0) {
+                    words.erase(words.begin() + wordOfPlain[i - 1]);
+                }
+            }
+        }
+        wordOfPlain[i] = static_cast<int>(words.size());
+        words.push_back(std::move(q));
+    }
+    return words;
+}
+
+int expectedCodes(const std::vector<QueryWord>& words) {
+    int n = 0;
+    for (const auto& w : words) {
+        n += w.countCode.empty() ? 1 : 2;
+    }
+    return n;
+}
+
+bool matchesQuestion(const std::string& listWord, const std::string& before, const std::string& after) {
+    return listWord.size() == before.size() + 1 + after.size() && listWord.compare(0, before.size(), before) == 0 &&
+           listWord.compare(before.size() + 1, after.size(), after) == 0;
+}
+
+bool matchesStar(const std::string& listWord, const std::string& before, const std::string& after) {
+    return listWord.size() >= before.size() + after.size() && listWord.compare(0, before.size(), before) == 0 &&
+           listWord.compare(listWord.size() - after.size(), after.size(), after) == 0;
+}
+
+} // namespace
+
+std::string WildcardCapitals(const std::string& text) { return ToCapitals(text); }
+
+Tanaly ParseBlazonWords(const std::string& text, const ArmorialDb& db, bool ignoreTinctures) {
+    const RawCriterion raw = readBlazonText(text);
+    Tanaly out;
+    out.words = lookUpWords(raw.plain, db, [&](const std::string& w) { return db.lookupTerm(w); });
+    if (ignoreTinctures) {
+        std::erase_if(out.words, [&](const QueryWord& q) { return db.isTincture[MakeTermCode(q.code)]; });
+    }
+    for (const auto& group : raw.associated) {
+        std::string codes;
+        for (const auto& w : group) {
+            std::optional<TermCode> code = db.lookupTerm(w);
+            if (!code) {
+                if (const CountWord* count = db.lookupCountWord(w)) {
+                    code = count->code;
+                }
+            }
+            // With tinctures ignored the blazons are compared without them,
+            // so the group is too.
+            if (code && !(ignoreTinctures && db.isTincture[*code])) {
+                codes += TermCodeText(*code);
+            }
+        }
+        if (!codes.empty()) {
+            out.associatedGroups.push_back(std::move(codes));
+        }
+    }
+    for (const auto& group : raw.orGroups) {
+        OUmots alternatives;
+        for (const auto& w : group) {
+            if (const auto code = db.lookupTerm(w)) {
+                alternatives.push_back({w, TermCodeText(*code)});
+            }
+        }
+        if (!alternatives.empty()) {
+            out.orGroups.push_back(std::move(alternatives));
+        }
+    }
+    out.expectedCodes = expectedCodes(out.words);
+    return out;
+}
+
+Tanaly ParseWildcardWords(const std::string& typed, const std::vector<std::string>& listWords,
+                          const std::vector<std::string>& listCodes) {
+    const std::string text = WildcardCapitals(typed);
+    Tanaly out;
+    std::set<std::string> plain;
+    std::vector<std::vector<std::string>> groups;
+    bool inGroup = false;
+    bool droppedGroup = false;
+    std::string word;
+    const auto addAlternatives = [&](std::vector<std::string>& group, const std::vector<std::string>& words) {
+        for (const auto& w : words) {
+            if (group.size() >= kMaxAlternatives) {
+                out.overflow = true;
+                return;
+            }
+            group.push_back(w);
+        }
+    };
+    const auto handle = [&](const std::string& w) {
+        if (w.size() <= 1 || droppedGroup) {
+            return;
+        }
+        const size_t star = w.find('*');
+        const size_t question = w.find('?');
+        if (star == std::string::npos && question == std::string::npos) {
+            if (inGroup) {
+                addAlternatives(groups.back(), {w});
+            } else if (plain.size() < kMaxPlainWords) {
+                plain.insert(w);
+            }
+            return;
+        }
+        std::vector<std::string> matches;
+        for (const auto& listWord : listWords) {
+            const bool hit = star != std::string::npos
+                                 ? matchesStar(listWord, w.substr(0, star), w.substr(star + 1))
+                                 : matchesQuestion(listWord, w.substr(0, question), w.substr(question + 1));
+            if (hit) {
+                matches.push_back(listWord);
+            }
+        }
+        if (inGroup) {
+            addAlternatives(groups.back(), matches);
+        } else if (groups.size() < kMaxOrGroups) {
+            groups.emplace_back();
+            addAlternatives(groups.back(), matches);
+        }
+    };
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (!IsWildcardSeparator(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        handle(word);
+        word.clear();
+        if (c == '(') {
+            inGroup = groups.size() < kMaxOrGroups;
+            droppedGroup = !inGroup;
+            if (inGroup) {
+                groups.emplace_back();
+            }
+        } else if (c == ')') {
+            inGroup = false;
+            droppedGroup = false;
+        }
+    }
+    const auto codeOf = [&](const std::string& w) -> const std::string* {
+        for (size_t i = 0; i < listWords.size() && i < listCodes.size(); ++i) {
+            if (listWords[i] == w) {
+                return &listCodes[i];
+            }
+        }
+        return nullptr;
+    };
+    for (const auto& w : plain) {
+        if (const std::string* code = codeOf(w)) {
+            out.words.push_back({w, *code, {}, {}});
+        }
+    }
+    for (const auto& group : groups) {
+        OUmots alternatives;
+        for (const auto& w : group) {
+            if (const std::string* code = codeOf(w)) {
+                alternatives.push_back({w, *code});
+            }
+        }
+        if (!alternatives.empty()) {
+            out.orGroups.push_back(std::move(alternatives));
+        }
+    }
+    out.expectedCodes = static_cast<int>(out.words.size());
+    return out;
+}
+
+Tanaly ParseCrestWords(const std::string& typed, const ArmorialDb& db, const WordList& kindWords) {
+    const std::string text = ToSmall(typed);
+    std::vector<std::string> plain;
+    std::vector<std::vector<std::string>> groups;
+    bool inGroup = false;
+    bool droppedGroup = false;
+    std::string word;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (!IsSeparator(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        if (word.size() > 1 && !IsStopWord(word) && !droppedGroup) {
+            if (inGroup) {
+                if (groups.back().size() < kMaxAlternatives) {
+                    groups.back().push_back(word);
+                }
+            } else if (plain.size() < kMaxPlainWords) {
+                plain.push_back(word);
+            }
+        }
+        word.clear();
+        if (c == '(') {
+            inGroup = groups.size() < kMaxOrGroups;
+            droppedGroup = !inGroup;
+            if (inGroup) {
+                groups.emplace_back();
+            }
+        } else if (c == ')') {
+            inGroup = false;
+            droppedGroup = false;
+        }
+    }
+    Tanaly out;
+    out.words = lookUpWords(plain, db, [&](const std::string& w) -> std::optional<TermCode> {
+        const auto it = db.secondLevelTerms.find(w);
+        return it == db.secondLevelTerms.end() ? std::nullopt : std::optional<TermCode>(it->second);
+    });
+    for (const auto& group : groups) {
+        OUmots alternatives;
+        for (const auto& w : group) {
+            const int at = kindWords.find(w);
+            if (at >= 0 && static_cast<size_t>(at) < kindWords.codes.size()) {
+                alternatives.push_back({w, kindWords.codes[static_cast<size_t>(at)]});
+            }
+        }
+        if (!alternatives.empty()) {
+            out.orGroups.push_back(std::move(alternatives));
+        }
+    }
+    out.expectedCodes = expectedCodes(out.words);
+    return out;
+}
+
+std::vector<int> ParseClassItems(const std::string& typed, const std::vector<WordClass>& classes) {
+    const std::string text = ToSmall(typed);
+    std::vector<int> numbers;
+    size_t at = 0;
+    while ((at = text.find("<* ", at)) != std::string::npos) {
+        const size_t end = text.find(" >", at + 3);
+        if (end == std::string::npos) {
+            break;
+        }
+        const std::string name = text.substr(at + 3, end - at - 3);
+        for (const auto& c : classes) {
+            if (ToSmall(c.displayName()) == name) {
+                numbers.push_back(c.number);
+                break;
+            }
+        }
+        at = end + 2;
+    }
+    return numbers;
+}
+
+} // namespace search

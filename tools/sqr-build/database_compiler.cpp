@@ -1,0 +1,606 @@
+#include "tools/sqr-build/database_compiler.h"
+
+#include "common/atomic_file.h"
+#include "common/cp1252.h"
+#include "common/swap_alphabet.h"
+#include "search/db/base129.h"
+#include "search/db/blazon_texts.h"
+#include "search/db/fixed_tables.h"
+#include "search/db/prefix_index.h"
+#include "tools/sqr-build/description_coder.h"
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+namespace sqrbuild {
+namespace {
+
+using search::FamilyNumber;
+using search::TermCode;
+
+constexpr std::string_view kCodeDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr char kFieldMark = '\xA4'; // ¤
+constexpr char kItemEnd = '\xA7';   // §
+
+std::string utf8(const std::string& cp1252) { return common::Cp1252ToUtf8(cp1252); }
+
+// Lines joined with CR LF.
+class FileText {
+public:
+    void line(std::string_view text) {
+        bytes_ += text;
+        bytes_ += "\r\n";
+    }
+    std::string take() { return std::move(bytes_); }
+    void reserve(size_t n) { bytes_.reserve(n); }
+
+private:
+    std::string bytes_;
+};
+
+// Words of a family's texts (mottos, names, comments): code order is the
+// order of their folded capitals, postings in family order.
+class WordIndex {
+public:
+    int id(std::string_view word) {
+        const auto it = ids_.find(word);
+        if (it != ids_.end()) {
+            return it->second;
+        }
+        const int n = static_cast<int>(words_.size());
+        ids_.emplace(std::string(word), n);
+        words_.emplace_back(word);
+        postings_.emplace_back();
+        return n;
+    }
+    void post(int word, FamilyNumber f) {
+        auto& list = postings_[static_cast<size_t>(word)];
+        if (list.empty() || list.back() != f) {
+            list.push_back(f);
+        }
+    }
+    // Word ids in list order.
+    std::vector<int> sortedIds() const {
+        std::vector<std::string> folded;
+        folded.reserve(words_.size());
+        for (const auto& w : words_) {
+            folded.push_back(search::FoldedCapitals(w));
+        }
+        std::vector<int> order(words_.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const auto& fa = folded[static_cast<size_t>(a)];
+            const auto& fb = folded[static_cast<size_t>(b)];
+            return fa != fb ? fa < fb : words_[static_cast<size_t>(a)] < words_[static_cast<size_t>(b)];
+        });
+        return order;
+    }
+    const std::string& word(int id) const { return words_[static_cast<size_t>(id)]; }
+    const std::vector<FamilyNumber>& postings(int id) const { return postings_[static_cast<size_t>(id)]; }
+    size_t size() const { return words_.size(); }
+
+private:
+    StringMap<int> ids_;
+    std::vector<std::string> words_;
+    std::vector<std::vector<FamilyNumber>> postings_;
+};
+
+// Words longer than one character, split on the separators of mottos, names
+// and comments.
+template <typename Fn> void forEachTextWord(std::string_view text, Fn&& fn) {
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || search::IsWildcardSeparator(static_cast<unsigned char>(text[i])) ||
+            text[i] == '\x92') {
+            if (i - start > 1) {
+                fn(text.substr(start, i - start));
+            }
+            start = i + 1;
+        }
+    }
+}
+
+std::string twoDigits(int n) { return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
+
+class Compiler {
+public:
+    Compiler(const ArmorialSource& source, std::string& error) : s_(source), error_(error) {}
+    std::optional<ServerFiles> run();
+
+private:
+    bool fail(const std::string& message) {
+        error_ = message;
+        return false;
+    }
+    bool assignTermCodes();
+    bool checkArmorials();
+    bool checkPlaces();
+    bool checkFamilies();
+    void sortFamilies();
+    bool codeFamilies();
+    void writeMainBundle();
+    void writeSecondBundle();
+    void writeFamilyFiles();
+    bool shorten(const std::string& text, const std::string& familyName, std::string& out);
+
+    const ArmorialSource& s_;
+    std::string& error_;
+    ServerFiles files_;
+
+    DescriptionCoder coder_;
+    std::vector<TermCode> termCode_;                    // per source term
+    StringMap<size_t> termByForm_;                      // small-letter form → source term
+    std::vector<bool> termIsExpression_;
+    std::vector<std::pair<int, TermCode>> countCodes_; // value → code
+    std::map<std::string, size_t> armorialByCode_;
+    std::vector<search::AbbreviationPair> abbreviations_;
+    std::vector<size_t> order_; // family numbers → source families
+
+    std::vector<std::string> codedBlazon_, codedCrest_, codedSupporters_, textRecords_;
+    std::vector<std::vector<FamilyNumber>> blazonPostings_, crestPostings_, supporterPostings_; // by term
+    WordIndex mottoWords_, nameWords_, commentWords_;
+};
+
+bool Compiler::assignTermCodes() {
+    const size_t total = s_.terms.size() + s_.countWords.size();
+    if (total > kCodeDigits.size() * kCodeDigits.size()) {
+        return fail("termes.tsv : trop de termes (3844 codes au plus, nombres compris)");
+    }
+    size_t next = 0;
+    const auto nextCode = [&] {
+        const size_t i = next++;
+        return search::MakeTermCode(kCodeDigits[i / kCodeDigits.size()], kCodeDigits[i % kCodeDigits.size()]);
+    };
+    for (size_t t = 0; t < s_.terms.size(); ++t) {
+        const TermCode code = nextCode();
+        termCode_.push_back(code);
+        std::string lowered;
+        termIsExpression_.push_back(SplitDescription(s_.terms[t].forms.front(), lowered).size() > 1);
+        for (const auto& form : s_.terms[t].forms) {
+            const std::string small = search::ToSmall(form);
+            if (!termByForm_.emplace(small, t).second) {
+                return fail("termes.tsv : le terme « " + utf8(form) + " » figure deux fois");
+            }
+            coder_.addTerm(small, code);
+        }
+    }
+    std::map<int, TermCode> byValue;
+    for (const auto& c : s_.countWords) {
+        auto it = byValue.find(c.value);
+        if (it == byValue.end()) {
+            it = byValue.emplace(c.value, nextCode()).first;
+        }
+        coder_.addCountWord(c.word, it->second);
+        coder_.addCountWord(std::to_string(c.value), it->second);
+    }
+    countCodes_.assign(byValue.begin(), byValue.end());
+    return true;
+}
+
+bool Compiler::checkArmorials() {
+    for (size_t i = 0; i < s_.armorials.size(); ++i) {
+        const auto& a = s_.armorials[i];
+        if (!armorialByCode_.emplace(a.code, i).second) {
+            return fail("armoriaux.tsv : le code « " + utf8(a.code) + " » figure deux fois");
+        }
+        for (const std::string* field : {&a.code, &a.title, &a.author, &a.complement, &a.reference}) {
+            if (field->find(kFieldMark) != std::string::npos || field->find('$') != std::string::npos) {
+                return fail("armoriaux.tsv : « " + utf8(a.code) + " » : les caractères ¤ et $ sont réservés");
+            }
+        }
+        for (const auto& v : a.volumes) {
+            if (v.find('$') != std::string::npos) {
+                return fail("armoriaux.tsv : « " + utf8(a.code) + " » : le caractère $ est réservé");
+            }
+        }
+    }
+    return true;
+}
+
+bool Compiler::checkPlaces() {
+    std::set<std::string> codes;
+    std::set<std::string> countryNames;
+    for (const auto& p : s_.places) {
+        if (!codes.insert(p.code).second) {
+            return fail("lieux.tsv : le code « " + utf8(p.code) + " » figure deux fois");
+        }
+        if (p.name.find('$') != std::string::npos) {
+            return fail("lieux.tsv : « " + utf8(p.code) + " » : le caractère $ est réservé");
+        }
+        if (!p.region) {
+            countryNames.insert(p.name);
+        }
+    }
+    for (const auto& p : s_.places) {
+        for (const auto& c : p.countries) {
+            if (!countryNames.count(c)) {
+                return fail("lieux.tsv : région « " + utf8(p.code) + " » : pays « " + utf8(c) + " » inconnu");
+            }
+        }
+    }
+    for (const auto& f : s_.families) {
+        for (const auto& code : f.places) {
+            if (!codes.count(code)) {
+                return fail("familles.tsv : « " + utf8(f.name) + " » : lieu « " + utf8(code) + " » inconnu");
+            }
+        }
+    }
+    return true;
+}
+
+bool Compiler::checkFamilies() {
+    for (const auto& f : s_.families) {
+        const auto it = armorialByCode_.find(f.armorial);
+        if (it == armorialByCode_.end()) {
+            return fail("familles.tsv : « " + utf8(f.name) + " » : armorial « " + utf8(f.armorial) + " » inconnu");
+        }
+        const size_t volumes = s_.armorials[it->second].volumes.size();
+        const bool volumeOk = volumes == 0 ? f.volume == '0'
+                                           : f.volume >= 'A' && static_cast<size_t>(f.volume - 'A') < volumes;
+        if (!volumeOk) {
+            return fail("familles.tsv : « " + utf8(f.name) + " » : volume « " + std::string(1, f.volume) +
+                        " » absent de l'armorial « " + utf8(f.armorial) + " »");
+        }
+        if (f.blazon.find('$') != std::string::npos) {
+            return fail("familles.tsv : « " + utf8(f.name) + " » : le caractère $ est réservé dans le blason");
+        }
+    }
+    return true;
+}
+
+void Compiler::sortFamilies() {
+    std::vector<std::string> folded;
+    folded.reserve(s_.families.size());
+    for (const auto& f : s_.families) {
+        folded.push_back(search::FoldedCapitals(f.name));
+    }
+    order_.resize(s_.families.size());
+    std::iota(order_.begin(), order_.end(), 0);
+    std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+        if (folded[a] != folded[b]) {
+            return folded[a] < folded[b];
+        }
+        const auto& fa = s_.families[a];
+        const auto& fb = s_.families[b];
+        if (fa.name != fb.name) {
+            return fa.name < fb.name;
+        }
+        if (fa.armorial != fb.armorial) {
+            return fa.armorial < fb.armorial;
+        }
+        return fa.volume < fb.volume;
+    });
+}
+
+bool Compiler::shorten(const std::string& text, const std::string& familyName, std::string& out) {
+    out = text;
+    for (auto it = s_.abbreviations.rbegin(); it != s_.abbreviations.rend(); ++it) {
+        std::string next;
+        size_t start = 0;
+        size_t at;
+        while ((at = out.find(it->expansion, start)) != std::string::npos) {
+            next.append(out, start, at - start);
+            next += it->abbreviation;
+            start = at + it->expansion.size();
+        }
+        next.append(out, start);
+        out = std::move(next);
+    }
+    if (!abbreviations_.empty() && search::ExpandAbbrev(out, abbreviations_) != text) {
+        return fail("familles.tsv : « " + utf8(familyName) +
+                          " » : une abréviation figure telle quelle dans ses textes");
+    }
+    return true;
+}
+
+
+bool Compiler::codeFamilies() {
+    const size_t n = order_.size();
+    codedBlazon_.resize(n);
+    codedCrest_.resize(n);
+    codedSupporters_.resize(n);
+    textRecords_.resize(n);
+    std::vector<int> termOfCode(search::kTermCodeCount, -1);
+    for (size_t t = 0; t < termCode_.size(); ++t) {
+        termOfCode[termCode_[t]] = static_cast<int>(t);
+    }
+    blazonPostings_.assign(termCode_.size(), {});
+    crestPostings_.assign(termCode_.size(), {});
+    supporterPostings_.assign(termCode_.size(), {});
+    const auto post = [&](const std::string& coded, std::vector<std::vector<FamilyNumber>>& postings,
+                          FamilyNumber f) {
+        for (size_t i = 0; i + 1 < coded.size(); i += 2) {
+            const int t = termOfCode[search::CodeAt(coded, i / 2)];
+            if (t >= 0) {
+                auto& list = postings[static_cast<size_t>(t)];
+                if (list.empty() || list.back() != f) {
+                    list.push_back(f);
+                }
+            }
+        }
+    };
+    for (FamilyNumber f = 0; f < n; ++f) {
+        const SourceFamily& family = s_.families[order_[f]];
+        codedBlazon_[f] = coder_.code(family.blazon);
+        codedCrest_[f] = coder_.code(family.crest);
+        codedSupporters_[f] = coder_.code(family.supporters);
+        post(codedBlazon_[f], blazonPostings_, f);
+        post(codedCrest_[f], crestPostings_, f);
+        post(codedSupporters_[f], supporterPostings_, f);
+        forEachTextWord(family.motto, [&](std::string_view w) { mottoWords_.post(mottoWords_.id(search::ToCapitals(w)), f); });
+        forEachTextWord(family.name, [&](std::string_view w) { nameWords_.post(nameWords_.id(search::ToCapitals(w)), f); });
+        forEachTextWord(family.comment, [&](std::string_view w) {
+            commentWords_.post(commentWords_.id(search::ToSmall(w)), f);
+        });
+        std::string text = family.blazon + "$";
+        bool first = true;
+        const auto add = [&](const char* label, const std::string& value) {
+            if (value.empty()) {
+                return;
+            }
+            text += first ? "" : " ";
+            text += label;
+            text += value;
+            first = false;
+        };
+        add("Cimier : ", family.crest);
+        add("Supports : ", family.supporters);
+        add("Devise : ", family.motto);
+        add("", family.comment);
+        std::string shortened;
+        if (!shorten(text, family.name, shortened)) {
+            return false;
+        }
+        textRecords_[f] = common::SwapAlphabet(shortened, common::SwapDirection::Encode);
+    }
+    // Posting lists of words are filled per family in family order, but a
+    // word seen twice in one family must count once: WordIndex::post skips it.
+    if (mottoWords_.size() > static_cast<size_t>(search::kBase129 * search::kBase129)) {
+        return fail("familles.tsv : trop de mots de devises (16641 au plus)");
+    }
+    return true;
+}
+
+void Compiler::writeMainBundle() {
+    FileText out;
+    out.line("SQR104");
+    std::vector<std::string> names;
+    names.reserve(order_.size());
+    for (const size_t i : order_) {
+        names.push_back(s_.families[i].name);
+    }
+    const auto prefixes = [&](const char* kind, const std::vector<std::string>& sorted) {
+        const search::PrefixIndex index = search::BuildPrefixIndex(sorted);
+        for (const auto number : index.numbers) {
+            out.line(kind + std::to_string(number));
+        }
+    };
+    const auto sortedWords = [](const WordIndex& index) {
+        std::vector<std::string> words;
+        for (const int id : index.sortedIds()) {
+            words.push_back(index.word(id));
+        }
+        return words;
+    };
+    prefixes("AF", names);
+    prefixes("RN", sortedWords(nameWords_));
+    prefixes("RC", sortedWords(commentWords_));
+    std::map<std::string, size_t> familiesPerArmorial;
+    for (const auto& f : s_.families) {
+        ++familiesPerArmorial[f.armorial];
+    }
+    for (const auto& a : s_.armorials) {
+        std::string record = std::string("\xA4Z") + a.code + "\xA4N" + std::to_string(familiesPerArmorial[a.code]) +
+                             "\xA4T" + a.title + "\xA4" "A" + a.author + "\xA4" "C" + a.complement + "\xA4R" +
+                             a.reference + "\xA4" "D" + std::to_string(a.volumes.size()) + "$";
+        for (const auto& v : a.volumes) {
+            record += v + "$";
+        }
+        out.line("AR" + record);
+    }
+    std::map<int, TermCode> countCode(countCodes_.begin(), countCodes_.end());
+    for (const auto& c : s_.countWords) {
+        out.line("NB" + search::TermCodeText(countCode[c.value]) + twoDigits(c.value) + c.word);
+    }
+    for (size_t t = 0; t < s_.terms.size(); ++t) {
+        for (const auto& form : s_.terms[t].forms) {
+            out.line("TM" + search::TermCodeText(termCode_[t]) + search::ToSmall(form));
+        }
+    }
+    for (size_t t = 0; t < s_.terms.size(); ++t) {
+        if (s_.terms[t].firstLevel) {
+            for (const auto& form : s_.terms[t].forms) {
+                out.line("PM" + search::TermCodeText(termCode_[t]) + search::ToSmall(form));
+            }
+        }
+    }
+    for (const auto& a : s_.abbreviations) {
+        out.line("RM" + std::string(a.abbreviation.size() == 2 ? "2" : "1") + a.abbreviation + a.expansion);
+    }
+    std::string pa;
+    for (size_t t = 0; t < s_.terms.size(); ++t) {
+        if (termIsExpression_[t]) {
+            out.line("PX" + search::TermCodeText(termCode_[t]) + search::ToSmall(s_.terms[t].forms.front()) + "$" +
+                     std::to_string(blazonPostings_[t].size()));
+        }
+    }
+    for (size_t t = 0; t < s_.terms.size(); ++t) {
+        if (termIsExpression_[t]) {
+            out.line("PA" + search::EncodePostings(blazonPostings_[t]));
+        }
+    }
+    FileText rhPostings;
+    for (size_t t = 0; t < s_.terms.size(); ++t) {
+        if (!termIsExpression_[t]) {
+            out.line("RH" + search::TermCodeText(termCode_[t]) + search::ToSmall(s_.terms[t].forms.front()) + "$" +
+                     std::to_string(blazonPostings_[t].size()));
+            rhPostings.line(search::EncodePostings(blazonPostings_[t]));
+        }
+    }
+    for (size_t t = 0; t < s_.terms.size(); ++t) {
+        if (s_.terms[t].listed) {
+            out.line("LS" + search::TermCodeText(termCode_[t]) + search::ToSmall(s_.terms[t].forms.front()));
+        }
+    }
+    files_["nSQR104"] = out.take();
+    files_["SQR105"] = rhPostings.take();
+}
+
+void Compiler::writeSecondBundle() {
+    FileText out;
+    {
+        int code = 0;
+        std::vector<std::string> codes;
+        const auto ids = mottoWords_.sortedIds();
+        for (const int id : ids) {
+            codes.push_back(search::Encode129(static_cast<std::uint64_t>(code++), 2));
+            out.line("DM" + codes.back() + mottoWords_.word(id));
+        }
+        for (size_t i = 0; i < ids.size(); ++i) {
+            out.line("DC" + codes[i] + search::EncodePostings(mottoWords_.postings(ids[i])));
+        }
+    }
+    const auto counted = [&](const char* words, const char* postings,
+                             const std::vector<std::vector<FamilyNumber>>& lists) {
+        for (size_t t = 0; t < lists.size(); ++t) {
+            if (!lists[t].empty()) {
+                out.line(words + search::TermCodeText(termCode_[t]) + search::ToSmall(s_.terms[t].forms.front()) +
+                         "$" + std::to_string(lists[t].size()));
+            }
+        }
+        for (size_t t = 0; t < lists.size(); ++t) {
+            if (!lists[t].empty()) {
+                out.line(postings + search::TermCodeText(termCode_[t]) + search::EncodePostings(lists[t]));
+            }
+        }
+    };
+    counted("CX", "CA", crestPostings_);
+    counted("SX", "SA", supporterPostings_);
+    for (const auto& c : s_.classes) {
+        std::string record = "PC" + c.name + kFieldMark;
+        for (const auto& w : c.words) {
+            const auto it = termByForm_.find(search::ToSmall(w));
+            record += search::TermCodeText(termCode_[it->second]) + w + kItemEnd;
+        }
+        out.line(record);
+    }
+    for (const auto& p : s_.places) {
+        if (!p.region) {
+            out.line("PY" + p.code + p.name);
+        }
+    }
+    for (const auto& p : s_.places) {
+        if (p.region) {
+            std::string record = "RG" + p.code + p.name + "$";
+            for (const auto& c : p.countries) {
+                record += c + "$";
+            }
+            out.line(record);
+        }
+    }
+    files_["nSQR107"] = out.take();
+}
+
+void Compiler::writeFamilyFiles() {
+    FileText sqr102, names, blazons, crests, supporters, places;
+    for (FamilyNumber f = 0; f < order_.size(); ++f) {
+        const SourceFamily& family = s_.families[order_[f]];
+        sqr102.line(family.armorial + family.volume);
+        names.line(family.name);
+        blazons.line(codedBlazon_[f]);
+        crests.line(codedCrest_[f]);
+        supporters.line(codedSupporters_[f]);
+        std::string codes;
+        for (const auto& p : family.places) {
+            codes += p;
+        }
+        places.line(codes);
+    }
+    files_["SQR102"] = sqr102.take();
+    files_["nSQR103"] = names.take();
+    files_["SQR106"] = blazons.take();
+    files_["SQR108"] = crests.take();
+    files_["SQR109"] = supporters.take();
+    files_["SQR110"] = places.take();
+    const auto wordFiles = [&](const WordIndex& index, const char* wordsFile, const char* postingsFile) {
+        FileText words, postings;
+        std::uint64_t code = 0;
+        for (const int id : index.sortedIds()) {
+            const std::string c = search::Encode129(code++, 3);
+            words.line(c + index.word(id));
+            postings.line(c + search::EncodePostings(index.postings(id)));
+        }
+        files_[wordsFile] = words.take();
+        files_[postingsFile] = postings.take();
+    };
+    wordFiles(nameWords_, "nSQR111", "SQR112");
+    wordFiles(commentWords_, "nSQR114", "SQR115");
+    for (const char* unused : {"SQR117", "SQR118", "SQR119"}) {
+        files_[unused] = "";
+    }
+    for (size_t start = 0, part = 1; start < textRecords_.size() || part == 1;
+         start += search::kFamiliesPerTextPart, ++part) {
+        FileText text;
+        for (size_t f = start; f < textRecords_.size() && f < start + search::kFamiliesPerTextPart; ++f) {
+            text.line(textRecords_[f]);
+        }
+        files_[search::TextPartFileName(static_cast<int>(part))] = text.take();
+    }
+}
+
+std::optional<ServerFiles> Compiler::run() {
+    for (const auto& a : s_.abbreviations) {
+        abbreviations_.push_back({a.abbreviation, a.expansion});
+    }
+    if (!assignTermCodes() || !checkArmorials() || !checkPlaces() || !checkFamilies()) {
+        return std::nullopt;
+    }
+    for (const auto& c : s_.classes) {
+        if (c.name.find(kFieldMark) != std::string::npos) {
+            fail("classes.tsv : « " + utf8(c.name) + " » : le caractère ¤ est réservé");
+            return std::nullopt;
+        }
+        for (const auto& w : c.words) {
+            if (!termByForm_.count(search::ToSmall(w))) {
+                fail("classes.tsv : « " + utf8(c.name) + " » : terme « " + utf8(w) + " » absent de termes.tsv");
+                return std::nullopt;
+            }
+        }
+    }
+    if (s_.families.size() >= static_cast<size_t>(search::kBase129) * search::kBase129 * search::kBase129) {
+        fail("familles.tsv : trop de familles (2146689 au plus)");
+        return std::nullopt;
+    }
+    sortFamilies();
+    if (!codeFamilies()) {
+        return std::nullopt;
+    }
+    writeMainBundle();
+    writeSecondBundle();
+    writeFamilyFiles();
+    return std::move(files_);
+}
+
+} // namespace
+
+std::optional<ServerFiles> CompileArmorialDatabase(const ArmorialSource& source, std::string& error) {
+    return Compiler(source, error).run();
+}
+
+bool WriteServerFiles(const ServerFiles& files, const std::filesystem::path& folder, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        error = folder.string() + " : " + ec.message();
+        return false;
+    }
+    for (const auto& [name, bytes] : files) {
+        if (!common::WriteFileAtomically(folder / name, bytes, &error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace sqrbuild

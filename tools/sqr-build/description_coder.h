@@ -1,0 +1,49 @@
+#pragma once
+// Codes a description (blazon, crest, supporters) into its CodedBlazon, the
+// way the query parser reads blazon words.
+
+#include "search/db/term_code.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace sqrbuild {
+
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <typename T> using StringMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
+
+// Small letters, split on the separators (the typographic apostrophe counts
+// as an apostrophe); the views point into `lowered`.
+std::vector<std::string_view> SplitDescription(std::string_view text, std::string& lowered);
+
+class DescriptionCoder {
+public:
+    // `form` in small letters: one word or several (a multi-word expression).
+    void addTerm(const std::string& form, search::TermCode code);
+    // A count word in letters or digits.
+    void addCountWord(const std::string& word, search::TermCode code);
+
+    // From left to right: the longest expression matching the next words (stop
+    // words included), else a stop word is dropped, else a count word waits for
+    // the next term, else a known single term, else the word is dropped. A
+    // count word just before a term (stop words set aside) is coded in front
+    // of it.
+    std::string code(std::string_view text) const;
+
+private:
+    struct Expression {
+        std::vector<std::string> words;
+        search::TermCode code;
+    };
+    StringMap<search::TermCode> singles_;
+    StringMap<std::vector<Expression>> expressionsByFirstWord_; // longest first
+    StringMap<search::TermCode> countWords_;
+};
+
+} // namespace sqrbuild
