@@ -38,6 +38,8 @@ int LangTableEntries(LangTableId id) {
     return 0;
 }
 
-LangTable LoadLangTable(LangTableId id) { return SplitLangTable(LangResource(id)); }
+LangTable LoadLangTable(LangTableId id) {
+    return SplitLangTable(LangResource(id));
+}
 
 } // namespace common

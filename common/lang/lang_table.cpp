@@ -3,7 +3,8 @@
 namespace common {
 
 LangLookupError::LangLookupError(int entry)
-    : std::out_of_range("entrée " + std::to_string(entry) + " absente de la table de langue"), entry_(entry) {}
+    : std::out_of_range("entrée " + std::to_string(entry) + " absente de la table de langue"), entry_(entry) {
+}
 
 std::optional<std::string> LangOpNames::Find(int operation) const {
     const std::string key = std::to_string(operation);

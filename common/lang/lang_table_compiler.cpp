@@ -26,7 +26,8 @@ std::string sourceText(const std::string& function, const std::string& bytes) {
     } else {
         out << "namespace {\nconstexpr unsigned char kBytes[" << bytes.size() << "] = {";
         for (size_t i = 0; i < bytes.size(); ++i) {
-            out << (i % 24 == 0 ? "\n" : "") << static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << ',';
+            out << (i % 24 == 0 ? "\n" : "") << static_cast<unsigned>(static_cast<unsigned char>(bytes[i]))
+                << ',';
         }
         out << "\n};\n} // namespace\n"
             << "std::string_view " << function

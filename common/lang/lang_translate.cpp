@@ -69,7 +69,9 @@ void setHint(QObject* object, const QString& text) {
 
 } // namespace
 
-QString LangQString(std::string_view cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+QString LangQString(std::string_view cp1252) {
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
 
 int LangTag(const QObject* object) {
     const QVariant tag = object->property("tag");

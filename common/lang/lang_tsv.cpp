@@ -62,7 +62,8 @@ LangTsvResult LangTsvToResource(std::string_view utf8, int expectedEntries) {
         lines.pop_back(); // the LF ending the last row
     }
     if (lines.empty() || lines[0] != kLangTsvHeader) {
-        return failure(1, "l'en-tête doit être « entry fr en it de es nl pt br » séparés par des tabulations");
+        return failure(1,
+                       "l'en-tête doit être « entry fr en it de es nl pt br » séparés par des tabulations");
     }
     const size_t rows = lines.size() - 1;
     std::string resource;
@@ -74,7 +75,8 @@ LangTsvResult LangTsvToResource(std::string_view utf8, int expectedEntries) {
         }
         const std::vector<std::string> fields = SplitFields(line, '\t');
         if (fields[0] != std::to_string(r)) {
-            return failure(lineNumber, "numéro d'entrée « " + fields[0] + " » au lieu de " + std::to_string(r));
+            return failure(lineNumber,
+                           "numéro d'entrée « " + fields[0] + " » au lieu de " + std::to_string(r));
         }
         const size_t cells = fields.size() - 1;
         if (cells != static_cast<size_t>(kLangCellCount)) {
@@ -88,13 +90,15 @@ LangTsvResult LangTsvToResource(std::string_view utf8, int expectedEntries) {
             std::string fault;
             if (!convertCell(fields[c], resource, fault)) {
                 return failure(lineNumber, "entrée " + std::to_string(r) + ", colonne " +
-                                               std::string(SplitFields(kLangTsvHeader, '\t')[c]) + " : " + fault);
+                                               std::string(SplitFields(kLangTsvHeader, '\t')[c]) + " : " +
+                                               fault);
             }
         }
         resource += "\r\n";
     }
     if (rows != static_cast<size_t>(expectedEntries)) {
-        return failure(lines.size(), std::to_string(rows) + " entrées au lieu de " + std::to_string(expectedEntries));
+        return failure(lines.size(),
+                       std::to_string(rows) + " entrées au lieu de " + std::to_string(expectedEntries));
     }
     LangTsvResult result;
     result.ok = true;

@@ -20,14 +20,15 @@ constexpr std::array<std::string_view, kLanguageCount> kNames = {
 };
 
 constexpr std::array<std::string_view, kLanguageCount> kChoicePhrases = {
-    "Choix de la langue",    "Choice of the language", "Scelta della lingua", "Wahl der Sprache",
+    "Choix de la langue",       "Choice of the language", "Scelta della lingua",  "Wahl der Sprache",
     "Elecci\xF3n de la lengua", "Keus van de taal",       "Escolha da l\xEDngua", "Escolha da l\xEDngua",
 };
 
 } // namespace
 
 std::string_view LanguageName(int language) {
-    return language >= 0 && language < kLanguageCount ? kNames[static_cast<size_t>(language)] : std::string_view();
+    return language >= 0 && language < kLanguageCount ? kNames[static_cast<size_t>(language)]
+                                                      : std::string_view();
 }
 
 std::string_view LanguageChoicePhrase(int language) {

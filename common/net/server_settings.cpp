@@ -21,7 +21,9 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 bool isUsableBase(std::string_view url) {
     return startsWith(url, "file://") || startsWith(url, "http://") || startsWith(url, "https://");
@@ -78,7 +80,9 @@ std::filesystem::path BundledServerFolder() {
     return SUITE_BUILD_SERVER_DIR;
 }
 
-std::string BundledServerUrl() { return withTrailingSlash(pathToUrl(BundledServerFolder().string())); }
+std::string BundledServerUrl() {
+    return withTrailingSlash(pathToUrl(BundledServerFolder().string()));
+}
 
 ServerSettings ParseServerSettings(std::string_view text) {
     ServerSettings settings;
@@ -120,8 +124,8 @@ ServerSettings LoadServerSettings(const std::filesystem::path& baseFolder) {
 
 bool SaveServerSettings(const std::filesystem::path& baseFolder, const ServerSettings& settings) {
     const std::string text = "[serveur]\r\nsite=" + settings.site + "\r\ndonnees=" + settings.donnees +
-                             "\r\nutilisateur=" + settings.utilisateur + "\r\nmotdepasse=" + settings.motdepasse +
-                             "\r\n";
+                             "\r\nutilisateur=" + settings.utilisateur +
+                             "\r\nmotdepasse=" + settings.motdepasse + "\r\n";
     return WriteFileAtomically(ServerSettingsPath(baseFolder), text, nullptr, 0600);
 }
 

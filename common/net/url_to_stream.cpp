@@ -144,6 +144,8 @@ DownloadResult Download(const std::string& url, const DownloadOptions& options) 
     return result;
 }
 
-std::string UrlToStream(const std::string& url) { return Download(url).bytes; }
+std::string UrlToStream(const std::string& url) {
+    return Download(url).bytes;
+}
 
 } // namespace common

@@ -5,6 +5,8 @@
 
 namespace common {
 
-void HideAllTabs(QTabWidget* pages) { pages->tabBar()->hide(); }
+void HideAllTabs(QTabWidget* pages) {
+    pages->tabBar()->hide();
+}
 
 } // namespace common

@@ -33,7 +33,8 @@ std::optional<std::uint64_t> kilobytes(std::string_view text, std::string_view k
 }
 
 // The user part of the address space of a 64-bit (47 bits) or 32-bit (3 GB) process.
-constexpr std::uint64_t kUserAddressSpace = sizeof(void*) == 8 ? (std::uint64_t{1} << 47) : (std::uint64_t{3} << 30);
+constexpr std::uint64_t kUserAddressSpace =
+    sizeof(void*) == 8 ? (std::uint64_t{1} << 47) : (std::uint64_t{3} << 30);
 
 std::string readFile(const char* path) {
     std::ifstream file(path);

@@ -6,6 +6,8 @@
 
 namespace common {
 
-std::string VersionText() { return SUITE_VERSION_TEXT; }
+std::string VersionText() {
+    return SUITE_VERSION_TEXT;
+}
 
 } // namespace common

@@ -78,21 +78,22 @@ TEST(SampleServerTree, MottosAreStoredSubstituted) {
     }
     EXPECT_GE(mottos.size(), 30u);
     EXPECT_NE(std::find(mottos.begin(), mottos.end(), "Honi soit qui mal y pense"), mottos.end());
-    EXPECT_NE(std::find(mottos.begin(), mottos.end(), "Dieu aide au premier baron chr\xE9tien"), mottos.end());
+    EXPECT_NE(std::find(mottos.begin(), mottos.end(), "Dieu aide au premier baron chr\xE9tien"),
+              mottos.end());
 }
 
 TEST(SampleServerTree, HelpPagesAndTheirLinksExist) {
     const ServerAccess access = defaultAccess();
     const fs::path root = SUITE_SERVER_DIR;
-    for (const char* page :
-         {"logiciels/tramel6/aide/index.html", "logiciels/tramel6/help/index.html",
-          "logiciels/tramel6/exercices/index.html"}) {
+    for (const char* page : {"logiciels/tramel6/aide/index.html", "logiciels/tramel6/help/index.html",
+                             "logiciels/tramel6/exercices/index.html"}) {
         const std::string html = access.FetchPublic(page);
         ASSERT_NE(html.find("<html"), std::string::npos) << page;
         EXPECT_NE(html.find("charset=\"utf-8\""), std::string::npos) << page;
         const fs::path folder = (root / page).parent_path();
         const std::regex link(R"re((?:src|href)="([^"]*)")re");
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator();
+             ++it) {
             const std::string target = (*it)[1];
             if (target.find(':') != std::string::npos) {
                 continue; // another site
@@ -103,7 +104,8 @@ TEST(SampleServerTree, HelpPagesAndTheirLinksExist) {
             const fs::path path = file.empty() ? root / page : folder / file;
             EXPECT_TRUE(fs::is_regular_file(path)) << page << " -> " << target;
             if (!anchor.empty()) {
-                EXPECT_NE(readFile(path).find("id=\"" + anchor + "\""), std::string::npos) << page << " -> " << target;
+                EXPECT_NE(readFile(path).find("id=\"" + anchor + "\""), std::string::npos)
+                    << page << " -> " << target;
             }
         }
     }
@@ -112,8 +114,9 @@ TEST(SampleServerTree, HelpPagesAndTheirLinksExist) {
 TEST(SampleServerTree, OverHttpTheBannerFolderIsProtected) {
     QProcess server;
     server.start(QStringLiteral(PYTHON3_EXECUTABLE),
-                 {QStringLiteral(SAMPLE_SERVER_SCRIPT), QStringLiteral("--root"), QStringLiteral(SUITE_SERVER_DIR),
-                  QStringLiteral("--user"), QStringLiteral("lecteur"), QStringLiteral("--password-stdin")});
+                 {QStringLiteral(SAMPLE_SERVER_SCRIPT), QStringLiteral("--root"),
+                  QStringLiteral(SUITE_SERVER_DIR), QStringLiteral("--user"), QStringLiteral("lecteur"),
+                  QStringLiteral("--password-stdin")});
     ASSERT_TRUE(server.waitForStarted(5000));
     server.write("motdepasse");
     server.closeWriteChannel();
@@ -133,8 +136,10 @@ TEST(SampleServerTree, OverHttpTheBannerFolderIsProtected) {
         settings.utilisateur = "lecteur";
         settings.motdepasse = "motdepasse";
         const ServerAccess access(settings);
-        EXPECT_EQ(access.FetchData("integral/tramel/pub6.txt"), readFile(fs::path(SUITE_SERVER_DIR) / "integral/tramel/pub6.txt"));
-        EXPECT_EQ(access.FetchPublic("logiciels/versions.txt"), readFile(fs::path(SUITE_SERVER_DIR) / "logiciels/versions.txt"));
+        EXPECT_EQ(access.FetchData("integral/tramel/pub6.txt"),
+                  readFile(fs::path(SUITE_SERVER_DIR) / "integral/tramel/pub6.txt"));
+        EXPECT_EQ(access.FetchPublic("logiciels/versions.txt"),
+                  readFile(fs::path(SUITE_SERVER_DIR) / "logiciels/versions.txt"));
     }
     server.terminate();
     if (!server.waitForFinished(3000)) {

@@ -70,7 +70,8 @@ int checkTable(std::string_view name, LangTableId id, std::ostream& out, const R
         ++faults;
     }
     for (size_t i = 0; i < table.size(); ++i) {
-        if (std::count(table[i].begin(), table[i].end(), common::kLangCellSeparator) != common::kLangCellCount - 1) {
+        if (std::count(table[i].begin(), table[i].end(), common::kLangCellSeparator) !=
+            common::kLangCellCount - 1) {
             out << name << ' ' << i << " : la ligne n'a pas huit cellules\n";
             ++faults;
             continue;

@@ -42,10 +42,13 @@ TEST(LangCell, PicksEachCellByItsPosition) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {line({"Fichier", "File", "File", "Datei", "Archivo", "Bestand", "Arquivo", "Arquivo BR"}), 0, "Fichier"},
-        {line({"Fichier", "File", "File", "Datei", "Archivo", "Bestand", "Arquivo", "Arquivo BR"}), 3, "Datei"},
+        {line({"Fichier", "File", "File", "Datei", "Archivo", "Bestand", "Arquivo", "Arquivo BR"}), 0,
+         "Fichier"},
+        {line({"Fichier", "File", "File", "Datei", "Archivo", "Bestand", "Arquivo", "Arquivo BR"}), 3,
+         "Datei"},
         // Cell 7 is the text after the last separator.
-        {line({"Fichier", "File", "File", "Datei", "Archivo", "Bestand", "Arquivo", "Arquivo BR"}), 7, "Arquivo BR"},
+        {line({"Fichier", "File", "File", "Datei", "Archivo", "Bestand", "Arquivo", "Arquivo BR"}), 7,
+         "Arquivo BR"},
         // An empty cell gives an empty text: no fall-back to French.
         {line({"Fichier", "", "File", "", "", "", "", ""}), 1, ""},
         {line({"", "", "", "", "", "", "", ""}), 5, ""},
@@ -53,7 +56,9 @@ TEST(LangCell, PicksEachCellByItsPosition) {
         {"TRAMEL", 0, "TRAMEL"},
         {"TRAMEL", 6, "TRAMEL"},
         // Past the last separator the text stays as it is.
-        {"a\xA4" "b", 5, "b"},
+        {"a\xA4"
+         "b",
+         5, "b"},
         {"", 2, ""},
     };
     for (const auto& c : cases) {
@@ -126,14 +131,29 @@ TEST(LangEntry, OutsideTheListIsALookupError) {
 }
 
 TEST(LangResources, FixtureTableIsCompiledToTheExactBytes) {
-    const std::string expected = "TRAMEL\xA4TRAMEL\xA4TRAMEL\xA4TRAMEL\xA4TRAMEL\xA4TRAMEL\xA4TRAMEL\xA4TRAMEL\r\n"
-                                 "Fichier\xA4" "File\xA4" "File\xA4" "Datei\xA4" "Archivo\xA4" "Bestand\xA4"
-                                 "Arquivo\xA4" "Arquivo\r\n"
-                                 "\xA4\xA4\xA4\xA4\xA4\xA4\xA4\r\n"
-                                 "\xC9" "dition\xA4" "Edit\xA4" "Modifica\xA4" "Bearbeiten\xA4" "Edici\xF3n\xA4"
-                                 "Bewerken\xA4" "Edi\xE7\xE3o\xA4" "Edi\xE7\xE3o\r\n"
-                                 "\x8C" "uvre \xAB 1 \x80 \xBB\xA4\xA4\xA4\xA4\xA4\xA4\xA4\r\n"
-                                 "\xA4only English\xA4\xA4\xA4\xA4\xA4\xA4\r\n";
+    const std::string expected =
+        "TRAMEL\xA4TRAMEL\xA4TRAMEL\xA4TRAMEL\xA4TRAMEL\xA4TRAMEL\xA4TRAMEL\xA4TRAMEL\r\n"
+        "Fichier\xA4"
+        "File\xA4"
+        "File\xA4"
+        "Datei\xA4"
+        "Archivo\xA4"
+        "Bestand\xA4"
+        "Arquivo\xA4"
+        "Arquivo\r\n"
+        "\xA4\xA4\xA4\xA4\xA4\xA4\xA4\r\n"
+        "\xC9"
+        "dition\xA4"
+        "Edit\xA4"
+        "Modifica\xA4"
+        "Bearbeiten\xA4"
+        "Edici\xF3n\xA4"
+        "Bewerken\xA4"
+        "Edi\xE7\xE3o\xA4"
+        "Edi\xE7\xE3o\r\n"
+        "\x8C"
+        "uvre \xAB 1 \x80 \xBB\xA4\xA4\xA4\xA4\xA4\xA4\xA4\r\n"
+        "\xA4only English\xA4\xA4\xA4\xA4\xA4\xA4\r\n";
     EXPECT_EQ(FixtureLangResource(), expected);
     const LangTable table = SplitLangTable(FixtureLangResource());
     ASSERT_EQ(table.size(), 6u);

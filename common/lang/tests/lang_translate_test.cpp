@@ -18,7 +18,10 @@ using namespace common;
 namespace {
 
 // Entry 0 is the program's name, 2 is empty, 3 has an accent.
-const LangStrings kStrings = {"TRAMEL", "Fichier", "", "\xC9" "dition", "Aide"};
+const LangStrings kStrings = {"TRAMEL", "Fichier", "",
+                              "\xC9"
+                              "dition",
+                              "Aide"};
 
 template <typename W> W* add(QWidget* parent, const char* name, int tag, const QString& text = {}) {
     auto* w = new W(parent);

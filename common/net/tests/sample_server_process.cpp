@@ -12,9 +12,10 @@ SampleServerProcess::SampleServerProcess(const std::string& root, const std::str
                                          const std::string& password) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral(PYTHON3_EXECUTABLE),
-                   {QStringLiteral(SAMPLE_SERVER_SCRIPT), QStringLiteral("--root"), QString::fromStdString(root),
-                    QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--user"),
-                    QString::fromStdString(user), QStringLiteral("--password-stdin")});
+                   {QStringLiteral(SAMPLE_SERVER_SCRIPT), QStringLiteral("--root"),
+                    QString::fromStdString(root), QStringLiteral("--port"), QStringLiteral("0"),
+                    QStringLiteral("--user"), QString::fromStdString(user),
+                    QStringLiteral("--password-stdin")});
     if (!process_.waitForStarted(5000)) {
         return;
     }
@@ -54,7 +55,8 @@ RawServer::RawServer(std::string reply) : reply_(std::move(reply)) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        ::listen(listener_, 8) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
         ::pipe(stopPipe_) != 0) {
         return;
     }
@@ -113,7 +115,8 @@ void RawServer::serve() {
             requests_.push_back(head);
         }
         if (reply_.empty()) {
-            const std::string start = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nd\xE9" "but";
+            const std::string start = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nd\xE9"
+                                      "but";
             [[maybe_unused]] auto written = ::write(client, start.data(), start.size());
             stalled.push_back(client); // kept open without another byte until the server stops
         } else {

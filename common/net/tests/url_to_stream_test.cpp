@@ -25,7 +25,9 @@ std::string fixture(const std::string& path) {
     return text.str();
 }
 
-std::string fileUrl(const std::string& path) { return "file://" + kFixtures + "/" + path; }
+std::string fileUrl(const std::string& path) {
+    return "file://" + kFixtures + "/" + path;
+}
 
 // The sample server over the fixture tree, started once for the HTTP tests.
 class SampleServerTest : public ::testing::Test {

@@ -17,7 +17,9 @@ struct Fixture {
         for (int i = 0; i < entries; ++i) {
             std::string line = "F" + std::to_string(i);
             for (int c = 1; c < 8; ++c) {
-                line += "\xA4" "T" + std::to_string(i) + "." + std::to_string(c);
+                line += "\xA4"
+                        "T" +
+                        std::to_string(i) + "." + std::to_string(c);
             }
             if (i % 7 == 3) {
                 line = "\xA4\xA4\xA4\xA4\xA4\xA4\xA4"; // a spare line
@@ -49,7 +51,9 @@ Outcome run(const std::vector<std::string>& args, const Fixture& tables) {
 }
 
 Fixture complete() {
-    return {Fixture::table(900, {}), Fixture::table(35, {{1, "Fichier\xA4" "File\xA4\xA4\xA4\xA4\xA4\xA4"}}),
+    return {Fixture::table(900, {}),
+            Fixture::table(35, {{1, "Fichier\xA4"
+                                    "File\xA4\xA4\xA4\xA4\xA4\xA4"}}),
             Fixture::table(301, {})};
 }
 
@@ -57,8 +61,15 @@ Fixture complete() {
 
 TEST(Langtable, DumpPrintsEveryEntryInUtf8) {
     Fixture tables = complete();
-    tables.viewer = Fixture::table(35, {{2, "\xC9" "dition\xA4" "Edit\xA4" "Modifica\xA4" "Bearbeiten\xA4"
-                                            "Edici\xF3n\xA4" "Bewerken\xA4" "Edi\xE7\xE3o\xA4" "Edi\xE7\xE3o"}});
+    tables.viewer = Fixture::table(35, {{2, "\xC9"
+                                            "dition\xA4"
+                                            "Edit\xA4"
+                                            "Modifica\xA4"
+                                            "Bearbeiten\xA4"
+                                            "Edici\xF3n\xA4"
+                                            "Bewerken\xA4"
+                                            "Edi\xE7\xE3o\xA4"
+                                            "Edi\xE7\xE3o"}});
     const Outcome french = run({"dump", "viewer"}, tables);
     EXPECT_EQ(french.code, 0);
     EXPECT_EQ(french.out.rfind("0\tF0\n1\tF1\n2\t\u00c9dition\n", 0), 0u);
@@ -71,9 +82,15 @@ TEST(Langtable, DumpPrintsEveryEntryInUtf8) {
 
 TEST(Langtable, UsageErrors) {
     const Fixture tables = complete();
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"dump"}, {"dump", "other"}, {"dump", "editor", "--lang"}, {"dump", "editor", "--lang", "8"},
-             {"dump", "editor", "--lang", "x"}, {"check", "editor"}, {"translate"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"dump"},
+                                               {"dump", "other"},
+                                               {"dump", "editor", "--lang"},
+                                               {"dump", "editor", "--lang", "8"},
+                                               {"dump", "editor", "--lang", "x"},
+                                               {"check", "editor"},
+                                               {"translate"}}) {
         EXPECT_EQ(run(args, tables).code, 2) << (args.empty() ? "" : args[0]);
     }
 }
@@ -94,7 +111,8 @@ TEST(Langtable, CheckListsEntriesLeftToTranslate) {
 TEST(Langtable, CheckReportsMissingOrWrongSizedTables) {
     Fixture tables = complete();
     tables.search.clear();
-    tables.editor = Fixture::table(899, {{5, "a\xA4" "b"}});
+    tables.editor = Fixture::table(899, {{5, "a\xA4"
+                                             "b"}});
     const Outcome outcome = run({"check"}, tables);
     EXPECT_EQ(outcome.code, 1);
     EXPECT_NE(outcome.out.find("editor : 899 entrées au lieu de 900\n"), std::string::npos);
