@@ -1,0 +1,311 @@
+// The search over the fixture database: a table of criteria and the
+// families each must find.
+
+#include "search/engine/search.h"
+#include "search/query/validation.h"
+#include "search/query/word_parsers.h"
+#include "tools/sqr-build/tests/fixture_source.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using search::SearchCriteria;
+using sqrfixture::cp;
+using sqrfixture::FixtureDb;
+
+std::vector<std::string> names(const search::FamilySet& families) {
+    std::vector<std::string> out;
+    for (const auto f : families) {
+        out.push_back(sqrfixture::u8(std::string(FixtureDb().names[f])));
+    }
+    return out;
+}
+
+int placeIndex(const std::vector<search::Place>& places, const std::string& code) {
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i].code == code) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+int regionIndex(const std::string& code) {
+    for (size_t i = 0; i < FixtureDb().regions.size(); ++i) {
+        if (FixtureDb().regions[i].code == code) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+struct Case {
+    const char* what;
+    std::function<void(SearchCriteria&)> set;
+    std::vector<std::string> expected;
+};
+
+void blazon(SearchCriteria& c, const char* text) { c.blazonText = cp(text); }
+
+const std::vector<Case> kCases = {
+    {"a word finds its singular and plural forms", [](auto& c) { blazon(c, "lion"); },
+     {"Aubert", "Fabre", "Garnier", "Hamon"}},
+    {"count word in letters", [](auto& c) { blazon(c, "trois roses"); }, {"Bernard"}},
+    {"count word in digits", [](auto& c) { blazon(c, "3 roses"); }, {"Bernard"}},
+    {"count must be the one just before the charge", [](auto& c) { blazon(c, "deux lions"); }, {"Garnier"}},
+    {"wrong count finds nothing", [](auto& c) { blazon(c, "trois lions"); }, {}},
+    {"stop word d' before a tincture", [](auto& c) { blazon(c, "lion d'or"); }, {"Aubert", "Garnier"}},
+    {"OR group alone", [](auto& c) { blazon(c, "(aigle vautour)"); }, {"Dubois", "Kerguelen"}},
+    {"associated group in order", [](auto& c) { blazon(c, "[fasce ondée]"); }, {"Cadoudal"}},
+    {"associated group out of order", [](auto& c) { blazon(c, "[ondée fasce]"); }, {}},
+    {"expression between < >", [](auto& c) { blazon(c, "< fleur de lys >"); }, {"Estienne"}},
+    {"expression with its count", [](auto& c) { blazon(c, "trois < fleurs de lys >"); }, {"Estienne"}},
+    {"strict: exactly those codes",
+     [](auto& c) {
+         blazon(c, "azur lion");
+         c.strict = true;
+     },
+     {"Fabre"}},
+    {"strict with tinctures ignored",
+     [](auto& c) {
+         blazon(c, "lion");
+         c.strict = true;
+         c.ignoreTinctures = true;
+     },
+     {"Aubert", "Fabre", "Hamon"}},
+    {"tinctures ignored drops tincture words",
+     [](auto& c) {
+         blazon(c, "gueules croix");
+         c.ignoreTinctures = true;
+     },
+     {"Jourdan"}},
+    {"unknown words only: no result", [](auto& c) { blazon(c, "licorne"); }, {}},
+    {"excluded words after blazon words",
+     [](auto& c) {
+         blazon(c, "lion");
+         c.excludedWordsOn = true;
+         c.excludedWordsText = "or";
+     },
+     {"Fabre", "Hamon"}},
+    {"excluded words alone scan every blazon",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.excludedWordsOn = true;
+         c.excludedWordsText = "or argent azur";
+     },
+     {"Hamon"}},
+    {"motto wildcard *",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.mottoOn = true;
+         c.mottoText = "HON*";
+     },
+     {"Aubert", "Cadoudal"}},
+    {"motto wildcard ?",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.mottoOn = true;
+         c.mottoText = "nu?quam";
+     },
+     {"Bernard"}},
+    {"motto with an accented word typed in small letters",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.mottoOn = true;
+         c.mottoText = cp("fidélité");
+     },
+     {"Aubert"}},
+    {"family name prefix",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.namesOn = true;
+         c.namesText = "AUB*";
+     },
+     {"Aubert", "Aubert"}},
+    {"family name OR group",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.namesOn = true;
+         c.namesText = "(Fabre Hamon)";
+     },
+     {"Fabre", "Hamon"}},
+    {"comment word",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.commentsOn = true;
+         c.commentsText = "bretagne";
+     },
+     {"Aubert"}},
+    {"comment words are all required",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.commentsOn = true;
+         c.commentsText = "famille rouen";
+     },
+     {}},
+    {"groups: every ticked bird",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.groupsOn = true;
+         search::SelectAllClassWords(c.includeClasses, 1, true);
+         search::AddClassToMemo(c.groupsText, c.includeClasses, 1);
+     },
+     {"Dubois", "Jourdan", "Kerguelen"}},
+    {"excluded groups remove their families",
+     [](auto& c) {
+         blazon(c, "azur");
+         c.excludedGroupsOn = true;
+         search::SelectAllClassWords(c.excludeClasses, 2, true);
+         search::AddClassToMemo(c.excludedGroupsText, c.excludeClasses, 2);
+     },
+     {"Cadoudal", "Estienne"}},
+    {"crest word",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.crestOn = true;
+         c.crestText = "lion";
+     },
+     {"Aubert"}},
+    {"crest OR group",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.crestOn = true;
+         c.crestText = "(aigle lion)";
+     },
+     {"Aubert", "Dubois"}},
+    {"supporters with a count",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.supportersOn = true;
+         c.supportersText = "deux lions";
+     },
+     {"Aubert"}},
+    {"armorial filter",
+     [](auto& c) {
+         blazon(c, "or");
+         c.armorialsOn = true;
+         for (auto& row : c.armorials) {
+             row.state = row.title == "Nobiliaire" ? "A" : "P";
+         }
+     },
+     {"Cadoudal", "Dubois", "Garnier", "Kerguelen"}},
+    {"armorial filter before an exclusion",
+     [](auto& c) {
+         c.blazonOn = false;
+         c.excludedWordsOn = true;
+         c.excludedWordsText = "or";
+         c.armorialsOn = true;
+         for (auto& row : c.armorials) {
+             row.state = row.title == "Nobiliaire" ? "A" : "P";
+         }
+     },
+     {"Aubert"}},
+    {"region filter",
+     [](auto& c) {
+         blazon(c, "azur");
+         c.placesOn = true;
+         search::SetAllPlaces(c.grid, false);
+         search::SetRegion(c.grid, static_cast<size_t>(regionIndex("BR")), true);
+     },
+     {"Aubert", "Cadoudal"}},
+    {"a region shared by two countries",
+     [](auto& c) {
+         blazon(c, "aigle");
+         c.placesOn = true;
+         search::SetAllPlaces(c.grid, false);
+         search::SetCountry(c.grid, static_cast<size_t>(placeIndex(FixtureDb().countries, "BE")), true);
+     },
+     {"Dubois"}},
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+class SearchTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SearchTable, FindsTheExpectedFamilies) {
+    SearchCriteria criteria = SearchCriteria::Initial(FixtureDb());
+    GetParam().set(criteria);
+    const auto outcome = search::ValidateAndSearch(FixtureDb(), criteria);
+    EXPECT_FALSE(outcome.refusedAlone);
+    EXPECT_EQ(names(outcome.search.results), GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, SearchTable, ::testing::ValuesIn(kCases));
+
+TEST(Search, WordBothWantedAndExcludedIsRefused) {
+    SearchCriteria c = SearchCriteria::Initial(FixtureDb());
+    c.blazonText = "lion";
+    c.excludedWordsOn = true;
+    c.excludedWordsText = "lions";
+    EXPECT_EQ(search::ValidateAndSearch(FixtureDb(), c).search.status, search::SearchOutcome::Status::Refused);
+}
+
+TEST(Search, PlacesOrArmorialsAloneAreRefused) {
+    SearchCriteria c = SearchCriteria::Initial(FixtureDb());
+    c.blazonOn = false;
+    c.armorialsOn = true;
+    c.placesOn = true;
+    const auto outcome = search::ValidateAndSearch(FixtureDb(), c);
+    EXPECT_TRUE(outcome.refusedAlone);
+    EXPECT_TRUE(outcome.search.results.empty());
+}
+
+TEST(Search, NoPlaceTickedWarnsAndSelectsEveryRegion) {
+    SearchCriteria c = SearchCriteria::Initial(FixtureDb());
+    c.blazonText = "lion";
+    c.placesOn = true;
+    search::SetAllPlaces(c.grid, false);
+    const auto outcome = search::ValidateAndSearch(FixtureDb(), c);
+    EXPECT_TRUE(outcome.placesWarning);
+    // Garnier's Spain has no region and so always counts as selected.
+    EXPECT_EQ(names(outcome.search.results), (std::vector<std::string>{"Aubert", "Fabre", "Garnier", "Hamon"}));
+}
+
+TEST(Search, FamiliesOfAnArmorialMissingFromTheTableAreReported) {
+    auto files = sqrfixture::CompileFixture();
+    // Every family is moved to an armorial the table does not hold.
+    std::string& families = files["SQR102"];
+    for (size_t at = 0; at < families.size(); at = families.find("\r\n", at) + 2) {
+        families.replace(at, 2, "ZZ");
+    }
+    const auto db = search::LoadArmorialDb(sqrfixture::MemoryFetch(files));
+    SearchCriteria c = SearchCriteria::Initial(*db);
+    c.blazonText = "lion";
+    const auto outcome = search::RunSearch(*db, c, {});
+    EXPECT_EQ(outcome.status, search::SearchOutcome::Status::NothingFound);
+    EXPECT_EQ(outcome.countBeforeCheck, 4u);
+    EXPECT_EQ(search::UnregisteredFamiliesMessage(outcome.countBeforeCheck),
+              cp("4 famille(s) trouvée(s) non enregistrée(s) dans ce CD"));
+}
+
+TEST(Search, WildcardOverflowStopsAtOneThousandAlternatives) {
+    std::vector<std::string> words, codes;
+    for (int i = 0; i < 1500; ++i) {
+        words.push_back("HON" + std::to_string(i));
+        codes.push_back(std::to_string(i));
+    }
+    const auto parsed = search::ParseWildcardWords("HON*", words, codes);
+    ASSERT_EQ(parsed.orGroups.size(), 1u);
+    EXPECT_EQ(parsed.orGroups[0].size(), 1000u);
+    EXPECT_TRUE(parsed.overflow);
+}
+
+TEST(Search, SummaryJoinsTheTickedCriteria) {
+    SearchCriteria c = SearchCriteria::Initial(FixtureDb());
+    c.blazonText = " lion ";
+    c.crestOn = true;
+    c.crestText = "aigle";
+    c.mottoOn = true;
+    c.mottoText = "HONOR*";
+    c.placesOn = true;
+    c.namesOn = true;
+    c.namesText = "AUB*";
+    c.excludedWordsOn = true;
+    c.excludedWordsText = "or";
+    c.supportersOn = true; // ticked but empty: no part
+    EXPECT_EQ(search::BuildSummary(c), cp("lion ( aigle ) [ HONOR* ] [pays-région] (N) AUB* /(N) \\ or /"));
+}
+
+} // namespace
