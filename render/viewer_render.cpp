@@ -63,6 +63,19 @@ int ViewerMargin(const ViewerDrawing& drawing) {
     return std::max(m, common::Div(tallest, 2));
 }
 
+QSize ViewerDrawingSize(const ViewerDrawing& drawing) {
+    if (drawing.settings.empty()) {
+        return {0, 0};
+    }
+    drawing::RectValues size = drawing::ParseRectString(drawing.settings.front()[drawing::kDrawingFrame]);
+    if (size.width <= 0 || size.height <= 0) {
+        // A drawing saved without a colouring frame: its saved frame (settings 5)
+        // gives the size, so the drawing is not cut away.
+        size = drawing::ParseRectString(drawing.settings.front()[drawing::kSavedFrame]);
+    }
+    return {std::max(0, size.width), std::max(0, size.height)};
+}
+
 std::optional<RenderedDrawing> ViewerRender(const ViewerDrawing& drawing, int factor, const PatternSource* patterns) {
     factor = std::clamp(factor, 1, 6);
     std::vector<size_t> drawn;
@@ -77,14 +90,9 @@ std::optional<RenderedDrawing> ViewerRender(const ViewerDrawing& drawing, int fa
     RenderedDrawing out;
     out.margin = ViewerMargin(drawing);
     const int m = out.margin;
-    drawing::RectValues size = drawing::ParseRectString(drawing.settings.front()[drawing::kDrawingFrame]);
-    if (size.width <= 0 || size.height <= 0) {
-        // A drawing saved without a colouring frame: its saved frame (settings 5)
-        // gives the size, so the drawing is not cut away.
-        size = drawing::ParseRectString(drawing.settings.front()[drawing::kSavedFrame]);
-    }
-    const long long width = (static_cast<long long>(std::max(0, size.width)) + 2 * m) * factor;
-    const long long height = (static_cast<long long>(std::max(0, size.height)) + 2 * m) * factor;
+    const QSize size = ViewerDrawingSize(drawing);
+    const long long width = (static_cast<long long>(size.width()) + 2 * m) * factor;
+    const long long height = (static_cast<long long>(size.height()) + 2 * m) * factor;
     constexpr long long kLargestSide = 32767; // the largest picture side the painter handles
     if (width > kLargestSide || height > kLargestSide) {
         return std::nullopt;
@@ -98,8 +106,8 @@ std::optional<RenderedDrawing> ViewerRender(const ViewerDrawing& drawing, int fa
     for (size_t i : drawn) {
         // After the shift, each layer's colouring frame starts at the origin.
         const drawing::RectValues frame9 = drawing::ParseRectString(drawing.settings[i][drawing::kColouringFrame]);
-        const drawing::RectValues frame{frame9.width > 0 ? frame9.width : size.width,
-                                        frame9.height > 0 ? frame9.height : size.height, 0, 0};
+        const drawing::RectValues frame{frame9.width > 0 ? frame9.width : size.width(),
+                                        frame9.height > 0 ? frame9.height : size.height(), 0, 0};
         RenderLayerScaled(drawing.layers[i], drawing.settings[i], drawing.clicks[i], frame, m, target, patterns);
     }
     out.supersampled = canvas.size();

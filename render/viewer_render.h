@@ -34,6 +34,10 @@ std::optional<ViewerDrawing> ReadViewerDrawing(std::string_view firstLine);
 // measured text height of any path (integer division).
 int ViewerMargin(const ViewerDrawing& drawing);
 
+// The drawing size W x H: settings 10 of the first layer, or settings 5 when
+// 10 holds no frame (a drawing saved without colouring frames).
+QSize ViewerDrawingSize(const ViewerDrawing& drawing);
+
 // Steps 6 to 13: nothing when no layer is left to draw. The canvas takes
 // its size from settings 10 of the first layer, or from settings 5 when 10
 // holds no frame.

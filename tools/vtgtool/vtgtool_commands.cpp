@@ -5,6 +5,8 @@
 #include "drawing/drawing_document.h"
 #include "drawing/vtg_reader.h"
 #include "drawing/vtg_writer.h"
+#include "render_command.h"
+#include "svg_command.h"
 #include "vtg_json.h"
 
 #include <filesystem>
@@ -18,7 +20,11 @@ constexpr const char* kUsage =
     "  decode FICHIER                 affiche la première ligne décodée d'un dessin\n"
     "  encode < TEXTE > FICHIER       code une ligne de texte en fichier .vtg\n"
     "  dump [--raw] [--plain] FICHIER affiche le dessin en JSON\n"
-    "  roundtrip ENTREE SORTIE        relit un dessin et l'enregistre comme l'éditeur\n";
+    "  roundtrip ENTREE SORTIE        relit un dessin et l'enregistre comme l'éditeur\n"
+    "  render [--blur F] [--format bmp|jpg|gif|png] [--quality Q] [--plain] ENTREE SORTIE\n"
+    "                                 rend le dessin en image comme TRAMEL Visuel\n"
+    "  svg [--no-colouring] [--plain] ENTREE SORTIE\n"
+    "                                 exporte le dessin en SVG\n";
 
 // The window every read happens in: an 800 x 600 image at zoom 1.
 constexpr double kImageWidth = 800;
@@ -131,6 +137,12 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     }
     if (command == "dump") {
         return dump(args, out, err);
+    }
+    if (command == "render") {
+        return RenderCommand(args, out, err);
+    }
+    if (command == "svg") {
+        return SvgCommand(args, out, err);
     }
     if (command == "roundtrip" && args.size() == 3) {
         return roundtrip(args[1], args[2], err);

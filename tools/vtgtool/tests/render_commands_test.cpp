@@ -1,0 +1,135 @@
+#include "../vtgtool_commands.h"
+#include "common/image/bitmap_load.h"
+#include "drawing/drawing_document.h"
+#include "drawing/vtg_writer.h"
+#include "render/export_pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+drawing::Segm straight(const std::vector<drawing::PointF>& anchors) {
+    drawing::Segm path;
+    for (const auto& a : anchors) {
+        path.modelPoints.insert(path.modelPoints.end(), {a, a, a});
+    }
+    path.m = static_cast<int>(anchors.size()) - 1;
+    path.segmentLengths.assign(path.m, 10);
+    drawing::RefreshScreenPoints(path, {1, 0, 0});
+    return path;
+}
+
+// A coloured shield-like square with a motto on a line under it, as the editor saves it.
+std::string savedDrawing(bool visible = true) {
+    drawing::DrawingDocument d = drawing::NewWindowDocument({}, "Calque", {1, 0, 0});
+    drawing::Segm square = straight({{100, 100}, {220, 100}, {220, 240}, {100, 240}, {100, 100}});
+    square.closed = 1;
+    drawing::Segm motto = straight({{90, 270}, {230, 270}});
+    motto.text = "Fides & honor";
+    motto.style.fontSize = 14;
+    d.doc.layers[0].paths = {square, motto};
+    d.doc.layers[0].stateMark = "0";
+    d.settings[0][drawing::kTextsShown] = "1";
+    d.settings[0][drawing::kVisible] = visible ? "1" : "0";
+    drawing::UnClic click;
+    click.kind = 3;
+    click.x = 60;
+    click.y = 70;
+    click.colour = 0x0000FF;
+    d.clicks[0] = {click};
+    drawing::SaveOptions options;
+    options.colouringFrame = render::ColouringFrameHook(d);
+    return d.saveText(options).text;
+}
+
+struct CommandRun {
+    int status;
+    std::string err;
+};
+
+CommandRun run(const std::vector<std::string>& args) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = vtgtool::Run(args, in, out, err);
+    return {status, err.str()};
+}
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class RenderCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vtgtool-render-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        drawing_ = (dir_ / "blason.vtg").string();
+        ASSERT_TRUE(drawing::WriteVtgFile(drawing_, savedDrawing()));
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+    std::string drawing_;
+};
+
+} // namespace
+
+TEST_F(RenderCommandsTest, RendersTheViewerPictureInEachFormat) {
+    for (const char* name : {"a.bmp", "a.jpg", "a.gif", "a.png"}) {
+        const auto out = (dir_ / name).string();
+        const CommandRun r = run({"render", drawing_, out});
+        ASSERT_EQ(r.status, 0) << name << r.err;
+        const auto image = common::LoadAsBitmap24(out);
+        ASSERT_TRUE(image) << name;
+        EXPECT_NEAR(image->width(), 144, 4) << name; // the square and the motto line, no border
+        const QRgb centre = image->pixel(image->width() / 2, 60);
+        EXPECT_GT(qRed(centre), 200) << name;
+        EXPECT_LT(qBlue(centre), 60) << name;
+    }
+    EXPECT_EQ(readAll(dir_ / "a.bmp").substr(0, 2), "BM");
+    EXPECT_EQ(readAll(dir_ / "a.gif").substr(0, 6), "GIF89a");
+}
+
+TEST_F(RenderCommandsTest, BlurFormatAndQualityOptions) {
+    const auto out = (dir_ / "sans-extension").string();
+    ASSERT_EQ(run({"render", "--blur", "1", "--format", "jpg", "--quality", "10", drawing_, out}).status, 0);
+    EXPECT_EQ(readAll(out).substr(0, 2), "\xFF\xD8");
+    EXPECT_EQ(run({"render", "--blur", "7", drawing_, out}).status, 2);
+    EXPECT_EQ(run({"render", "--quality", "5", drawing_, out}).status, 2);
+    EXPECT_EQ(run({"render", "--format", "tiff", drawing_, out}).status, 2);
+    EXPECT_EQ(run({"render", drawing_}).status, 2);
+}
+
+TEST_F(RenderCommandsTest, NothingToDrawOrUnreadable) {
+    const auto hidden = (dir_ / "cache.vtg").string();
+    ASSERT_TRUE(drawing::WriteVtgFile(hidden, savedDrawing(false)));
+    const CommandRun r = run({"render", hidden, (dir_ / "x.bmp").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("aucun calque"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "x.bmp"));
+    EXPECT_EQ(run({"render", (dir_ / "absent.vtg").string(), (dir_ / "x.bmp").string()}).status, 1);
+    EXPECT_EQ(run({"svg", hidden, (dir_ / "x.svg").string()}).status, 1);
+}
+
+TEST_F(RenderCommandsTest, SvgHoldsPathsTextsAndColouring) {
+    const auto out = dir_ / "a.svg";
+    ASSERT_EQ(run({"svg", drawing_, out.string()}).status, 0);
+    const std::string svg = readAll(out);
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("<path d=\"M35 25 C35 25 155 25 155 25"), std::string::npos);
+    EXPECT_NE(svg.find("<textPath"), std::string::npos);
+    EXPECT_NE(svg.find("Fides &amp; honor"), std::string::npos);
+    EXPECT_NE(svg.find("data:image/png;base64,"), std::string::npos);
+    ASSERT_EQ(run({"svg", "--no-colouring", drawing_, out.string()}).status, 0);
+    EXPECT_EQ(readAll(out).find("<image"), std::string::npos);
+}
