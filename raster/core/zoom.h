@@ -1,0 +1,25 @@
+#pragma once
+// Zoom levels of a document window: twelve levels, 4 (factor 1) at creation.
+
+#include <QPoint>
+#include <QSize>
+
+namespace raster {
+
+inline constexpr int kZoomLevelMin = 1;
+inline constexpr int kZoomLevelMax = 12;
+inline constexpr int kZoomLevelStart = 4;
+
+// The factor of a level; levels outside 1..12 read as the nearest one.
+double ZoomFactor(int level);
+
+int ZoomIn(int level);  // one level up, at most 12
+int ZoomOut(int level); // one level down, at least 1
+
+// The size of the image control at a level: Trunc(W x f) x Trunc(H x f).
+QSize ZoomedSize(QSize image, int level);
+
+// The image pixel under a position of the image control: (Trunc(x / f), Trunc(y / f)).
+QPoint ImagePixelAt(QPoint controlPosition, int level);
+
+} // namespace raster
