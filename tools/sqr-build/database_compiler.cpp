@@ -159,7 +159,11 @@ bool Compiler::assignTermCodes() {
         termIsExpression_.push_back(SplitDescription(s_.terms[t].forms.front(), lowered).size() > 1);
         for (const auto& form : s_.terms[t].forms) {
             const std::string small = search::ToSmall(form);
-            if (!termByForm_.emplace(small, t).second) {
+            const auto [it, added] = termByForm_.emplace(small, t);
+            if (!added && it->second == t) {
+                continue; // the same form written twice in one term ("ours|ours")
+            }
+            if (!added) {
                 return fail("termes.tsv : le terme « " + utf8(form) + " » figure deux fois");
             }
             coder_.addTerm(small, code);
