@@ -1,0 +1,68 @@
+// Rendering benchmarks: the surface flood fill on a large irregular zone, the
+// screen refresh of a large drawing, and the export rendering of a dense
+// coloured drawing at factor 3.
+#include "common/image/flood_fill.h"
+#include "dense_drawing.h"
+#include "render/export_pipeline.h"
+#include "render/refresh.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+void BM_FloodFill4000(benchmark::State& state) {
+    int x = 0, y = 0;
+    const QImage zone = bench::IrregularZone(4000, &x, &y);
+    std::int64_t filled = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QImage image = zone.copy();
+        state.ResumeTiming();
+        filled = common::FloodFillSurface(image, x, y, qRgb(255, 0, 0));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["filled_px"] = static_cast<double>(filled);
+    state.counters["Mpx_per_s"] =
+        benchmark::Counter(static_cast<double>(filled) * state.iterations() / 1e6, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FloodFill4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RefreshMode0(benchmark::State& state) {
+    drawing::DrawingDocument d = bench::DenseDrawing(2000, 10, 0, 1800, 1000);
+    render::DisplayState display;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        render::RenderRefresh(d, display, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["paths"] = 2000;
+    state.counters["anchors"] = 20000;
+}
+BENCHMARK(BM_RefreshMode0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ExportDense(benchmark::State& state) {
+    const int factor = static_cast<int>(state.range(0));
+    drawing::DrawingDocument d = bench::DenseDrawing(300, 8, 30, 1200, 1400);
+    for (auto _ : state) {
+        auto out = render::ExportRender(d, factor);
+        benchmark::DoNotOptimize(out);
+        state.counters["supersampled_Mpx"] =
+            out ? out->supersampled.width() * double(out->supersampled.height()) / 1e6 : 0;
+    }
+}
+BENCHMARK(BM_ExportDense)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
