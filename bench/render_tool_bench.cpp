@@ -2,7 +2,9 @@
 // our own side of each comparison.
 //   render_tool_bench zone FILE.bmp      the flood-fill picture; prints "x y"
 //   render_tool_bench fill FILE.bmp X Y  times our fill on it; prints "ms pixels"
-//   render_tool_bench drawing FILE.vtg   the dense drawing as the editor saves it
+//   render_tool_bench drawing FILE.vtg [outlines]
+//                                        the dense drawing as the editor saves it
+//                                        (without its colour clicks with "outlines")
 //   render_tool_bench peak F             peak memory of the export rendering at factor F
 #include "common/image/bitmap_load.h"
 #include "common/image/bmp_file.h"
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (command == "drawing") {
         drawing::DrawingDocument d = bench::DenseDrawing(300, 8, 30, 1200, 1400);
+        if (argc > 3 && std::string(argv[3]) == "outlines") {
+            d.clicks[0].clear();
+        }
         drawing::SaveOptions options;
         options.colouringFrame = render::ColouringFrameHook(d);
         return drawing::WriteVtgFile(argv[2], d.saveText(options).text) ? 0 : 1;

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Side-by-side comparisons of the renderer with other tools, on an optimised
+# build:
+#  - the surface flood fill of a 4000 x 4000 irregular zone against
+#    ImageMagick's floodfill (its decode and encode time, measured without the
+#    fill, is taken off);
+#  - `vtgtool render` against rsvg-convert on the same drawing's outlines
+#    (exported by `vtgtool svg --no-colouring`), at the same size;
+#  - the peak memory of the export rendering at factors 3 and 6,
+#  then the rendering benchmarks (flood fill, refresh, export).
+# ImageMagick and rsvg-convert are only needed here: the script installs the
+# Debian packages imagemagick and librsvg2-bin when they are missing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD:-"$root/build"}
+if [ -z "${BUILD:-}" ]; then
+    "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+
+# The real ImageMagick, never a stand-in earlier on the PATH.
+im_convert=/usr/bin/convert-im6.q16
+if [ ! -x "$im_convert" ] || ! command -v rsvg-convert >/dev/null; then
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    $SUDO apt-get install -y -qq --no-install-recommends imagemagick librsvg2-bin >/dev/null
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+tool="$build/bench/render_tool_bench"
+vtgtool="$build/tools/vtgtool/vtgtool"
+
+# Best of five wall-clock runs of a command, in milliseconds.
+best_ms() {
+    local best=""
+    for _ in 1 2 3 4 5; do
+        local start end ms
+        start=$(date +%s%N)
+        "$@" >/dev/null 2>&1
+        end=$(date +%s%N)
+        ms=$(( (end - start) / 1000000 ))
+        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    done
+    echo "$best"
+}
+
+echo "== flood fill, 4000 x 4000 irregular zone"
+read -r seed_x seed_y < <("$tool" zone "$work/zone.bmp")
+"$im_convert" "$work/zone.bmp" "$work/zone.ppm"
+read -r ours_ms filled < <("$tool" fill "$work/zone.bmp" "$seed_x" "$seed_y")
+im_total=$(best_ms "$im_convert" "$work/zone.ppm" -fill red -draw "color $seed_x,$seed_y floodfill" "$work/im.ppm")
+im_io=$(best_ms "$im_convert" "$work/zone.ppm" "$work/im-io.ppm")
+im_fill=$(( im_total - im_io ))
+awk -v ours="$ours_ms" -v px="$filled" -v im="$im_fill" -v total="$im_total" 'BEGIN {
+    printf "ours: %.1f ms for %d pixels = %.0f Mpx/s\n", ours, px, px / ours / 1000
+    printf "ImageMagick: %d ms with reading and writing, about %d ms for the fill = %.0f Mpx/s\n", total, im, (im > 0 ? px / im / 1000 : 0)
+    if (im > 0) printf "ratio: ours is %.1f x faster\n", im / ours
+}'
+
+echo "== vtgtool render against rsvg-convert (outlines of a dense drawing)"
+# The dense drawing without its colour clicks: the same outlines on both sides.
+"$tool" drawing "$work/dense.vtg" outlines
+"$vtgtool" svg --no-colouring "$work/dense.vtg" "$work/dense.svg"
+size=$(sed -n 's/.*width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' "$work/dense.svg" | head -n 1)
+read -r svg_w svg_h <<<"$size"
+rsvg=$(best_ms rsvg-convert -w "$svg_w" -h "$svg_h" -o "$work/rsvg.png" "$work/dense.svg")
+for blur in 1 3; do
+    ours_render=$(best_ms "$vtgtool" render --blur "$blur" --format png "$work/dense.vtg" "$work/ours.png")
+    awk -v o="$ours_render" -v r="$rsvg" -v w="$svg_w" -v h="$svg_h" -v b="$blur" 'BEGIN {
+        printf "%d x %d: vtgtool render --blur %d %d ms, rsvg-convert %d ms: rsvg-convert / vtgtool = %.2f\n", w, h, b, o, r, (o > 0 ? r / o : 0)
+    }'
+done
+
+echo "== export rendering, peak memory"
+"$tool" peak 3
+"$tool" peak 6
+
+echo "== rendering benchmarks"
+"$build/bench/render_bench" --benchmark_min_time=0.5
