@@ -95,7 +95,14 @@ QImage DecodePsd(std::string_view bytes) {
         return {};
     }
     const std::uint32_t compression = r.big(2);
-    std::vector<std::uint8_t> planes(static_cast<size_t>(width) * height * needed);
+    // Refuse before allocating when the file is too short to hold the planes:
+    // raw planes need every byte, PackBits expands two bytes to at most 128.
+    const size_t planeBytes = static_cast<size_t>(width) * height * needed;
+    const size_t remaining = r.size() - r.pos();
+    if ((compression == 0 && remaining < planeBytes) || (compression == 1 && remaining * 64 < planeBytes)) {
+        return {};
+    }
+    std::vector<std::uint8_t> planes(planeBytes);
     if (compression == 0) {
         if (!r.has(planes.size())) {
             return {};
