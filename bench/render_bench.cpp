@@ -26,8 +26,8 @@ void BM_FloodFill4000(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["filled_px"] = static_cast<double>(filled);
-    state.counters["Mpx_per_s"] =
-        benchmark::Counter(static_cast<double>(filled) * state.iterations() / 1e6, benchmark::Counter::kIsRate);
+    state.counters["Mpx_per_s"] = benchmark::Counter(static_cast<double>(filled) * state.iterations() / 1e6,
+                                                     benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FloodFill4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

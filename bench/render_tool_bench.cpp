@@ -6,10 +6,10 @@
 //                                        the dense drawing as the editor saves it
 //                                        (without its colour clicks with "outlines")
 //   render_tool_bench peak F             peak memory of the export rendering at factor F
+#include "common/atomic_file.h"
 #include "common/image/bitmap_load.h"
 #include "common/image/bmp_file.h"
 #include "common/image/flood_fill.h"
-#include "common/atomic_file.h"
 #include "dense_drawing.h"
 #include "drawing/vtg_writer.h"
 #include "render/export_pipeline.h"
@@ -60,8 +60,9 @@ int main(int argc, char** argv) {
             QImage copy = image->copy();
             const auto start = std::chrono::steady_clock::now();
             filled = common::FloodFillSurface(copy, std::atoi(argv[3]), std::atoi(argv[4]), qRgb(255, 0, 0));
-            best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                                      .count());
+            best = std::min(
+                best,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::printf("%.3f %lld\n", best, static_cast<long long>(filled));
         return 0;
@@ -86,8 +87,9 @@ int main(int argc, char** argv) {
         }
         const double pixels = double(out->supersampled.width()) * out->supersampled.height();
         const double bytes = (peakKilobytes() - before) * 1024.0;
-        std::printf("factor %d: supersampled %dx%d, peak growth %.1f MB, %.2f bytes per supersampled pixel\n", factor,
-                    out->supersampled.width(), out->supersampled.height(), bytes / 1e6, bytes / pixels);
+        std::printf("factor %d: supersampled %dx%d, peak growth %.1f MB, %.2f bytes per supersampled pixel\n",
+                    factor, out->supersampled.width(), out->supersampled.height(), bytes / 1e6,
+                    bytes / pixels);
         return 0;
     }
     std::fprintf(stderr, "unknown command\n");

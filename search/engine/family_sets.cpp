@@ -1,6 +1,8 @@
 #include "search/engine/family_sets.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 
 namespace search {
@@ -50,6 +52,54 @@ void UnionInto(FamilySet& into, const FamilySet& add) {
     merged.reserve(into.size() + add.size());
     std::set_union(into.begin(), into.end(), add.begin(), add.end(), std::back_inserter(merged));
     into = std::move(merged);
+}
+
+FamilySet UnionOfAll(std::vector<FamilySet> lists) {
+    if (lists.empty()) {
+        return {};
+    }
+    size_t total = 0;
+    FamilyNumber highest = 0;
+    for (const auto& l : lists) {
+        total += l.size();
+        if (!l.empty()) {
+            highest = std::max(highest, l.back());
+        }
+    }
+    if (lists.size() > 1 && total > highest / 32) {
+        // Dense lists: mark the families in a bit set, then read them out in order.
+        std::vector<std::uint64_t> bits(highest / 64 + 1, 0);
+        for (const auto& l : lists) {
+            for (const FamilyNumber f : l) {
+                bits[f / 64] |= std::uint64_t{1} << (f % 64);
+            }
+        }
+        FamilySet out;
+        out.reserve(total);
+        for (size_t w = 0; w < bits.size(); ++w) {
+            for (std::uint64_t word = bits[w]; word; word &= word - 1) {
+                out.push_back(static_cast<FamilyNumber>(w * 64 + static_cast<size_t>(std::countr_zero(word))));
+            }
+        }
+        return out;
+    }
+    // Pairwise merges, level by level: each family is copied once per level.
+    while (lists.size() > 1) {
+        std::vector<FamilySet> next;
+        next.reserve(lists.size() / 2 + 1);
+        for (size_t i = 0; i + 1 < lists.size(); i += 2) {
+            FamilySet merged;
+            merged.reserve(lists[i].size() + lists[i + 1].size());
+            std::set_union(lists[i].begin(), lists[i].end(), lists[i + 1].begin(), lists[i + 1].end(),
+                           std::back_inserter(merged));
+            next.push_back(std::move(merged));
+        }
+        if (lists.size() % 2) {
+            next.push_back(std::move(lists.back()));
+        }
+        lists = std::move(next);
+    }
+    return std::move(lists.front());
 }
 
 FamilySet Difference(const FamilySet& a, const FamilySet& b) {

@@ -18,6 +18,9 @@ FamilySet IntersectSampled(const FamilySet& a, const FamilySet& b);
 // Adds the members of `add` missing from `into`.
 void UnionInto(FamilySet& into, const FamilySet& add);
 
+// The union of many lists at once (all members, sorted, without duplicates).
+FamilySet UnionOfAll(std::vector<FamilySet> lists);
+
 // The members of `a` not in `b`.
 FamilySet Difference(const FamilySet& a, const FamilySet& b);
 

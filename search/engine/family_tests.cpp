@@ -14,14 +14,18 @@ CodedQuery CodedQuery::From(const Tanaly& parsed, int classItems) {
 
 std::string WithoutTinctures(std::string_view coded, const std::vector<bool>& isTincture) {
     std::string out;
-    out.reserve(coded.size());
+    return std::string(WithoutTinctures(coded, isTincture, out));
+}
+
+std::string_view WithoutTinctures(std::string_view coded, const std::vector<bool>& isTincture, std::string& buffer) {
+    buffer.clear();
     for (size_t i = 0; i + 1 < coded.size(); i += 2) {
         if (!isTincture[MakeTermCode(coded[i], coded[i + 1])]) {
-            out += coded[i];
-            out += coded[i + 1];
+            buffer += coded[i];
+            buffer += coded[i + 1];
         }
     }
-    return out;
+    return buffer;
 }
 
 bool Occurs(std::string_view coded, const CodedWord& word) {
@@ -47,8 +51,11 @@ bool ContainsCode(std::string_view coded, TermCode code) {
 }
 
 bool ContainsGroup(std::string_view coded, std::string_view group) {
+    if (group.size() < 2) {
+        return true;
+    }
     for (size_t i = 0; i + group.size() <= coded.size(); i += 2) {
-        if (coded.compare(i, group.size(), group) == 0) {
+        if (coded[i] == group[0] && coded[i + 1] == group[1] && coded.compare(i, group.size(), group) == 0) {
             return true;
         }
     }

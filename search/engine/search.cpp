@@ -50,11 +50,9 @@ private:
         }
         return all;
     }
-    std::string coded(const StringColumn& column, FamilyNumber f) const {
-        return c_.ignoreTinctures ? WithoutTinctures(column[f], db_.isTincture) : std::string(column[f]);
-    }
     template <typename Keep> FamilySet filter(const FamilySet& families, Keep keep) {
         FamilySet out;
+        out.reserve(families.size() / 4);
         for (size_t i = 0; i < families.size(); ++i) {
             tick(i, families.size());
             if (keep(families[i])) {
@@ -86,18 +84,18 @@ private:
 };
 
 FamilySet SearchRun::classUnion(const std::vector<WordClass>& classes, int number) const {
-    FamilySet u;
+    std::vector<FamilySet> lists;
     for (const auto& cls : classes) {
         if (cls.number != number) {
             continue;
         }
         for (const auto& e : cls.entries) {
             if (e.selected) {
-                UnionInto(u, blazonPostings(e.code));
+                lists.push_back(blazonPostings(e.code));
             }
         }
     }
-    return u;
+    return UnionOfAll(std::move(lists));
 }
 
 void SearchRun::groups() {
@@ -124,10 +122,11 @@ void SearchRun::wordKind(const std::string& text, const WordList& list, const st
     }
     if (!found || !found->empty()) {
         for (const auto& group : t.orGroups) {
-            FamilySet u;
+            std::vector<FamilySet> lists;
             for (const auto& alt : group) {
-                UnionInto(u, postings(find(postingsByCode, alt.code)));
+                lists.push_back(postings(find(postingsByCode, alt.code)));
             }
+            FamilySet u = UnionOfAll(std::move(lists));
             found = found ? IntersectSampled(u, *found) : std::move(u);
         }
     }
@@ -181,16 +180,16 @@ void SearchRun::crestKind(const std::string& text, const WordList& list,
 void SearchRun::blazon() {
     const Tanaly t = ParseBlazonWords(c_.blazonText, db_, c_.ignoreTinctures);
     const CodedQuery query = CodedQuery::From(t, c_.groupsOn && !c_.groupsText.empty() ? classItems_ : 0);
+    std::string buffer;
     const auto passes = [&](FamilyNumber f) {
-        const std::string_view raw = db_.codedBlazons[f];
-        if (raw.empty()) {
+        std::string_view c = db_.codedBlazons[f];
+        if (c.empty()) {
             return false;
         }
         if (c_.ignoreTinctures) {
-            const std::string c = WithoutTinctures(raw, db_.isTincture);
-            return c_.strict ? StrictTest(c, query) : PlainTest(c, query);
+            c = WithoutTinctures(c, db_.isTincture, buffer);
         }
-        return c_.strict ? StrictTest(raw, query) : PlainTest(raw, query);
+        return c_.strict ? StrictTest(c, query) : PlainTest(c, query);
     };
     std::optional<FamilySet> found;
     if (!t.words.empty()) {
@@ -202,34 +201,27 @@ void SearchRun::blazon() {
                 rarest = &w;
             }
         }
-        if (fewest < kPostingThreshold) {
-            found = filter(blazonPostings(rarest->code), passes);
-        } else if (running_ && !running_->empty()) {
+        // A family passes only when the rarest word occurs in it, so testing
+        // that word's postings finds the same families as testing every
+        // family; the running set is tested instead when it is the shorter.
+        if (running_ && !running_->empty() && static_cast<std::int64_t>(running_->size()) < fewest) {
             found = filter(*running_, passes);
         } else {
-            found = filter(domain(), passes);
+            FamilySet candidates = blazonPostings(rarest->code);
+            const bool impliedByPostings = query.words.size() == 1 && rarest->countCode < 0 &&
+                                           query.associatedGroups.empty() && !c_.strict;
+            found = impliedByPostings ? std::move(candidates) : filter(candidates, passes);
         }
     }
     if (!found || !found->empty()) {
+        // An OR group keeps the families holding one of its codes: the union
+        // of their postings.
         for (const auto& group : t.orGroups) {
-            std::int64_t most = 0;
+            std::vector<FamilySet> lists;
             for (const auto& alt : group) {
-                most = std::max(most, db_.blazonCount(MakeTermCode(alt.code)));
+                lists.push_back(blazonPostings(MakeTermCode(alt.code)));
             }
-            FamilySet u;
-            if (most < kPostingThreshold) {
-                for (const auto& alt : group) {
-                    UnionInto(u, blazonPostings(MakeTermCode(alt.code)));
-                }
-            } else {
-                // Only families that can still be kept need testing.
-                const FamilySet candidates = found ? *found : domain();
-                u = filter(candidates, [&](FamilyNumber f) {
-                    const std::string_view c = db_.codedBlazons[f];
-                    return std::any_of(group.begin(), group.end(),
-                                       [&](const OrAlternative& alt) { return ContainsCode(c, MakeTermCode(alt.code)); });
-                });
-            }
+            FamilySet u = UnionOfAll(std::move(lists));
             found = found ? IntersectSampled(u, *found) : std::move(u);
         }
     }
@@ -270,21 +262,23 @@ void SearchRun::places() {
 void SearchRun::excludedWords() {
     const CodedQuery excluded = CodedQuery::From(ParseBlazonWords(c_.excludedWordsText, db_, c_.ignoreTinctures), 0);
     const bool started = running_.has_value();
+    std::string buffer;
     running_ = filter(domain(), [&](FamilyNumber f) {
         const std::string_view raw = db_.codedBlazons[f];
         if (!started && raw.empty()) {
             return false;
         }
-        return c_.ignoreTinctures ? ExclusionTest(WithoutTinctures(raw, db_.isTincture), excluded)
+        return c_.ignoreTinctures ? ExclusionTest(WithoutTinctures(raw, db_.isTincture, buffer), excluded)
                                   : ExclusionTest(raw, excluded);
     });
 }
 
 void SearchRun::excludedGroups() {
-    FamilySet excluded;
+    std::vector<FamilySet> lists;
     for (const int number : ParseClassItems(c_.excludedGroupsText, c_.excludeClasses)) {
-        UnionInto(excluded, classUnion(c_.excludeClasses, number));
+        lists.push_back(classUnion(c_.excludeClasses, number));
     }
+    const FamilySet excluded = UnionOfAll(std::move(lists));
     running_ = Difference(domain(), excluded);
 }
 

@@ -10,10 +10,6 @@
 
 namespace search {
 
-// Words with at least this many families are tested on the coded blazons
-// instead of being resolved from their postings.
-inline constexpr std::int64_t kPostingThreshold = 25000;
-
 // Position reached and length of the list a phase walks (the progress window).
 using SearchProgress = std::function<void(std::size_t position, std::size_t total)>;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace search {
 namespace {
@@ -214,6 +215,7 @@ Tanaly ParseWildcardWords(const std::string& typed, const std::vector<std::strin
     Tanaly out;
     std::set<std::string> plain;
     std::vector<std::vector<std::string>> groups;
+    std::unordered_map<std::string, size_t> matchedAt; // wildcard matches and their list positions
     bool inGroup = false;
     bool droppedGroup = false;
     std::string word;
@@ -241,12 +243,15 @@ Tanaly ParseWildcardWords(const std::string& typed, const std::vector<std::strin
             return;
         }
         std::vector<std::string> matches;
+        const size_t at = star != std::string::npos ? star : question;
+        const std::string before = w.substr(0, at);
+        const std::string after = w.substr(at + 1);
         for (const auto& listWord : listWords) {
-            const bool hit = star != std::string::npos
-                                 ? matchesStar(listWord, w.substr(0, star), w.substr(star + 1))
-                                 : matchesQuestion(listWord, w.substr(0, question), w.substr(question + 1));
+            const bool hit = star != std::string::npos ? matchesStar(listWord, before, after)
+                                                       : matchesQuestion(listWord, before, after);
             if (hit) {
                 matches.push_back(listWord);
+                matchedAt.emplace(listWord, static_cast<size_t>(&listWord - listWords.data()));
             }
         }
         if (inGroup) {
@@ -276,6 +281,9 @@ Tanaly ParseWildcardWords(const std::string& typed, const std::vector<std::strin
         }
     }
     const auto codeOf = [&](const std::string& w) -> const std::string* {
+        if (const auto it = matchedAt.find(w); it != matchedAt.end()) {
+            return it->second < listCodes.size() ? &listCodes[it->second] : nullptr;
+        }
         for (size_t i = 0; i < listWords.size() && i < listCodes.size(); ++i) {
             if (listWords[i] == w) {
                 return &listCodes[i];

@@ -4,6 +4,7 @@
 #include "common/text_fields.h"
 #include "tools/sqr-build/tsv_table.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -201,13 +202,14 @@ std::optional<ArmorialSource> ReadArmorialSource(const std::filesystem::path& fo
     std::vector<std::pair<std::string, std::string>> files;
     for (const char* name : {"armoriaux.tsv", "familles.tsv", "termes.tsv", "nombres.tsv", "classes.tsv", "lieux.tsv",
                              "abreviations.tsv"}) {
-        std::ifstream in(folder / name, std::ios::binary);
+        std::ifstream in(folder / name, std::ios::binary | std::ios::ate);
         if (!in) {
             continue;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        files.emplace_back(name, text.str());
+        std::string text(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+        in.seekg(0);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        files.emplace_back(name, std::move(text));
     }
     return ParseArmorialSource(files, error);
 }

@@ -1,6 +1,5 @@
 #include "tools/sqr-build/database_compiler.h"
 
-#include "common/atomic_file.h"
 #include "common/cp1252.h"
 #include "common/swap_alphabet.h"
 #include "search/db/base129.h"
@@ -10,6 +9,8 @@
 #include "tools/sqr-build/description_coder.h"
 
 #include <algorithm>
+#include <fstream>
+#include <unistd.h>
 #include <numeric>
 #include <set>
 
@@ -135,6 +136,8 @@ private:
     std::vector<std::pair<int, TermCode>> countCodes_; // value → code
     std::map<std::string, size_t> armorialByCode_;
     std::vector<search::AbbreviationPair> abbreviations_;
+    std::string abbreviationStarts_;       // first characters of the abbreviations
+    bool abbreviationsMayClash_ = false;   // an expansion holds one of them
     std::vector<size_t> order_; // family numbers → source families
 
     std::vector<std::string> codedBlazon_, codedCrest_, codedSupporters_, textRecords_;
@@ -280,24 +283,29 @@ void Compiler::sortFamilies() {
 bool Compiler::shorten(const std::string& text, const std::string& familyName, std::string& out) {
     out = text;
     for (auto it = s_.abbreviations.rbegin(); it != s_.abbreviations.rend(); ++it) {
+        size_t at = out.find(it->expansion);
+        if (at == std::string::npos) {
+            continue;
+        }
         std::string next;
         size_t start = 0;
-        size_t at;
-        while ((at = out.find(it->expansion, start)) != std::string::npos) {
+        do {
             next.append(out, start, at - start);
             next += it->abbreviation;
             start = at + it->expansion.size();
-        }
+        } while ((at = out.find(it->expansion, start)) != std::string::npos);
         next.append(out, start);
         out = std::move(next);
     }
-    if (!abbreviations_.empty() && search::ExpandAbbrev(out, abbreviations_) != text) {
+    // Expanding gives the text back unless a text or an expansion holds a
+    // character an abbreviation begins with; only then is it checked.
+    const bool mayClash = abbreviationsMayClash_ || text.find_first_of(abbreviationStarts_) != std::string::npos;
+    if (mayClash && search::ExpandAbbrev(out, abbreviations_) != text) {
         return fail("familles.tsv : « " + utf8(familyName) +
-                          " » : une abréviation figure telle quelle dans ses textes");
+                    " » : une abréviation figure telle quelle dans ses textes");
     }
     return true;
 }
-
 
 bool Compiler::codeFamilies() {
     const size_t n = order_.size();
@@ -508,6 +516,13 @@ void Compiler::writeSecondBundle() {
 
 void Compiler::writeFamilyFiles() {
     FileText sqr102, names, blazons, crests, supporters, places;
+    const size_t n = order_.size();
+    sqr102.reserve(n * 5);
+    names.reserve(n * 24);
+    blazons.reserve(n * 20);
+    crests.reserve(n * 4);
+    supporters.reserve(n * 4);
+    places.reserve(n * 6);
     for (FamilyNumber f = 0; f < order_.size(); ++f) {
         const SourceFamily& family = s_.families[order_[f]];
         sqr102.line(family.armorial + family.volume);
@@ -556,6 +571,11 @@ void Compiler::writeFamilyFiles() {
 std::optional<ServerFiles> Compiler::run() {
     for (const auto& a : s_.abbreviations) {
         abbreviations_.push_back({a.abbreviation, a.expansion});
+        abbreviationStarts_ += a.abbreviation.front();
+    }
+    for (const auto& a : s_.abbreviations) {
+        abbreviationsMayClash_ =
+            abbreviationsMayClash_ || a.expansion.find_first_of(abbreviationStarts_) != std::string::npos;
     }
     if (!assignTermCodes() || !checkArmorials() || !checkPlaces() || !checkFamilies()) {
         return std::nullopt;
@@ -593,17 +613,49 @@ std::optional<ServerFiles> CompileArmorialDatabase(const ArmorialSource& source,
 }
 
 bool WriteServerFiles(const ServerFiles& files, const std::filesystem::path& folder, std::string& error) {
+    // The whole database is written into a staging folder beside the target,
+    // then swapped in by renames: a reader or an interrupted build never sees
+    // a mix of old and new files, and the previous database stays whole until
+    // the new one is complete.
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        error = folder.string() + " : " + ec.message();
+    const fs::path target = folder.has_filename() ? folder : folder.parent_path();
+    const fs::path staging = target.string() + ".tmp" + std::to_string(::getpid());
+    const fs::path previous = target.string() + ".old" + std::to_string(::getpid());
+    const auto failed = [&](const std::string& what) {
+        error = what;
+        fs::remove_all(staging, ec);
         return false;
+    };
+    fs::remove_all(staging, ec);
+    fs::create_directories(staging, ec);
+    if (ec) {
+        return failed(staging.string() + " : " + ec.message());
     }
     for (const auto& [name, bytes] : files) {
-        if (!common::WriteFileAtomically(folder / name, bytes, &error)) {
-            return false;
+        std::ofstream out(staging / name, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            return failed((staging / name).string() + " : écriture impossible");
         }
     }
+    const bool hadTarget = fs::exists(target, ec);
+    if (hadTarget) {
+        fs::rename(target, previous, ec);
+        if (ec) {
+            return failed(target.string() + " : " + ec.message());
+        }
+    }
+    fs::rename(staging, target, ec);
+    if (ec) {
+        if (hadTarget) {
+            std::error_code back;
+            fs::rename(previous, target, back);
+        }
+        return failed(target.string() + " : " + ec.message());
+    }
+    fs::remove_all(previous, ec);
     return true;
 }
 

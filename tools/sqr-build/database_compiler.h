@@ -19,7 +19,8 @@ using ServerFiles = std::map<std::string, std::string>;
 // field, an abbreviation that occurs in a text as it stands …).
 std::optional<ServerFiles> CompileArmorialDatabase(const ArmorialSource& source, std::string& error);
 
-// Writes every file into `folder` (created when missing), each atomically.
+// Writes every file into `folder` (its parents created when missing),
+// replacing the previous database as a whole.
 bool WriteServerFiles(const ServerFiles& files, const std::filesystem::path& folder, std::string& error);
 
 } // namespace sqrbuild

@@ -31,10 +31,18 @@ std::string escaped(const std::string& cp1252) {
     std::string out;
     for (char c : common::Cp1252ToUtf8(cp1252)) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
         default:
             if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
                 out += c;
@@ -57,8 +65,9 @@ std::string pathData(const drawing::Segm& path, double shift) {
     const int n = static_cast<int>(p.size());
     std::string d = "M" + number(p[1].x + shift) + " " + number(p[1].y + shift);
     for (int i = 2; i + 2 <= n - 2; i += 3) {
-        d += " C" + number(p[i].x + shift) + " " + number(p[i].y + shift) + " " + number(p[i + 1].x + shift) + " " +
-             number(p[i + 1].y + shift) + " " + number(p[i + 2].x + shift) + " " + number(p[i + 2].y + shift);
+        d += " C" + number(p[i].x + shift) + " " + number(p[i].y + shift) + " " + number(p[i + 1].x + shift) +
+             " " + number(p[i + 1].y + shift) + " " + number(p[i + 2].x + shift) + " " +
+             number(p[i + 2].y + shift);
     }
     return d;
 }
@@ -108,8 +117,8 @@ int SvgCommand(const std::vector<std::string>& args, std::ostream&, std::ostream
     const int width = size.width() + 2 * m, height = size.height() + 2 * m;
     std::ostringstream svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" << width
-        << "\" height=\"" << height << "\" viewBox=\"0 0 " << width << " " << height << "\">\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+        << width << "\" height=\"" << height << "\" viewBox=\"0 0 " << width << " " << height << "\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     bool anyLayer = false;
     int textId = 0;
@@ -131,8 +140,9 @@ int SvgCommand(const std::vector<std::string>& args, std::ostream&, std::ostream
             request.textsShown = settings[drawing::kTextsShown] == "1";
             const render::LayerColouring c = render::BuildLayerColouring(layer, drawing->clicks[i], request);
             if (c.valid()) {
-                svg << "<image x=\"0\" y=\"0\" width=\"" << c.colour.width() << "\" height=\"" << c.colour.height()
-                    << "\" xlink:href=\"data:image/png;base64," << pngBase64(render::ColouringPicture(c)) << "\"/>\n";
+                svg << "<image x=\"0\" y=\"0\" width=\"" << c.colour.width() << "\" height=\""
+                    << c.colour.height() << "\" xlink:href=\"data:image/png;base64,"
+                    << pngBase64(render::ColouringPicture(c)) << "\"/>\n";
             }
         }
         if (settings[drawing::kPathsShown] == "1") {
@@ -145,7 +155,8 @@ int SvgCommand(const std::vector<std::string>& args, std::ostream&, std::ostream
                         << number(path.modelPoints[1].y + m) << "\" r=\"1\" fill=\"" << stroke << "\"/>\n";
                 } else if (path.n() >= 6) {
                     svg << "<path d=\"" << pathData(path, m) << "\" fill=\"none\" stroke=\"" << stroke
-                        << "\" stroke-width=\"" << strokeWidth << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
+                        << "\" stroke-width=\"" << strokeWidth
+                        << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
                 }
             }
         }
@@ -164,11 +175,11 @@ int SvgCommand(const std::vector<std::string>& args, std::ostream&, std::ostream
                     << ((s.styleCode / 10) % 10 ? " font-weight=\"bold\"" : "")
                     << ((s.styleCode / 100) % 10 ? " font-style=\"italic\"" : "");
                 if (s.borderThickness > 0) {
-                    svg << " stroke=\"" << hexColour(s.borderColour) << "\" stroke-width=\"" << s.borderThickness
-                        << "\"";
+                    svg << " stroke=\"" << hexColour(s.borderColour) << "\" stroke-width=\""
+                        << s.borderThickness << "\"";
                 }
-                svg << "><textPath xlink:href=\"#" << id << "\" startOffset=\"" << offset << "\" text-anchor=\""
-                    << anchor << "\">" << escaped(path.text) << "</textPath></text>\n";
+                svg << "><textPath xlink:href=\"#" << id << "\" startOffset=\"" << offset
+                    << "\" text-anchor=\"" << anchor << "\">" << escaped(path.text) << "</textPath></text>\n";
             }
         }
         svg << "</g>\n";

@@ -44,3 +44,25 @@ TEST(FamilySets, UnionIgnoresDuplicates) {
 }
 
 } // namespace
+
+namespace {
+
+// Sparse lists go through merges, dense ones through a bit set: both give the sorted union.
+TEST(FamilySets, UnionOfManyListsSparseAndDense) {
+    std::mt19937 rng(11);
+    for (const auto& [lists, size, range] :
+         std::vector<std::tuple<size_t, size_t, std::uint32_t>>{{5, 10, 1000000}, {3, 40000, 100000}, {1000, 30, 50000}}) {
+        std::vector<FamilySet> input;
+        FamilySet expected;
+        for (size_t i = 0; i < lists; ++i) {
+            input.push_back(randomSet(rng, size, range));
+            expected.insert(expected.end(), input.back().begin(), input.back().end());
+        }
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(search::UnionOfAll(input), expected);
+    }
+    EXPECT_TRUE(search::UnionOfAll({}).empty());
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// Loads a compiled armorial database from a folder (file://) and times it,
+// then runs each benchmark query several times and prints its median.
+//   armorial_search_bench SERVER_FOLDER QUERIES.tsv [RUNS]
+// Output, one line each: "load <seconds> <peak MiB>", then
+// "query <name>\t<median ms>\t<result count>".
+
+#include "search/db/armorial_db_loader.h"
+#include "search/engine/search.h"
+#include "tools/sqrtool/sqrtool_options.h"
+
+#include "common/text_fields.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage : armorial_search_bench DOSSIER_SERVEUR REQUETES.tsv [PASSES]\n";
+        return 2;
+    }
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
+    const auto start = std::chrono::steady_clock::now();
+    const auto db = search::LoadArmorialDb(search::FileSystemFetch(argv[1]));
+    const double loadSeconds = seconds(std::chrono::steady_clock::now() - start);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::cout << "load " << loadSeconds << " " << usage.ru_maxrss / 1024.0 << " families " << db->familyCount()
+              << std::endl;
+    std::ifstream queries(argv[2]);
+    std::string line;
+    while (std::getline(queries, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        const auto columns = common::SplitFields(line, '\t');
+        if (columns.size() < 2) {
+            continue;
+        }
+        std::string error;
+        const auto options = sqrtool::ParseOptions(common::SplitFields(columns[1], '|'), error);
+        if (!options) {
+            std::cerr << columns[0] << " : " << error << '\n';
+            return 1;
+        }
+        const auto criteria = sqrtool::MakeCriteria(*options, *db, error);
+        if (!criteria) {
+            std::cerr << columns[0] << " : " << error << '\n';
+            return 1;
+        }
+        std::vector<double> times;
+        std::size_t count = 0;
+        for (int i = 0; i < runs; ++i) {
+            search::SearchCriteria c = *criteria;
+            const auto t0 = std::chrono::steady_clock::now();
+            const auto outcome = search::ValidateAndSearch(*db, c);
+            times.push_back(seconds(std::chrono::steady_clock::now() - t0) * 1000.0);
+            count = outcome.search.results.size();
+        }
+        std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+        std::cout << "query " << columns[0] << "\t" << times[times.size() / 2] << "\t" << count << std::endl;
+    }
+    return 0;
+}

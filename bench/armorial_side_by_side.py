@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Armorial search against SQLite FTS5, side by side, on a synthetic collection.
+
+Generates N families with sqr-synth, compiles them with sqr-build (timed),
+loads the database and runs the fixed queries of armorial_queries.tsv with
+armorial_search_bench (median of several runs each), then indexes the same
+families in an SQLite FTS5 table (timed) and runs the closest FTS5 query for
+each. Prints every figure and the ratios; exits 1 when a target is missed.
+
+    bench/armorial_side_by_side.py [--families 1000000] [--build build] [--work /tmp/armorial-bench]
+"""
+
+import argparse
+import csv
+import os
+import shutil
+import sqlite3
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def tool(build, *names):
+    for name in names:
+        for folder in ("tools/sqr-synth", "tools/sqr-build", "bench", ""):
+            path = os.path.join(build, folder, name)
+            if os.path.exists(path):
+                return path
+    sys.exit("missing %s in %s" % (names[0], build))
+
+
+def read_queries(path):
+    queries = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            name, options, fts = line.split("\t")
+            queries.append((name, options, fts))
+    return queries
+
+
+def build_fts(source, database):
+    if os.path.exists(database):
+        os.remove(database)
+    start = time.perf_counter()
+    db = sqlite3.connect(database)
+    db.execute("PRAGMA journal_mode=OFF")
+    db.execute("PRAGMA synchronous=OFF")
+    db.execute("CREATE VIRTUAL TABLE families USING fts5(nom, blason, cimier, supports, devise, lieux, "
+               "commentaire, armorial UNINDEXED)")
+    with open(os.path.join(source, "familles.tsv"), encoding="utf-8", newline="") as f:
+        rows = csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)
+        next(rows)
+        db.executemany("INSERT INTO families(armorial, nom, blason, cimier, supports, devise, lieux, commentaire) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                       ((r[0], r[2], r[3], r[4], r[5], r[6], r[7], r[8]) for r in rows))
+    db.commit()
+    return db, time.perf_counter() - start
+
+
+def time_fts(db, sql, runs):
+    times = []
+    count = 0
+    for _ in range(runs):
+        start = time.perf_counter()
+        count = len(db.execute(sql).fetchall())
+        times.append((time.perf_counter() - start) * 1000.0)
+    return statistics.median(times), count
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--families", type=int, default=1000000)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--work", default="/tmp/armorial-bench")
+    parser.add_argument("--runs", type=int, default=21)
+    args = parser.parse_args()
+
+    source = os.path.join(args.work, "source-%d" % args.families)
+    server = os.path.join(args.work, "server-%d" % args.families)
+    bases = os.path.join(server, "integral", "squaero", "bases")
+    if not os.path.exists(os.path.join(source, "familles.tsv")):
+        subprocess.run([tool(args.build, "sqr-synth"), str(args.families), source], check=True)
+    shutil.rmtree(server, ignore_errors=True)
+    start = time.perf_counter()
+    subprocess.run([tool(args.build, "sqr-build"), source, bases], check=True)
+    build_seconds = time.perf_counter() - start
+
+    queries = read_queries(os.path.join(ROOT, "bench", "armorial_queries.tsv"))
+    out = subprocess.run([tool(args.build, "armorial_search_bench"), server,
+                          os.path.join(ROOT, "bench", "armorial_queries.tsv"), str(args.runs)],
+                         check=True, capture_output=True, text=True).stdout.splitlines()
+    load = out[0].split()
+    ours = {}
+    for line in out[1:]:
+        name, ms, count = line[len("query "):].split("\t")
+        ours[name] = (float(ms), int(count))
+
+    db, fts_build = build_fts(source, os.path.join(args.work, "fts5-%d.sqlite" % args.families))
+    ok = True
+    print("families: %d" % args.families)
+    print("sqr-build: %.2f s   FTS5 index build: %.2f s   ratio %.1f x" %
+          (build_seconds, fts_build, fts_build / build_seconds))
+    print("ArmorialDb load (file://): %.2f s, peak memory %.0f MiB" % (float(load[1]), float(load[2])))
+    ok &= build_seconds <= 15 and build_seconds < fts_build
+    ok &= float(load[1]) <= 3 and float(load[2]) <= 1536
+    print("%-28s %10s %8s %10s %8s %8s" % ("query", "ours ms", "found", "FTS5 ms", "found", "ratio"))
+    for name, _, sql in queries:
+        ms, count = ours[name]
+        fts_ms, fts_count = time_fts(db, sql, max(3, args.runs // 4))
+        ratio = fts_ms / ms if ms > 0 else float("inf")
+        print("%-28s %10.3f %8d %10.3f %8d %8.1f" % (name, ms, count, fts_ms, fts_count, ratio))
+        ok &= ms <= 10 and ratio >= 2
+    print("all targets met" if ok else "TARGET MISSED")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
