@@ -12,69 +12,68 @@ namespace {
 constexpr std::uint8_t kMatch = 1;
 constexpr std::uint32_t kRgbBits = 0x00FFFFFF;
 
-// Per channel, the table of the values that lie within T of the start's.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 pixels are read as blue, green, red, alpha bytes");
+
+// Each channel within T of the start's, the bounds clipped to 0..255: per
+// channel one byte subtraction and one unsigned comparison, on the bytes of
+// the row, which the compiler turns into vector code. T = 0 is the exact test.
 struct ToleranceTest {
-    std::array<std::uint8_t, 256> red{}, green{}, blue{};
+    std::uint8_t lowRed, lowGreen, lowBlue, spanRed, spanGreen, spanBlue;
     ToleranceTest(QRgb start, int tolerance) {
-        for (int v = 0; v < 256; ++v) {
-            red[v] = std::abs(v - qRed(start)) <= tolerance;
-            green[v] = std::abs(v - qGreen(start)) <= tolerance;
-            blue[v] = std::abs(v - qBlue(start)) <= tolerance;
-        }
+        const auto bounds = [tolerance](int c, std::uint8_t& low, std::uint8_t& span) {
+            low = std::uint8_t(std::max(0, c - tolerance));
+            span = std::uint8_t(std::min(255, c + tolerance) - low);
+        };
+        bounds(qRed(start), lowRed, spanRed);
+        bounds(qGreen(start), lowGreen, spanGreen);
+        bounds(qBlue(start), lowBlue, spanBlue);
     }
-    bool operator()(std::uint32_t p) const { return red[(p >> 16) & 0xFF] & green[(p >> 8) & 0xFF] & blue[p & 0xFF]; }
+    // `pixel` points at the blue byte of an RGB32 pixel.
+    std::uint8_t operator()(const std::uint8_t* pixel) const {
+        const std::uint8_t blue = pixel[0] - lowBlue;
+        const std::uint8_t green = pixel[1] - lowGreen;
+        const std::uint8_t red = pixel[2] - lowRed;
+        return std::uint8_t((blue <= spanBlue) & (green <= spanGreen) & (red <= spanRed));
+    }
+    bool operator()(QRgb colour) const {
+        const std::uint8_t bytes[4] = {std::uint8_t(qBlue(colour)), std::uint8_t(qGreen(colour)),
+                                       std::uint8_t(qRed(colour)), 0};
+        return (*this)(bytes) != 0;
+    }
 };
 
 // The plane of matching pixels (kMatch), restricted to `within` when given.
-template <typename Test>
-void markMatches(const QImage& image, const Test& matches, const PixelMask* within, PixelMask& out) {
+void markAll(const QImage& image, QRgb start, int tolerance, const PixelMask* within, PixelMask& out) {
+    const ToleranceTest matches(start, tolerance);
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
-        const auto* source = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        const std::uint8_t* source = image.constScanLine(y);
         std::uint8_t* target = out.row(y);
-        const std::uint8_t* allowed = within ? within->row(y) : nullptr;
-        const int width = image.width();
-        if (allowed) {
+        if (within) {
+            const std::uint8_t* allowed = within->row(y);
             for (int x = 0; x < width; ++x) {
-                target[x] = (matches(source[x]) && allowed[x]) ? kMatch : 0;
+                target[x] = matches(source + 4 * x) & std::uint8_t(allowed[x] != 0);
             }
         } else {
             for (int x = 0; x < width; ++x) {
-                target[x] = matches(source[x]) ? kMatch : 0;
+                target[x] = matches(source + 4 * x);
             }
         }
     }
 }
 
-void markAll(const QImage& image, QRgb start, int tolerance, const PixelMask* within, PixelMask& out) {
-    if (tolerance == 0) {
-        const std::uint32_t exact = start & kRgbBits;
-        markMatches(image, [exact](std::uint32_t p) { return (p & kRgbBits) == exact; }, within, out);
-    } else {
-        markMatches(image, ToleranceTest(start, tolerance), within, out);
+// The marks of a fill before they become a region: with the whole-image box
+// every match is marked (kMatch); otherwise the matches reached from the
+// start are kSet and the others kMatch. `cut` is the selection the marks must
+// still be cut to (the growth at T > 0 ignores the selection).
+struct FillMarks {
+    PixelMask marks;
+    bool wholeImage = false;
+    const PixelMask* cut = nullptr;
+    bool reached(std::uint8_t mark, std::uint8_t allowed) const {
+        return (wholeImage ? mark != 0 : mark == PixelMask::kSet) && allowed;
     }
-}
-
-// Keeps the pixels the flood reached (set), drops the other matches, and cuts
-// the result to `cut` when given.
-void keepReached(PixelMask& region, const PixelMask* cut) {
-    for (int y = 0; y < region.height(); ++y) {
-        std::uint8_t* row = region.row(y);
-        const std::uint8_t* allowed = cut ? cut->row(y) : nullptr;
-        for (int x = 0; x < region.width(); ++x) {
-            const bool reached = row[x] == PixelMask::kSet && (!allowed || allowed[x]);
-            row[x] = reached ? PixelMask::kSet : 0;
-        }
-    }
-}
-
-void setMatches(PixelMask& region) {
-    for (int y = 0; y < region.height(); ++y) {
-        std::uint8_t* row = region.row(y);
-        for (int x = 0; x < region.width(); ++x) {
-            row[x] = row[x] ? PixelMask::kSet : 0;
-        }
-    }
-}
+};
 
 QImage asRgb32(const QImage& image) {
     if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32) {
@@ -83,25 +82,50 @@ QImage asRgb32(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-PixelMask region(const QImage& source, QPoint start, const FillOptions& options, const PixelMask* limit) {
-    const QImage image = asRgb32(source);
-    PixelMask out(image.width(), image.height());
+FillMarks markFill(const QImage& image, QPoint start, const FillOptions& options, const PixelMask* limit) {
+    FillMarks fill;
+    fill.marks = PixelMask(image.width(), image.height());
     if (!image.valid(start) || (limit && limit->size() != image.size())) {
-        return out;
+        fill.wholeImage = true; // nothing is marked: an empty region
+        return fill;
     }
     const int tolerance = std::clamp(options.tolerance, 0, 255);
     const QRgb startColour = image.pixel(start);
+    fill.wholeImage = options.wholeImage;
     if (options.wholeImage) {
-        markAll(image, startColour, tolerance, limit, out);
-        setMatches(out);
-        return out;
+        markAll(image, startColour, tolerance, limit, fill.marks);
+        return fill;
     }
     // At T = 0 the growth stays inside the selection; at T > 0 it grows
     // through every match and the selection cuts the result afterwards.
     const bool growInside = tolerance == 0;
-    markAll(image, startColour, tolerance, growInside ? limit : nullptr, out);
-    common::FloodFillSurface(out.plane(), start.x(), start.y(), kMatch, PixelMask::kSet);
-    keepReached(out, growInside ? nullptr : limit);
+    markAll(image, startColour, tolerance, growInside ? limit : nullptr, fill.marks);
+    common::FloodFillSurface(fill.marks.plane(), start.x(), start.y(), kMatch, PixelMask::kSet);
+    fill.cut = growInside ? nullptr : limit;
+    return fill;
+}
+
+// Every row of the marks, with the row of the cut (all allowed without one).
+template <typename Visit> void forEachRow(const FillMarks& fill, Visit visit) {
+    std::vector<std::uint8_t> allAllowed;
+    if (!fill.cut) {
+        allAllowed.assign(static_cast<std::size_t>(fill.marks.width()), 1);
+    }
+    for (int y = 0; y < fill.marks.height(); ++y) {
+        visit(y, fill.marks.row(y), fill.cut ? fill.cut->row(y) : allAllowed.data());
+    }
+}
+
+PixelMask region(const QImage& source, QPoint start, const FillOptions& options, const PixelMask* limit) {
+    const QImage image = asRgb32(source);
+    FillMarks fill = markFill(image, start, options, limit);
+    PixelMask out(image.width(), image.height());
+    forEachRow(fill, [&](int y, const std::uint8_t* marks, const std::uint8_t* allowed) {
+        std::uint8_t* row = out.row(y);
+        for (int x = 0; x < out.width(); ++x) {
+            row[x] = fill.reached(marks[x], allowed[x]) ? PixelMask::kSet : 0;
+        }
+    });
     return out;
 }
 
@@ -136,7 +160,38 @@ std::int64_t PaintMasked(QImage& image, const PixelMask& region, QRgb colour) {
 
 std::int64_t PaintPotFill(QImage& image, QPoint start, const FillOptions& options, QRgb colour,
                           const PixelMask* limit) {
-    return PaintMasked(image, PaintRegion(image, start, options, limit), colour);
+    if (!image.valid(start) || image.depth() != 32 || (limit && limit->size() != image.size())) {
+        return 0;
+    }
+    const int tolerance = std::clamp(options.tolerance, 0, 255);
+    if (tolerance == 0 && !options.wholeImage && !limit) {
+        // The plain case paints the area of the start colour in one pass.
+        // Painting it in its own colour changes nothing, as it would through a mask.
+        const std::uint32_t value = 0xFF000000u | (colour & kRgbBits);
+        const std::uint32_t surface = image.pixel(start);
+        if (surface == value) {
+            return 0;
+        }
+        return common::FloodFillSurface(common::PlaneOf(image), start.x(), start.y(), surface, value);
+    }
+    const FillMarks fill = markFill(image, start, options, limit);
+    const std::uint32_t value = 0xFF000000u | (colour & kRgbBits);
+    // Whole image: any mark (1); otherwise only the marks the flood reached
+    // (255), which the bits 0xFE tell from the matches it did not reach (1).
+    const std::uint8_t wanted = fill.wholeImage ? 0xFF : 0xFE;
+    std::int64_t painted = 0;
+    forEachRow(fill, [&](int y, const std::uint8_t* marks, const std::uint8_t* allowed) {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        const int width = image.width();
+        int count = 0;
+        for (int x = 0; x < width; ++x) {
+            const bool paint = (marks[x] & wanted) != 0 && allowed[x] != 0;
+            row[x] = paint ? value : row[x];
+            count += paint;
+        }
+        painted += count;
+    });
+    return painted;
 }
 
 void SelectRegion(const QImage& image, QPoint start, const FillOptions& options, PixelMask& selection) {
