@@ -18,7 +18,9 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 constexpr QRgb kBlack = 0xFF000000u;
 
-QRgb opaque(std::int32_t colour) { return ToQColor(colour).rgb() | 0xFF000000u; }
+QRgb opaque(std::int32_t colour) {
+    return ToQColor(colour).rgb() | 0xFF000000u;
+}
 
 common::PixelPlane<std::uint8_t> maskPlane(QImage& mask) {
     return {mask.bits(), static_cast<std::ptrdiff_t>(mask.bytesPerLine()), mask.width(), mask.height()};
@@ -62,7 +64,8 @@ void drawOutlines(LayerColouring& c, const drawing::Calq& layer, const Colouring
             how.zoom = c.geometry.zoom;
             how.scale = c.geometry.scale;
             for (size_t i = 0; i < layer.paths.size(); ++i) {
-                const auto lengths = ArcLocator::SegmentLengths(points[i], 1, static_cast<int>(points[i].size()) - 2);
+                const auto lengths =
+                    ArcLocator::SegmentLengths(points[i], 1, static_cast<int>(points[i].size()) - 2);
                 DrawPathText(painter, layer.paths[i], points[i], lengths, how);
             }
         }
@@ -85,7 +88,8 @@ void drawOutlines(LayerColouring& c, const drawing::Calq& layer, const Colouring
         how.zoom = c.geometry.zoom;
         how.scale = c.geometry.scale;
         for (size_t i = 0; i < layer.paths.size(); ++i) {
-            const auto lengths = ArcLocator::SegmentLengths(points[i], 1, static_cast<int>(points[i].size()) - 2);
+            const auto lengths =
+                ArcLocator::SegmentLengths(points[i], 1, static_cast<int>(points[i].size()) - 2);
             DrawPathText(painter, layer.paths[i], points[i], lengths, how);
         }
     }
@@ -102,7 +106,8 @@ int ColouringMargin(const std::vector<drawing::Calq>& layers) {
 }
 
 QSize ColouringGeometry::outlineSize() const {
-    return {RoundHalfEven((frame.width + 2.0 * margin) * zoom), RoundHalfEven((frame.height + 2.0 * margin) * zoom)};
+    return {RoundHalfEven((frame.width + 2.0 * margin) * zoom),
+            RoundHalfEven((frame.height + 2.0 * margin) * zoom)};
 }
 
 QSize ColouringGeometry::colourSize() const {
@@ -123,7 +128,8 @@ drawing::PointI ColouringGeometry::seedOf(const drawing::UnClic& click) const {
     if (ClickOutsideFrame(click)) {
         return {2, 2};
     }
-    return {RoundHalfEven((margin + click.x) * zoom * scale), RoundHalfEven((margin + click.y) * zoom * scale)};
+    return {RoundHalfEven((margin + click.x) * zoom * scale),
+            RoundHalfEven((margin + click.y) * zoom * scale)};
 }
 
 void ReplayClick(LayerColouring& c, const drawing::UnClic& click, const drawing::Calq& layer,

@@ -59,8 +59,8 @@ struct LayerColouring {
 
 struct ColouringRequest {
     ColouringGeometry geometry;
-    bool textsShown = false;     // settings [7]
-    bool panelBitmaps = false;   // also make the outline and blank bitmaps
+    bool textsShown = false;   // settings [7]
+    bool panelBitmaps = false; // also make the outline and blank bitmaps
     std::int32_t brushColour = 16777215;
     const PatternSource* patterns = nullptr;
 };

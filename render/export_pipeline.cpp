@@ -60,15 +60,16 @@ QSize ReducedSize(QSize size, int factor) {
 
 QImage ReduceContent(const QImage& supersampled, QRect content, int factor) {
     const QSize size = ReducedSize(content.size(), factor);
-    return common::StretchHalftone(supersampled, std::max(1, size.width()), std::max(1, size.height()), content);
+    return common::StretchHalftone(supersampled, std::max(1, size.width()), std::max(1, size.height()),
+                                   content);
 }
 
 drawing::RectValues DrawingExtent(const drawing::DrawingDocument& document) {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool any = false;
     for (int i = 0; i < document.layerCount(); ++i) {
-        const drawing::St20 settings = i < static_cast<int>(document.settings.size()) ? document.settings[i]
-                                                                                       : drawing::St20{};
+        const drawing::St20 settings =
+            i < static_cast<int>(document.settings.size()) ? document.settings[i] : drawing::St20{};
         if (LayerExcluded(document.doc.layers[i], settings)) {
             continue;
         }
@@ -112,8 +113,8 @@ drawing::RectValues ColouringFrameOf(const drawing::DrawingDocument& document) {
     return {RoundHalfEven(right) - l, RoundHalfEven(bottom) - t, l, t};
 }
 
-std::function<drawing::RectValues(const drawing::Calq&, int)> ColouringFrameHook(
-    const drawing::DrawingDocument& document) {
+std::function<drawing::RectValues(const drawing::Calq&, int)>
+ColouringFrameHook(const drawing::DrawingDocument& document) {
     const drawing::RectValues frame = ColouringFrameOf(document);
     return [frame](const drawing::Calq&, int) { return frame; };
 }
@@ -125,7 +126,8 @@ std::optional<RenderedDrawing> ExportRender(const drawing::DrawingDocument& docu
     const drawing::FicCQS& doc = document.doc;
     std::vector<int> drawn;
     for (int i = 0; i < document.layerCount(); ++i) {
-        if (i < static_cast<int>(document.settings.size()) && !LayerExcluded(doc.layers[i], document.settings[i])) {
+        if (i < static_cast<int>(document.settings.size()) &&
+            !LayerExcluded(doc.layers[i], document.settings[i])) {
             drawn.push_back(i);
         }
     }
@@ -137,16 +139,18 @@ std::optional<RenderedDrawing> ExportRender(const drawing::DrawingDocument& docu
     const int m = out.margin;
     const drawing::RectValues extent = DrawingExtent(document);
     const drawing::RectValues frame = ColouringFrameOf(document);
-    QImage canvas(RoundHalfEven((extent.width + 2.0 * m) * factor), RoundHalfEven((extent.height + 2.0 * m) * factor),
-                  QImage::Format_RGB32);
+    QImage canvas(RoundHalfEven((extent.width + 2.0 * m) * factor),
+                  RoundHalfEven((extent.height + 2.0 * m) * factor), QImage::Format_RGB32);
     if (canvas.isNull()) {
         return std::nullopt;
     }
     canvas.fill(Qt::white);
-    ScaledTarget target{&canvas, static_cast<double>(factor), {double(m - extent.left), double(m - extent.top)}};
+    ScaledTarget target{
+        &canvas, static_cast<double>(factor), {double(m - extent.left), double(m - extent.top)}};
     for (int i : drawn) {
         const drawing::CalqClics none;
-        const drawing::CalqClics& clicks = i < static_cast<int>(document.clicks.size()) ? document.clicks[i] : none;
+        const drawing::CalqClics& clicks =
+            i < static_cast<int>(document.clicks.size()) ? document.clicks[i] : none;
         RenderLayerScaled(doc.layers[i], document.settings[i], clicks, frame, m, target, patterns);
     }
     out.supersampled = canvas.size();
@@ -168,7 +172,8 @@ QImage FramedImage(const QImage& rendered, int width, std::int32_t colour) {
 }
 
 QSize OutputSize(double percent, QSize rendered) {
-    return {common::Truncate(percent * rendered.width() / 100), common::Truncate(percent * rendered.height() / 100)};
+    return {common::Truncate(percent * rendered.width() / 100),
+            common::Truncate(percent * rendered.height() / 100)};
 }
 
 FitInArea FitPreview(QSize area, QSize picture) {

@@ -47,8 +47,8 @@ drawing::RectValues DrawingExtent(const drawing::DrawingDocument& document);
 // layer's settings [9].
 drawing::RectValues ColouringFrameOf(const drawing::DrawingDocument& document);
 // The hook the save uses to record it.
-std::function<drawing::RectValues(const drawing::Calq&, int)> ColouringFrameHook(
-    const drawing::DrawingDocument& document);
+std::function<drawing::RectValues(const drawing::Calq&, int)>
+ColouringFrameHook(const drawing::DrawingDocument& document);
 
 // F: R inside a frame of `width` pixels of `colour` on every side.
 QImage FramedImage(const QImage& rendered, int width, std::int32_t colour);

@@ -16,7 +16,8 @@ GridLines ComputeGridLines(int width, int height, const GridSettings& grid, doub
     if (!(step > 0) || width <= 0 || height <= 0) {
         return lines;
     }
-    const auto place = [&](int centre, int size, int count, std::vector<int>& secondary, std::vector<int>& main) {
+    const auto place = [&](int centre, int size, int count, std::vector<int>& secondary,
+                           std::vector<int>& main) {
         for (int i = 1; i <= count; ++i) {
             const bool isMain = i % s == 0;
             if (!isMain && !grid.secondary) {

@@ -128,7 +128,8 @@ void DrawLayers(QPainter& painter, drawing::DrawingDocument& document, const Dis
             }
         }
         if (pathsShown) {
-            const LineStyle own{layer.ownColour, std::max(1, common::RoundHalfEven(layer.thickness * document.view.zoom))};
+            const LineStyle own{layer.ownColour,
+                                std::max(1, common::RoundHalfEven(layer.thickness * document.view.zoom))};
             const LineStyle working = WorkingStyle(document, i, state);
             std::vector<LineStyle> passes;
             if (ownColours) {
@@ -151,7 +152,8 @@ void DrawLayers(QPainter& painter, drawing::DrawingDocument& document, const Dis
             how.patterns = &state.patterns;
             int tallest = 0;
             for (const drawing::Segm& path : layer.paths) {
-                tallest = std::max(tallest, DrawPathText(painter, path, path.screenPoints, path.segmentLengths, how));
+                tallest = std::max(tallest,
+                                   DrawPathText(painter, path, path.screenPoints, path.segmentLengths, how));
             }
             for (drawing::Segm& path : layer.paths) {
                 path.style.measuredHeight = tallest;

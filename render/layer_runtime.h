@@ -13,7 +13,7 @@ namespace drawing {
 struct LayerRuntime {
     std::string backgroundFile; // the file `background` was decoded from
     bool backgroundTried = false;
-    QImage background;          // RGB32; null when there is none or it cannot be read
+    QImage background; // RGB32; null when there is none or it cannot be read
 };
 
 } // namespace drawing

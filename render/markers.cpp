@@ -8,11 +8,15 @@ MarkerBox MarkerBoxAt(drawing::PointI p, int radius) {
     return {p.x - radius, p.y - radius, p.x + radius, p.y + radius};
 }
 
-int AnchorOfHandle(int index) { return index % 3 == 0 ? index + 1 : index - 1; }
+int AnchorOfHandle(int index) {
+    return index % 3 == 0 ? index + 1 : index - 1;
+}
 
 namespace {
 
-bool isAnchor(int index) { return index % 3 == 1; }
+bool isAnchor(int index) {
+    return index % 3 == 1;
+}
 
 class Planner {
 public:

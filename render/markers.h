@@ -32,8 +32,8 @@ struct Marker {
     drawing::PointI centre;
     int radius = kMarkerRadius;
     std::int32_t pen = 0;
-    std::optional<std::int32_t> fill;          // the background colour when not filled
-    std::optional<drawing::PointI> lineFrom;   // the anchor a handle is joined to
+    std::optional<std::int32_t> fill;        // the background colour when not filled
+    std::optional<drawing::PointI> lineFrom; // the anchor a handle is joined to
     bool operator==(const Marker&) const = default;
 };
 

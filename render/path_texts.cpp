@@ -11,7 +11,9 @@ namespace render {
 
 namespace {
 
-QString unicode(const std::string& cp1252) { return QString::fromStdString(common::Cp1252ToUtf8(cp1252)); }
+QString unicode(const std::string& cp1252) {
+    return QString::fromStdString(common::Cp1252ToUtf8(cp1252));
+}
 
 } // namespace
 
@@ -75,7 +77,9 @@ int DrawPathText(QPainter& painter, const drawing::Segm& path, const std::vector
     LetterPaint paint;
     paint.font = FontFor(style, setup);
     const QFontMetrics metrics(paint.font);
-    const TextWidth width = [&](const std::string& piece) { return metrics.horizontalAdvance(unicode(piece)); };
+    const TextWidth width = [&](const std::string& piece) {
+        return metrics.horizontalAdvance(unicode(piece));
+    };
     const ArcLocator curve(points, 1, n - 2, lengths);
     const int textWidth = MeasureText(path.text, style, setup, width);
     const std::vector<PlacedLetter> letters =
@@ -113,6 +117,8 @@ void LayOutPathLengths(drawing::Segm& path) {
     }
 }
 
-bool TextIsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool TextIsBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
 
 } // namespace render

@@ -14,7 +14,8 @@ std::optional<ImagePlacement> BackgroundPlacement(const std::string& s5, const d
     if (r.width <= 0) {
         return std::nullopt;
     }
-    return ImagePlacement{view.toScreenX(r.left), view.toScreenY(r.top), common::RoundHalfEven(r.width * view.zoom),
+    return ImagePlacement{view.toScreenX(r.left), view.toScreenY(r.top),
+                          common::RoundHalfEven(r.width * view.zoom),
                           common::RoundHalfEven(r.height * view.zoom)};
 }
 
@@ -37,7 +38,8 @@ void RenderRefresh(drawing::DrawingDocument& document, const DisplayState& state
             if (!picture.isNull()) {
                 // The painter stretches only what falls inside the window, so
                 // a deep zoom costs no more than the window itself.
-                painter.drawImage(QRect(placement->x, placement->y, placement->width, placement->height), picture);
+                painter.drawImage(QRect(placement->x, placement->y, placement->width, placement->height),
+                                  picture);
             }
         }
     }

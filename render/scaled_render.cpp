@@ -29,9 +29,9 @@ drawing::PointI ScaledPoint(drawing::PointF p, const ScaledTarget& target) {
             common::RoundHalfEven((p.y + target.shift.y) * target.scale)};
 }
 
-void RenderLayerScaled(const drawing::Calq& layer, const drawing::St20& settings, const drawing::CalqClics& clicks,
-                       const drawing::RectValues& frame, int margin, const ScaledTarget& target,
-                       const PatternSource* patterns) {
+void RenderLayerScaled(const drawing::Calq& layer, const drawing::St20& settings,
+                       const drawing::CalqClics& clicks, const drawing::RectValues& frame, int margin,
+                       const ScaledTarget& target, const PatternSource* patterns) {
     QImage& image = *target.image;
     const bool coloured = !clicks.empty();
     const bool textsShown = settings[drawing::kTextsShown] == "1";
@@ -43,7 +43,8 @@ void RenderLayerScaled(const drawing::Calq& layer, const drawing::St20& settings
         request.textsShown = textsShown;
         request.patterns = patterns;
         const LayerColouring colouring = BuildLayerColouring(layer, clicks, request);
-        const drawing::PointI at = ScaledPoint({double(frame.left) - margin, double(frame.top) - margin}, target);
+        const drawing::PointI at =
+            ScaledPoint({double(frame.left) - margin, double(frame.top) - margin}, target);
         ComposeColouring(colouring, image, {at.x, at.y});
     }
     QPainter painter(&image);
@@ -59,7 +60,8 @@ void RenderLayerScaled(const drawing::Calq& layer, const drawing::St20& settings
         const bool own = settings[drawing::kOwnColourLines] == "1";
         if (own || !coloured) {
             const QColor colour = own ? ToQColor(layer.ownColour) : QColor(Qt::black);
-            const int width = own ? std::max(1, common::RoundHalfEven(layer.thickness * target.scale)) : kOutlineWidth;
+            const int width =
+                own ? std::max(1, common::RoundHalfEven(layer.thickness * target.scale)) : kOutlineWidth;
             painter.setPen(OutlinePen(colour, width));
             for (const auto& pts : points) {
                 const int n = static_cast<int>(pts.size());
@@ -76,7 +78,8 @@ void RenderLayerScaled(const drawing::Calq& layer, const drawing::St20& settings
         how.scale = target.scale;
         how.patterns = patterns;
         for (size_t i = 0; i < layer.paths.size(); ++i) {
-            const auto lengths = ArcLocator::SegmentLengths(points[i], 1, static_cast<int>(points[i].size()) - 2);
+            const auto lengths =
+                ArcLocator::SegmentLengths(points[i], 1, static_cast<int>(points[i].size()) - 2);
             DrawPathText(painter, layer.paths[i], points[i], lengths, how);
         }
     }

@@ -29,8 +29,8 @@ drawing::PointI ScaledPoint(drawing::PointF p, const ScaledTarget& target);
 // (in its own colour and round(thickness x k) wide when [4] is "1", otherwise
 // as the colouring's 3-pixel black outlines), then its texts when [7] is "1".
 // The colouring bitmaps are released before returning.
-void RenderLayerScaled(const drawing::Calq& layer, const drawing::St20& settings, const drawing::CalqClics& clicks,
-                       const drawing::RectValues& frame, int margin, const ScaledTarget& target,
-                       const PatternSource* patterns);
+void RenderLayerScaled(const drawing::Calq& layer, const drawing::St20& settings,
+                       const drawing::CalqClics& clicks, const drawing::RectValues& frame, int margin,
+                       const ScaledTarget& target, const PatternSource* patterns);
 
 } // namespace render

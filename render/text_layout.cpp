@@ -13,7 +13,8 @@ using common::RoundHalfEven;
 TextSetup SetUpText(const drawing::Pol& style, double zoom, double scale) {
     TextSetup s;
     s.pointSize = RoundHalfEven(style.fontSize * zoom * scale);
-    s.border = style.borderThickness > 0 ? std::max(1, RoundHalfEven(style.borderThickness * zoom * scale)) : 0;
+    s.border =
+        style.borderThickness > 0 ? std::max(1, RoundHalfEven(style.borderThickness * zoom * scale)) : 0;
     s.inclination = style.inclination * 10;
     s.approach = RoundHalfEven(style.approach * zoom * scale);
     s.spaceFactor = RoundHalfEven(style.spaceValue * zoom * scale + 1);
@@ -55,7 +56,8 @@ int LetterAdvance(char letter, const drawing::Pol& style, const TextSetup& setup
     return width(piece);
 }
 
-int MeasureText(const std::string& text, const drawing::Pol& style, const TextSetup& setup, const TextWidth& width) {
+int MeasureText(const std::string& text, const drawing::Pol& style, const TextSetup& setup,
+                const TextWidth& width) {
     int total = 0;
     for (char c : text) {
         total += LetterAdvance(c, style, setup, width);
@@ -70,7 +72,8 @@ constexpr int kSamples = 32; // samples per segment for arc lengths
 drawing::PointF bezier(const drawing::PointI* p, double t) {
     const double u = 1 - t;
     const double a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;
-    return {a * p[0].x + b * p[1].x + c * p[2].x + d * p[3].x, a * p[0].y + b * p[1].y + c * p[2].y + d * p[3].y};
+    return {a * p[0].x + b * p[1].x + c * p[2].x + d * p[3].x,
+            a * p[0].y + b * p[1].y + c * p[2].y + d * p[3].y};
 }
 
 double sampledLength(const drawing::PointI* p, std::vector<double>* cumulative) {
@@ -92,7 +95,8 @@ double sampledLength(const drawing::PointI* p, std::vector<double>* cumulative) 
 
 } // namespace
 
-std::vector<std::int32_t> ArcLocator::SegmentLengths(const std::vector<drawing::PointI>& points, int from, int to) {
+std::vector<std::int32_t> ArcLocator::SegmentLengths(const std::vector<drawing::PointI>& points, int from,
+                                                     int to) {
     std::vector<std::int32_t> lengths;
     for (int i = from; i + 3 <= to && i + 3 < static_cast<int>(points.size()); i += 3) {
         lengths.push_back(RoundHalfEven(sampledLength(&points[i], nullptr)));
@@ -106,7 +110,8 @@ ArcLocator::ArcLocator(const std::vector<drawing::PointI>& points, int from, int
         points_.assign(points.begin() + from, points.begin() + to + 1);
     }
     const size_t segments = points_.size() >= 4 ? (points_.size() - 1) / 3 : 0;
-    lengths_.assign(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(std::min(segments, lengths.size())));
+    lengths_.assign(lengths.begin(),
+                    lengths.begin() + static_cast<std::ptrdiff_t>(std::min(segments, lengths.size())));
     lengths_.resize(segments, 0);
     for (std::int32_t l : lengths_) {
         total_ += l;
@@ -157,9 +162,9 @@ ArcLocator::Place ArcLocator::at(double s) const {
     return place;
 }
 
-std::vector<PlacedLetter> PlaceLetters(const std::string& text, const drawing::Pol& style, const TextSetup& setup,
-                                       const ArcLocator& curve, int textWidth, double scale, int fontHeight,
-                                       const TextWidth& width) {
+std::vector<PlacedLetter> PlaceLetters(const std::string& text, const drawing::Pol& style,
+                                       const TextSetup& setup, const ArcLocator& curve, int textWidth,
+                                       double scale, int fontHeight, const TextWidth& width) {
     std::vector<PlacedLetter> out;
     const int total = curve.total();
     const int m = TextStartOffset(style, total, textWidth, scale);

@@ -37,16 +37,19 @@ int TextVerticalOffset(int position, int fontHeight);
 int LetterAdvance(char letter, const drawing::Pol& style, const TextSetup& setup, const TextWidth& width);
 
 // Sum of the advances of the text: its measured width.
-int MeasureText(const std::string& text, const drawing::Pol& style, const TextSetup& setup, const TextWidth& width);
+int MeasureText(const std::string& text, const drawing::Pol& style, const TextSetup& setup,
+                const TextWidth& width);
 
 // Arc lengths along a chain of cubic segments given by integer points
 // (anchor, handle, handle, anchor ...), located through the segment lengths.
 class ArcLocator {
 public:
-    ArcLocator(const std::vector<drawing::PointI>& points, int from, int to, const std::vector<std::int32_t>& lengths);
+    ArcLocator(const std::vector<drawing::PointI>& points, int from, int to,
+               const std::vector<std::int32_t>& lengths);
 
     // Rounded lengths of each segment, sampled along the curve.
-    static std::vector<std::int32_t> SegmentLengths(const std::vector<drawing::PointI>& points, int from, int to);
+    static std::vector<std::int32_t> SegmentLengths(const std::vector<drawing::PointI>& points, int from,
+                                                    int to);
 
     struct Place {
         double x = 0, y = 0;
@@ -71,8 +74,8 @@ struct PlacedLetter {
 // Places the letters of `text` on the curve: each spans [p + m, p + m + w];
 // only letters ending after 0 and not beyond the end of the curve are
 // placed. `fontHeight` is h for the vertical offset.
-std::vector<PlacedLetter> PlaceLetters(const std::string& text, const drawing::Pol& style, const TextSetup& setup,
-                                       const ArcLocator& curve, int textWidth, double scale, int fontHeight,
-                                       const TextWidth& width);
+std::vector<PlacedLetter> PlaceLetters(const std::string& text, const drawing::Pol& style,
+                                       const TextSetup& setup, const ArcLocator& curve, int textWidth,
+                                       double scale, int fontHeight, const TextWidth& width);
 
 } // namespace render

@@ -4,8 +4,8 @@
 // with one extra pixel, traces in a 1-pixel black pen on the first layer's
 // background colour.
 
-#include "drawing/model.h"
 #include "drawing/layer_settings.h"
+#include "drawing/model.h"
 
 #include <QImage>
 

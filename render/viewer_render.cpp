@@ -37,7 +37,8 @@ std::optional<ViewerDrawing> ReadViewerDrawing(std::string_view firstLine) {
     for (drawing::Calq& layer : read.doc.layers) {
         drawing::St20 settings = drawing::SplitSt20(layer.s[drawing::kSettingsText]);
         const std::string& s3 = layer.s[drawing::kClicksText];
-        drawing::CalqClics clicks = drawing::HoldsClicksText(s3) ? drawing::ReadClicksText(s3) : drawing::CalqClics{};
+        drawing::CalqClics clicks =
+            drawing::HoldsClicksText(s3) ? drawing::ReadClicksText(s3) : drawing::CalqClics{};
         const drawing::PointF shift = ViewerShift(settings);
         for (drawing::Segm& path : layer.paths) {
             for (drawing::PointF& p : path.modelPoints) {
@@ -76,7 +77,8 @@ QSize ViewerDrawingSize(const ViewerDrawing& drawing) {
     return {std::max(0, size.width), std::max(0, size.height)};
 }
 
-std::optional<RenderedDrawing> ViewerRender(const ViewerDrawing& drawing, int factor, const PatternSource* patterns) {
+std::optional<RenderedDrawing> ViewerRender(const ViewerDrawing& drawing, int factor,
+                                            const PatternSource* patterns) {
     factor = std::clamp(factor, 1, 6);
     std::vector<size_t> drawn;
     for (size_t i = 0; i < drawing.layers.size(); ++i) {
@@ -105,10 +107,12 @@ std::optional<RenderedDrawing> ViewerRender(const ViewerDrawing& drawing, int fa
     const ScaledTarget target{&canvas, static_cast<double>(factor), {double(m), double(m)}};
     for (size_t i : drawn) {
         // After the shift, each layer's colouring frame starts at the origin.
-        const drawing::RectValues frame9 = drawing::ParseRectString(drawing.settings[i][drawing::kColouringFrame]);
+        const drawing::RectValues frame9 =
+            drawing::ParseRectString(drawing.settings[i][drawing::kColouringFrame]);
         const drawing::RectValues frame{frame9.width > 0 ? frame9.width : size.width(),
                                         frame9.height > 0 ? frame9.height : size.height(), 0, 0};
-        RenderLayerScaled(drawing.layers[i], drawing.settings[i], drawing.clicks[i], frame, m, target, patterns);
+        RenderLayerScaled(drawing.layers[i], drawing.settings[i], drawing.clicks[i], frame, m, target,
+                          patterns);
     }
     out.supersampled = canvas.size();
     out.content = ContentBox(canvas);
@@ -116,6 +120,8 @@ std::optional<RenderedDrawing> ViewerRender(const ViewerDrawing& drawing, int fa
     return out;
 }
 
-QImage DisplayImage(const QImage& rendered) { return FramedImage(rendered, kDisplayBorder, 16777215); }
+QImage DisplayImage(const QImage& rendered) {
+    return FramedImage(rendered, kDisplayBorder, 16777215);
+}
 
 } // namespace render

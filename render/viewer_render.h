@@ -17,9 +17,9 @@ namespace render {
 
 struct ViewerDrawing {
     std::vector<drawing::Calq> layers;
-    drawing::Arst20 settings;   // parallel to the layers
-    drawing::FichClics clicks;  // parallel to the layers
-    std::string trailer;        // the text after "#", "0" when absent
+    drawing::Arst20 settings;  // parallel to the layers
+    drawing::FichClics clicks; // parallel to the layers
+    std::string trailer;       // the text after "#", "0" when absent
 };
 
 // The shift of every point of a layer: (-c5 - (c9 - c10), -d5 - (d9 - d10)),

@@ -103,7 +103,8 @@ QImage readWithMagick(const std::string& bytes, const std::string& ext) {
             return {};
         }
         picture.read(blob);
-        QImage out(static_cast<int>(picture.columns()), static_cast<int>(picture.rows()), QImage::Format_ARGB32);
+        QImage out(static_cast<int>(picture.columns()), static_cast<int>(picture.rows()),
+                   QImage::Format_ARGB32);
         if (out.isNull()) {
             return {};
         }

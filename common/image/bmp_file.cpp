@@ -22,7 +22,8 @@ std::string EncodeBmp24(const QImage& image) {
     if (image.isNull()) {
         return {};
     }
-    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb =
+        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     const std::uint32_t width = static_cast<std::uint32_t>(rgb.width());
     const std::uint32_t height = static_cast<std::uint32_t>(rgb.height());
     const std::uint32_t rowBytes = (width * 3 + 3) & ~3u;
@@ -49,7 +50,8 @@ std::string EncodeBmp24(const QImage& image) {
     const size_t start = out.size();
     out.resize(start + dataBytes, '\0');
     for (std::uint32_t y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(static_cast<int>(height - 1 - y)));
+        const auto* line =
+            reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(static_cast<int>(height - 1 - y)));
         char* dest = out.data() + start + static_cast<size_t>(y) * rowBytes;
         for (std::uint32_t x = 0; x < width; ++x) {
             const std::uint32_t p = line[x];

@@ -8,7 +8,8 @@ namespace common {
 namespace {
 
 int appendBytes(GifFileType* gif, const GifByteType* bytes, int count) {
-    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(count));
+    static_cast<std::string*>(gif->UserData)
+        ->append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(count));
     return count;
 }
 
@@ -44,8 +45,8 @@ std::optional<std::string> EncodeGif(const QImage& image) {
     bool ok = EGifPutScreenDesc(gif, picture.width, picture.height, map->BitsPerPixel, 0, map) == GIF_OK &&
               EGifPutImageDesc(gif, 0, 0, picture.width, picture.height, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < picture.height; ++y) {
-        ok = EGifPutLine(gif, picture.indices.data() + static_cast<size_t>(y) * picture.width, picture.width) ==
-             GIF_OK;
+        ok = EGifPutLine(gif, picture.indices.data() + static_cast<size_t>(y) * picture.width,
+                         picture.width) == GIF_OK;
     }
     ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
     GifFreeMapObject(map);

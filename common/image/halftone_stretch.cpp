@@ -11,8 +11,8 @@ namespace {
 // covers [j * source, (j + 1) * source): the overlaps are whole numbers and
 // the weights of one target index add up to `source`.
 struct Coverage {
-    std::vector<int> begin;  // target j's entries are [begin[j], begin[j + 1])
-    std::vector<int> index;  // source index of each entry
+    std::vector<int> begin; // target j's entries are [begin[j], begin[j + 1])
+    std::vector<int> index; // source index of each entry
     std::vector<std::uint32_t> weight;
 };
 
@@ -69,8 +69,8 @@ QImage StretchHalftone(const QImage& source, int width, int height, QRect area) 
         for (int e = rows.begin[y]; e < rows.begin[y + 1]; ++e) {
             const int sy = rows.index[e];
             if (sy != reducedRow) {
-                const auto* line = reinterpret_cast<const std::uint32_t*>(src->constScanLine(area.top() + sy)) +
-                                   area.left();
+                const auto* line =
+                    reinterpret_cast<const std::uint32_t*>(src->constScanLine(area.top() + sy)) + area.left();
                 for (int x = 0; x < width; ++x) {
                     std::uint32_t r = 0, g = 0, b = 0;
                     for (int k = cols.begin[x]; k < cols.begin[x + 1]; ++k) {
@@ -107,8 +107,8 @@ QImage StretchNearest(const QImage& source, int width, int height) {
     if (source.isNull() || width <= 0 || height <= 0) {
         return {};
     }
-    return source.convertToFormat(QImage::Format_RGB32).scaled(width, height, Qt::IgnoreAspectRatio,
-                                                               Qt::FastTransformation);
+    return source.convertToFormat(QImage::Format_RGB32)
+        .scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace common

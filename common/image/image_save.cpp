@@ -14,7 +14,8 @@ namespace common {
 
 bool ImageFormatFromName(std::string_view name, ImageFormat& format) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (!lower.empty() && lower.front() == '.') {
         lower.erase(0, 1);
     }

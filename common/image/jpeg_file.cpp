@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include <jpeglib.h>
@@ -80,12 +80,13 @@ bool decodeInto(const std::uint8_t* bytes, size_t size, QImage* out, std::vector
     constexpr JDIMENSION kLargest = 30000;
     constexpr std::uint64_t kMostPixels = 100'000'000;
     if (info.output_width == 0 || info.output_height == 0 || info.output_width > kLargest ||
-        info.output_height > kLargest || std::uint64_t(info.output_width) * info.output_height > kMostPixels ||
-        info.output_components != 3) {
+        info.output_height > kLargest ||
+        std::uint64_t(info.output_width) * info.output_height > kMostPixels || info.output_components != 3) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+    *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                  QImage::Format_RGB32);
     if (out->isNull()) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -99,8 +100,8 @@ bool decodeInto(const std::uint8_t* bytes, size_t size, QImage* out, std::vector
         }
         auto* dest = reinterpret_cast<std::uint32_t*>(out->scanLine(y));
         for (JDIMENSION x = 0; x < info.output_width; ++x) {
-            dest[x] = 0xFF000000u | (std::uint32_t((*line)[3 * x]) << 16) | (std::uint32_t((*line)[3 * x + 1]) << 8) |
-                      std::uint32_t((*line)[3 * x + 2]);
+            dest[x] = 0xFF000000u | (std::uint32_t((*line)[3 * x]) << 16) |
+                      (std::uint32_t((*line)[3 * x + 1]) << 8) | std::uint32_t((*line)[3 * x + 2]);
         }
     }
     jpeg_finish_decompress(&info);
@@ -122,7 +123,8 @@ std::optional<std::string> EncodeJpeg(const QImage& image, int quality) {
     }
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    const bool ok = encodeRows(rgb, std::clamp(quality, kJpegQualityMin, kJpegQualityMax), rows.data(), &buffer, &size);
+    const bool ok =
+        encodeRows(rgb, std::clamp(quality, kJpegQualityMin, kJpegQualityMax), rows.data(), &buffer, &size);
     std::optional<std::string> out;
     if (ok && buffer) {
         out.emplace(reinterpret_cast<const char*>(buffer), size);

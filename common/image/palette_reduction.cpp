@@ -15,7 +15,9 @@ struct Bin {
     std::uint64_t red = 0, green = 0, blue = 0;
 };
 
-int channel(int bin, int axis) { return (bin >> (kBits * (2 - axis))) & (kLevels - 1); }
+int channel(int bin, int axis) {
+    return (bin >> (kBits * (2 - axis))) & (kLevels - 1);
+}
 
 struct Box {
     std::vector<int> bins;
@@ -73,7 +75,9 @@ bool exactPalette(const QImage& rgb, IndexedPicture& out) {
     return true;
 }
 
-int clampByte(int v) { return std::clamp(v, 0, 255); }
+int clampByte(int v) {
+    return std::clamp(v, 0, 255);
+}
 
 } // namespace
 

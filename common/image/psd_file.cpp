@@ -87,8 +87,7 @@ QImage DecodePsd(std::string_view bytes) {
     constexpr std::uint32_t kGrey = 1, kRgb = 3, kLargest = 30000;
     const std::uint32_t needed = mode == kRgb ? 3 : 1;
     if (depth != 8 || (mode != kGrey && mode != kRgb) || channels < needed || channels > 56 || width == 0 ||
-        height == 0 || width > kLargest || height > kLargest ||
-        std::uint64_t(width) * height > 100'000'000) {
+        height == 0 || width > kLargest || height > kLargest || std::uint64_t(width) * height > 100'000'000) {
         return {};
     }
     if (!r.skipSection() || !r.skipSection() || !r.skipSection() || !r.has(2)) {

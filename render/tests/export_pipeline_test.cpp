@@ -99,5 +99,7 @@ TEST(ColouringFrameHook, RecordsTheDrawingFrameInTheSave) {
     options.colouringFrame = ColouringFrameHook(d);
     const drawing::SaveText saved = d.saveText(options);
     ASSERT_EQ(saved.status, drawing::SaveStatus::Ok);
-    EXPECT_NE(saved.text.find("60!60!100!100\xA3" "60!60!100!100"), std::string::npos);
+    EXPECT_NE(saved.text.find("60!60!100!100\xA3"
+                              "60!60!100!100"),
+              std::string::npos);
 }

@@ -50,9 +50,9 @@ TEST(Markers, CountsAndFillsPerMode) {
         int filled;
     };
     const Case cases[] = {
-        {0, 0, 0},   {2, 21, 0}, {3, 7, 0},  {4, 7, 1},  {7, 7, 2}, // closed ends share the selection
-        {8, 2, 0},   {9, 3, 0},  {10, 7, 7}, {11, 7, 1}, {12, 7, 4},
-        {13, 11, 0}, {14, 4, 0}, {15, 1, 0}, {18, 9, 0}, {20, 7, 0}, {5, 0, 0},
+        {0, 0, 0},  {2, 21, 0}, {3, 7, 0},  {4, 7, 1},  {7, 7, 2}, // closed ends share the selection
+        {8, 2, 0},  {9, 3, 0},  {10, 7, 7}, {11, 7, 1}, {12, 7, 4}, {13, 11, 0},
+        {14, 4, 0}, {15, 1, 0}, {18, 9, 0}, {20, 7, 0}, {5, 0, 0},
     };
     for (const Case& c : cases) {
         const auto markers = PlanMarkers(paths, state, c.mode, kLine, kBackground);
@@ -67,9 +67,9 @@ TEST(Markers, HandlesAreJoinedToTheirAnchor) {
     moved[0].screenPoints[2] = {14, 6}; // outgoing handle of the first anchor
     const auto markers = PlanMarkers(moved, DisplayState{}, 2, kLine, kBackground);
     ASSERT_EQ(markers.size(), 6u);
-    EXPECT_FALSE(markers[1].lineFrom);                                     // the anchor
-    EXPECT_EQ(markers[2].lineFrom, (drawing::PointI{10, 10}));            // handle 2 -> anchor 1
-    EXPECT_EQ(markers[3].lineFrom, (drawing::PointI{20, 10}));            // handle 3 -> anchor 4
+    EXPECT_FALSE(markers[1].lineFrom);                         // the anchor
+    EXPECT_EQ(markers[2].lineFrom, (drawing::PointI{10, 10})); // handle 2 -> anchor 1
+    EXPECT_EQ(markers[3].lineFrom, (drawing::PointI{20, 10})); // handle 3 -> anchor 4
     EXPECT_EQ(markers[2].centre, (drawing::PointI{14, 6}));
 }
 

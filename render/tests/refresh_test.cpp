@@ -32,7 +32,11 @@ drawing::DrawingDocument horizontalLine() {
     d.doc.layers[0].selColour = 0x0000FF; // red while current
     d.doc.layers[0].ownColour = 0xFF0000; // blue
     d.doc.layers[0].thickness = 3;
-    d.doc.layers[0].s[drawing::kDisplayStyle] = "8421504\xA7" "255\xA7" "2\xA7" "1\xA7" "1";
+    d.doc.layers[0].s[drawing::kDisplayStyle] = "8421504\xA7"
+                                                "255\xA7"
+                                                "2\xA7"
+                                                "1\xA7"
+                                                "1";
     return d;
 }
 
@@ -59,7 +63,8 @@ TEST(RenderRefresh, OwnColourThicknessFollowsTheZoom) {
 }
 
 TEST(RenderRefresh, HiddenLayersAndHiddenPaths) {
-    for (const auto& [index, value] : {std::pair{drawing::kVisible, "0"}, std::pair{drawing::kPathsShown, "0"}}) {
+    for (const auto& [index, value] :
+         {std::pair{drawing::kVisible, "0"}, std::pair{drawing::kPathsShown, "0"}}) {
         drawing::DrawingDocument d = horizontalLine();
         d.settings[0][index] = value;
         QImage image(200, 100, QImage::Format_RGB32);

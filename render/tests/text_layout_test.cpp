@@ -51,8 +51,8 @@ TEST(TextStartOffset, ThreeAlignmentsAndLeftMargin) {
         int expected;
     };
     const Case cases[] = {
-        {-1, 0, 10, 200, 50, 1, 0},  {0, 0, 10, 200, 50, 1, 75},  {1, 0, 10, 200, 50, 1, 150},
-        {-1, 1, 10, 200, 50, 3, 30}, {0, 1, 10, 200, 51, 1, 84},  {1, 1, 10, 100, 150, 1, -40},
+        {-1, 0, 10, 200, 50, 1, 0},   {0, 0, 10, 200, 50, 1, 75}, {1, 0, 10, 200, 50, 1, 150},
+        {-1, 1, 10, 200, 50, 3, 30},  {0, 1, 10, 200, 51, 1, 84}, {1, 1, 10, 100, 150, 1, -40},
         {0, 0, 10, 100, 151, 1, -25}, // (100 - 151) div 2 truncates toward zero
     };
     for (const Case& c : cases) {
@@ -78,7 +78,7 @@ TEST(LetterAdvance, ApproachAndSpaceHandling) {
     setup.approach = 2;
     EXPECT_EQ(LetterAdvance('A', style, setup, fixedWidth), 8); // |4 - 10| + 2
     style.spaceOn = 1;
-    setup = SetUpText(style, 1, 1); // space value 0: factor 1
+    setup = SetUpText(style, 1, 1);                             // space value 0: factor 1
     EXPECT_EQ(LetterAdvance(' ', style, setup, fixedWidth), 1); // round(6 x 1 / 10)
     style.spaceValue = 9;
     setup = SetUpText(style, 1, 1); // factor 10
@@ -139,8 +139,8 @@ TEST(PlaceLetters, FollowTheTangentOrAFixedAngle) {
 }
 
 TEST(ArcLocator, LocatesThroughSegmentLengthsAcrossSegments) {
-    const std::vector<drawing::PointI> points = {{0, 0},   {0, 0},   {0, 0},   {100, 0},
-                                                 {100, 0}, {100, 0}, {100, 50}, {100, 50}, {100, 50}};
+    const std::vector<drawing::PointI> points = {{0, 0},   {0, 0},    {0, 0},    {100, 0}, {100, 0},
+                                                 {100, 0}, {100, 50}, {100, 50}, {100, 50}};
     const ArcLocator curve(points, 1, 7, ArcLocator::SegmentLengths(points, 1, 7));
     EXPECT_EQ(curve.total(), 150);
     const auto p = curve.at(120);

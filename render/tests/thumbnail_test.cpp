@@ -13,11 +13,11 @@ TEST(FitThumbnail, WideTallAndFlatExtents) {
         double scale, offsetX, offsetY;
     };
     const Case cases[] = {
-        {{100, 50, 0, 0}, 0.7, 5, 23.5},  // wide: centred vertically, one pixel lower
-        {{50, 100, 0, 0}, 0.7, 23.5, 5},  // tall
-        {{100, 0, 0, 0}, 0.7, 5, 41},     // no height: ratio 0.001
-        {{0, 100, 0, 0}, 0.7, 41, 5},     // no width: ratio 1000
-        {{70, 70, 10, 10}, 1, 5, 6},      // square counts as wide
+        {{100, 50, 0, 0}, 0.7, 5, 23.5}, // wide: centred vertically, one pixel lower
+        {{50, 100, 0, 0}, 0.7, 23.5, 5}, // tall
+        {{100, 0, 0, 0}, 0.7, 5, 41},    // no height: ratio 0.001
+        {{0, 100, 0, 0}, 0.7, 41, 5},    // no width: ratio 1000
+        {{70, 70, 10, 10}, 1, 5, 6},     // square counts as wide
     };
     for (const Case& c : cases) {
         const ThumbnailFit fit = FitThumbnail(80, c.extent);

@@ -16,7 +16,8 @@ struct Grid {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> cells;
-    explicit Grid(const std::vector<std::string>& rows) : width(int(rows[0].size())), height(int(rows.size())) {
+    explicit Grid(const std::vector<std::string>& rows)
+        : width(int(rows[0].size())), height(int(rows.size())) {
         for (const auto& r : rows) {
             cells.insert(cells.end(), r.begin(), r.end());
         }
@@ -70,23 +71,35 @@ struct FillCase {
 TEST(FloodFillSurface, SmallFixtures) {
     const FillCase cases[] = {
         {"closed zone stays inside its outline",
-         {"......", ".####.", ".#..#.", ".####.", "......"}, 2, 2,
-         {"......", ".####.", ".#**#.", ".####.", "......"}, 2},
+         {"......", ".####.", ".#..#.", ".####.", "......"},
+         2,
+         2,
+         {"......", ".####.", ".#**#.", ".####.", "......"},
+         2},
         {"a gap in the outline lets the fill leak out",
-         {"......", ".##.#.", ".#..#.", ".####.", "......"}, 2, 2,
-         {"******", "*##*#*", "*#**#*", "*####*", "******"}, 21},
-        {"diagonal neighbours are not connected",
-         {".#", "#."}, 0, 0, {"*#", "#."}, 1},
+         {"......", ".##.#.", ".#..#.", ".####.", "......"},
+         2,
+         2,
+         {"******", "*##*#*", "*#**#*", "*####*", "******"},
+         21},
+        {"diagonal neighbours are not connected", {".#", "#."}, 0, 0, {"*#", "#."}, 1},
         {"seed on the outline fills the outline only",
-         {"......", ".####.", ".#..#.", ".####.", "......"}, 1, 1,
-         {"......", ".****.", ".*..*.", ".****.", "......"}, 10},
+         {"......", ".####.", ".#..#.", ".####.", "......"},
+         1,
+         1,
+         {"......", ".****.", ".*..*.", ".****.", "......"},
+         10},
         {"concave spiral is filled to its end",
-         {"#######", "#.....#", "#.###.#", "#.#.#.#", "#.#...#", "#.#####", "#......"}, 1, 1,
-         {"#######", "#*****#", "#*###*#", "#*#*#*#", "#*#***#", "#*#####", "#******"}, 21},
+         {"#######", "#.....#", "#.###.#", "#.#.#.#", "#.#...#", "#.#####", "#......"},
+         1,
+         1,
+         {"#######", "#*****#", "#*###*#", "#*#*#*#", "#*#***#", "#*#####", "#******"},
+         21},
     };
     for (const FillCase& c : cases) {
         Grid grid(c.before);
-        const std::int64_t n = FloodFillSurface(grid.plane(), c.x, c.y, grid.cells[c.y * grid.width + c.x], '*');
+        const std::int64_t n =
+            FloodFillSurface(grid.plane(), c.x, c.y, grid.cells[c.y * grid.width + c.x], '*');
         EXPECT_EQ(grid.rows(), c.after) << c.name;
         EXPECT_EQ(n, c.filled) << c.name;
     }
@@ -97,8 +110,8 @@ TEST(FloodFillSurface, NothingHappensOutsideOrOnOtherColour) {
     EXPECT_EQ(FloodFillSurface(grid.plane(), -1, 0, '.', '*'), 0);
     EXPECT_EQ(FloodFillSurface(grid.plane(), 3, 0, '.', '*'), 0);
     EXPECT_EQ(FloodFillSurface(grid.plane(), 0, 2, '.', '*'), 0);
-    EXPECT_EQ(FloodFillSurface(grid.plane(), 0, 0, '#', '*'), 0);  // seed not of the surface colour
-    EXPECT_EQ(FloodFillSurface(grid.plane(), 0, 0, '.', '.'), 0);  // fill equal to the surface
+    EXPECT_EQ(FloodFillSurface(grid.plane(), 0, 0, '#', '*'), 0); // seed not of the surface colour
+    EXPECT_EQ(FloodFillSurface(grid.plane(), 0, 0, '.', '.'), 0); // fill equal to the surface
     EXPECT_EQ(grid.rows(), (std::vector<std::string>{"...", "..."}));
 }
 
@@ -114,8 +127,8 @@ TEST(FloodFillSurface, MatchesReferenceOnRandomMazes) {
         std::vector<std::uint8_t> expected = cells;
         const int x = int(random() % w), y = int(random() % h);
         const std::int64_t want = referenceFill(expected, w, h, x, y, '*');
-        const std::int64_t got = FloodFillSurface(PixelPlane<std::uint8_t>{cells.data(), w, w, h}, x, y,
-                                                  cells[y * w + x], '*');
+        const std::int64_t got =
+            FloodFillSurface(PixelPlane<std::uint8_t>{cells.data(), w, w, h}, x, y, cells[y * w + x], '*');
         ASSERT_EQ(cells, expected) << "round " << round;
         ASSERT_EQ(got, want) << "round " << round;
     }

@@ -74,22 +74,24 @@ std::string rawPsd(const QImage& image) {
             out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
         }
     };
-    put(1, 2);                   // version
-    out.append(6, '\0');         // reserved
-    put(3, 2);                   // channels
+    put(1, 2);           // version
+    out.append(6, '\0'); // reserved
+    put(3, 2);           // channels
     put(image.height(), 4);
     put(image.width(), 4);
-    put(8, 2);                   // bits per channel
-    put(3, 2);                   // RGB
-    put(0, 4);                   // colour mode data
-    put(0, 4);                   // image resources
-    put(0, 4);                   // layers and masks
-    put(0, 2);                   // raw planes
+    put(8, 2); // bits per channel
+    put(3, 2); // RGB
+    put(0, 4); // colour mode data
+    put(0, 4); // image resources
+    put(0, 4); // layers and masks
+    put(0, 2); // raw planes
     for (int channel = 0; channel < 3; ++channel) {
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb p = image.pixel(x, y);
-                out.push_back(static_cast<char>(channel == 0 ? qRed(p) : channel == 1 ? qGreen(p) : qBlue(p)));
+                out.push_back(static_cast<char>(channel == 0   ? qRed(p)
+                                                : channel == 1 ? qGreen(p)
+                                                               : qBlue(p)));
             }
         }
     }
@@ -101,7 +103,8 @@ double meanError(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     }
     return sum / (3.0 * a.width() * a.height());
