@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <memory>
 
 namespace vtgtool {
 
@@ -15,8 +16,8 @@ void EnsureGuiSession() {
     static int argc = 1;
     static char name[] = "vtgtool";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    (void)application;
+    // Ended with the program, so the font and platform resources are released.
+    static const std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace vtgtool
