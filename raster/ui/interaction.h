@@ -1,0 +1,26 @@
+#pragma once
+// The questions, messages and print dialog of the main window, behind
+// functions that tests replace.
+
+#include <QMessageBox>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace raster {
+
+struct Interaction {
+    // A question; returns the button chosen.
+    std::function<QMessageBox::StandardButton(QWidget*, const QString&, QMessageBox::StandardButtons)> ask;
+    // An information box.
+    std::function<void(QWidget*, const QString&)> inform;
+    // The platform's print dialog on `printer`; false when cancelled.
+    std::function<bool(QWidget*, QPrinter&)> choosePrinter;
+
+    // Message boxes captioned "PINCELLO" and the platform's print dialog.
+    static Interaction Platform();
+};
+
+} // namespace raster

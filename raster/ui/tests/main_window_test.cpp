@@ -1,0 +1,349 @@
+// The main window of PINCELLO, offscreen: start-up, tools, opening, painting,
+// undo, closing, saving as JPEG and printing to PDF.
+#include "raster/ui/tfp.h"
+
+#include "raster/core/tool_tags.h"
+#include "raster/ui/file_panel.h"
+#include "raster/ui/gallery.h"
+#include "raster/ui/image_control.h"
+#include "raster/ui/options_bar.h"
+#include "raster/ui/output_size_fields.h"
+#include "raster/ui/print_page.h"
+#include "raster/ui/tfd.h"
+
+#include "common/image/bitmap_load.h"
+#include "common/image/image_save.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+using namespace raster;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Session {
+        QTemporaryDir base;
+        QStringList messages;
+        QList<QMessageBox::StandardButton> answers; // given in turn; Yes when none is left
+        QStringList questions;
+        QString pdf;
+        std::unique_ptr<TFP> window;
+    };
+
+    std::unique_ptr<Session> start() {
+        auto s = std::make_unique<Session>();
+        StartOptions options;
+        options.base = s->base.path().toStdString();
+        options.contactServers = false;
+        Session* raw = s.get();
+        options.interaction.inform = [raw](QWidget*, const QString& text) { raw->messages << text; };
+        options.interaction.ask = [raw](QWidget*, const QString& text, QMessageBox::StandardButtons) {
+            raw->questions << text;
+            return raw->answers.isEmpty() ? QMessageBox::Yes : raw->answers.takeFirst();
+        };
+        options.interaction.choosePrinter = [raw](QWidget*, QPrinter& printer) {
+            if (raw->pdf.isEmpty()) {
+                return false;
+            }
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(raw->pdf);
+            return true;
+        };
+        s->window = std::make_unique<TFP>(std::move(options));
+        s->window->resize(1400, 900);
+        s->window->show();
+        return s;
+    }
+
+    // A picture file in the images folder: white with a black square.
+    static QString writePicture(Session& s, const QString& name, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int y = 2; y < 6; ++y) {
+            for (int x = 2; x < 6; ++x) {
+                image.setPixel(x, y, qRgb(0, 0, 0));
+            }
+        }
+        const QString path = s.base.filePath("images/" + name);
+        common::SaveImage(path.toStdString(), image, common::ImageFormat::Bmp, 100);
+        return path;
+    }
+
+    static TFD* openThroughPanel(Session& s, const QString& name) {
+        TFP& w = *s.window;
+        w.actFI02ouvrir();
+        const int row = w.filePanel()->files().indexOf(s.base.filePath("images/" + name));
+        if (row < 0) {
+            return nullptr;
+        }
+        w.filePanel()->chooseFile(row);
+        w.FEouvrir();
+        return w.activeDocument();
+    }
+
+private slots:
+    void startUpShowsTheEmptyWindow() {
+        auto s = start();
+        TFP& w = *s->window;
+        QCOMPARE(w.windowTitle(), QString("PINCELLO"));
+        QCOMPARE(w.minimumSize(), QSize(1170, 730));
+        QVERIFY(QFileInfo(s->base.filePath("tempi")).isDir());
+        QVERIFY(QFileInfo(s->base.filePath("images")).isDir());
+        QVERIFY(w.statusText(0).startsWith("Mémoire utilisée : "));
+        QCOMPARE(w.statusText(5), QString("L:"));
+        QCOMPARE(w.rightPage(), TFP::RightPage::Empty);
+        QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::Empty);
+        QVERIFY(w.action("actFI06")->isEnabled());
+        QVERIFY(!w.action("actSE150")->isEnabled()); // selection tools come with their mode
+        QCOMPARE(w.action("actFI03")->shortcut(), QKeySequence(Qt::Key_F4));
+        QCOMPARE(w.action("actFI05")->shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(w.action("actFI04")->shortcut(), QKeySequence("Ctrl+B"));
+
+        QStringList order;
+        for (QAction* a : w.findChild<QToolBar*>("toolB")->actions()) {
+            if (!a->objectName().isEmpty()) {
+                order << a->objectName();
+            }
+        }
+        const QStringList expected{"actFI01", "actFI02", "actFI04", "actFI05", "actFI10", "actED01", "actAF02",
+                                   "actAF01", "actED04", "actED05", "actSE01", "actSE02", "actSE150", "actSE151",
+                                   "actSE152", "actSE153", "actSE155", "actDE700", "actDE701", "actDE702",
+                                   "actDE600", "actDE500", "actFL604", "actFL605", "actFL602", "actFL603",
+                                   "actSE350", "actCA04", "actAD01"};
+        QCOMPARE(order, expected);
+    }
+
+    void toolChoiceWithoutADocument() {
+        auto s = start();
+        TFP& w = *s->window;
+        w.action("actFI03")->trigger(); // F4 with nothing open does nothing
+        w.action("actDE700")->trigger();
+        QCOMPARE(w.activeTool(), int(kToolPencil));
+        QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::PencilWidth);
+        QCOMPARE(w.rightPage(), TFP::RightPage::Colours);
+        w.action("actDE600")->trigger();
+        QVERIFY(w.action("actDE600")->isChecked());
+        QVERIFY(!w.action("actDE700")->isChecked());
+        QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::PotTolerance);
+    }
+
+    void newImageFromTheStrip() {
+        auto s = start();
+        TFP& w = *s->window;
+        w.action("actFI01")->trigger();
+        QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::NewImage);
+        w.optionsBar()->widthField()->clear();
+        w.optionsBar()->heightField()->clear();
+        w.FEvalidercreer();
+        TFD* tfd = w.activeDocument();
+        QVERIFY(tfd);
+        QCOMPARE(tfd->document().image().size(), QSize(500, 600));
+        QCOMPARE(w.windowTitle(), QString("PINCELLO - Sans titre 1"));
+        QCOMPARE(w.statusText(5), QString("L: 500"));
+        QCOMPARE(w.statusText(6), QString("H: 600"));
+        QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::Empty);
+
+        w.optionsBar()->widthField()->setText("100");
+        w.optionsBar()->widthUnit()->setCurrentIndex(1); // 100 pixels read as 26 mm
+        QCOMPARE(w.optionsBar()->widthField()->text(), QString("26"));
+        w.optionsBar()->widthField()->setText("100");
+        w.optionsBar()->heightField()->setText("50");
+        w.optionsBar()->heightUnit()->setCurrentIndex(1);
+        w.optionsBar()->heightField()->setText("50");
+        w.FEvalidercreer();
+        QCOMPARE(w.activeDocument()->document().image().size(), QSize(378, 189));
+        QCOMPARE(w.activeDocument()->document().path().string(), std::string("Sans titre 2"));
+    }
+
+    void openPaintUndoAndRedo() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {40, 30});
+        writePicture(*s, "aigle.bmp", {20, 20});
+        w.actFI02ouvrir();
+        QVERIFY(w.centrePanelsShown());
+        QCOMPARE(w.gallery()->files().size(), 2);
+        QVERIFY(!w.action("actFI01")->isEnabled());
+        QVERIFY(w.action("actFI06")->isEnabled());
+        w.closePanels();
+
+        TFD* tfd = openThroughPanel(*s, "lion.bmp");
+        QVERIFY(tfd);
+        QVERIFY(!w.centrePanelsShown());
+        QVERIFY(w.action("actFI01")->isEnabled());
+        QCOMPARE(w.windowTitle(), QString("PINCELLO - lion.bmp"));
+        QCOMPARE(w.statusText(5), QString("L: 40"));
+        // The same path again is refused.
+        QCOMPARE(openThroughPanel(*s, "lion.bmp"), tfd);
+        QCOMPARE(s->messages.last(), QString("Fichier déjà ouvert."));
+        QCOMPARE(w.documents().size(), 1);
+        w.closePanels();
+
+        // Zoom level 6 (factor 2): control pixel (20, 20) is image pixel (10, 10).
+        w.action("actAF01")->trigger();
+        w.action("actAF01")->trigger();
+        QCOMPARE(tfd->document().zoomLevel(), 6);
+        QCOMPARE(tfd->imageControl()->size(), QSize(80, 60));
+        w.action("actDE700")->trigger();
+        ImageControl* control = tfd->imageControl();
+        QTest::mousePress(control, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(control, QPoint(30, 20));
+        QCOMPARE(w.statusText(3), QString("30"));
+        QCOMPARE(w.statusText(4), QString("20"));
+        QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(30, 20));
+        const QImage& image = tfd->document().image();
+        QCOMPARE(image.pixel(10, 10), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(15, 10), qRgb(0, 0, 0));
+        QVERIFY(tfd->document().modified());
+        QCOMPARE(tfd->document().history().current(), 2);
+
+        w.action("actED04")->trigger();
+        QCOMPARE(tfd->document().image().pixel(10, 10), qRgb(255, 255, 255));
+        w.action("actED05")->trigger();
+        QCOMPARE(tfd->document().image().pixel(10, 10), qRgb(0, 0, 0));
+
+        // The paint pot fills the white around the square with the front colour.
+        w.colours().setChannels(255, 0, 0);
+        w.action("actDE600")->trigger();
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(70, 50));
+        QCOMPARE(tfd->document().image().pixel(35, 25), qRgb(255, 0, 0));
+        QCOMPARE(tfd->document().image().pixel(3, 3), qRgb(0, 0, 0));
+        // The picker with Alt takes the back colour.
+        w.action("actDE500")->trigger();
+        QTest::mouseClick(control, Qt::LeftButton, Qt::AltModifier, QPoint(6, 6));
+        QCOMPARE(w.colours().back(), common::MakeColour(0, 0, 0));
+        QCOMPARE(w.colours().front(), common::MakeColour(255, 0, 0));
+    }
+
+    void closingAsksAboutChanges() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {40, 30});
+        TFD* tfd = openThroughPanel(*s, "lion.bmp");
+        QVERIFY(tfd);
+        const std::filesystem::path firstState = tfd->document().history().filePath(1);
+        QVERIFY(std::filesystem::exists(firstState));
+        tfd->document().setModified(true);
+
+        s->answers = {QMessageBox::Cancel};
+        w.action("actFI03")->trigger();
+        QCOMPARE(w.documents().size(), 1);
+        QCOMPARE(s->questions.last(), QString("Enregistrer les modifications: \r\n %1?")
+                                          .arg(s->base.filePath("images/lion.bmp")));
+
+        // Yes saves in place, then closes; the saved document does not ask again.
+        tfd->document().image().setPixel(0, 0, qRgb(0, 0, 255));
+        s->answers = {QMessageBox::Yes};
+        w.action("actFI03")->trigger();
+        QTRY_COMPARE(w.documents().size(), 0);
+        QCOMPARE(common::LoadAsBitmap24(s->base.filePath("images/lion.bmp").toStdString())->pixel(0, 0),
+                 qRgb(0, 0, 255));
+        QVERIFY(!std::filesystem::exists(firstState));
+        QCOMPARE(w.windowTitle(), QString("PINCELLO - "));
+        QCOMPARE(w.rightPage(), TFP::RightPage::Empty);
+
+        // A new image answered Yes cannot be saved in place: it stays open
+        // with the save panel instead of losing its changes.
+        w.FEvalidercreer();
+        w.activeDocument()->document().setModified(true);
+        s->answers = {QMessageBox::Yes};
+        w.action("actFI03")->trigger();
+        QCOMPARE(w.documents().size(), 1);
+        QCOMPARE(w.rightPage(), TFP::RightPage::Files);
+        QCOMPARE(w.filePanel()->mode(), FilePanel::Mode::Save);
+        w.closePanels();
+        s->answers = {QMessageBox::No};
+        w.action("actFI03")->trigger();
+        QTRY_COMPARE(w.documents().size(), 0);
+    }
+
+    void saveAsJpegAtHalfSizeReopensTheFile() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {40, 30});
+        TFD* tfd = openThroughPanel(*s, "lion.bmp");
+        QVERIFY(tfd);
+        tfd->document().setModified(true);
+        w.action("actFI05")->trigger();
+        FilePanel* panel = w.filePanel();
+        QCOMPARE(panel->mode(), FilePanel::Mode::Save);
+        QCOMPARE(panel->nameField()->text(), QString("lion"));
+        QCOMPARE(panel->sizes().outputWidth()->text(), QString("40"));
+        panel->setFormat(SaveFormat::Jpeg);
+        QVERIFY(panel->qualitySlider()->isEnabled());
+        QCOMPARE(panel->filter()->currentText(), QString("Fichiers JPG"));
+        QComboBox* percent = panel->sizes().percentList();
+        percent->setCurrentIndex(4);
+        emit percent->activated(4); // 50 %
+        QCOMPARE(panel->sizes().outputWidth()->text(), QString("20"));
+        QCOMPARE(panel->sizes().outputHeight()->text(), QString("15"));
+        panel->nameField()->setText("lion.bmp");
+        w.FEenregistrer();
+
+        const QString written = s->base.filePath("images/lion.jpg");
+        QVERIFY(QFile::exists(written));
+        QCOMPARE(common::LoadAsBitmap24(written.toStdString())->size(), QSize(20, 15));
+        QCOMPARE(w.documents().size(), 1);
+        QCOMPARE(w.activeDocument()->document().path().string(), written.toStdString());
+        QCOMPARE(w.windowTitle(), QString("PINCELLO - lion.jpg"));
+        QVERIFY(s->questions.isEmpty()); // the saved document closed without a question
+        QCOMPARE(w.rightPage(), TFP::RightPage::Empty);
+
+        // Writing over an existing file asks first; No keeps the panel open.
+        w.action("actFI05")->trigger();
+        panel->setFormat(SaveFormat::Jpeg);
+        s->answers = {QMessageBox::No};
+        w.FEenregistrer();
+        QCOMPARE(s->questions.last(), QString("Fichier existant. Remplacer ?"));
+        QCOMPARE(w.rightPage(), TFP::RightPage::Files);
+        // A name reaching outside the folder is refused.
+        panel->nameField()->setText("../dehors");
+        w.FEenregistrer();
+        QCOMPARE(s->messages.last(), QString("Nom de fichier incorrect."));
+        QVERIFY(!QFile::exists(s->base.filePath("dehors.jpg")));
+    }
+
+    void printToPdf() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {40, 30});
+        QVERIFY(openThroughPanel(*s, "lion.bmp"));
+        w.action("actFI10")->trigger();
+        QCOMPARE(w.rightPage(), TFP::RightPage::Print);
+        QVERIFY(w.action("actFI10")->isEnabled());
+        QVERIFY(!w.action("actFI01")->isEnabled());
+        PrintPage* page = w.printPage();
+        QCOMPARE(page->sizes().outputWidth()->text(), QString("40"));
+
+        page->ratioField()->setText("x");
+        s->pdf = s->base.filePath("page.pdf");
+        w.FEimprimerPARAM();
+        QCOMPARE(s->messages.last(), QString("'x' n'est pas une valeur entière correcte"));
+        QVERIFY(!QFile::exists(s->pdf));
+
+        page->ratioField()->setText("5");
+        page->fullPage()->setChecked(true);
+        page->landscapeButton()->setChecked(true);
+        w.FEimprimerPARAM();
+        QFile pdf(s->pdf);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(w.rightPage(), TFP::RightPage::Print); // the page stays open for another print
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,171 @@
+#pragma once
+// The main window of PINCELLO (TFP): the menu and toolbar with every
+// command, the options bar, the document windows, the centre panels, the
+// right-hand panel, the status bar, the choice of tool, start-up and
+// shut-down. Handlers read their controls, call the raster core and show
+// the result.
+
+#include "raster/core/colour_panel_model.h"
+#include "raster/core/raster_folders.h"
+#include "raster/core/tool_controller.h"
+#include "raster/ui/interaction.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QStackedWidget;
+
+namespace raster {
+
+class AboutPage;
+class ColourPanel;
+class FilePanel;
+class Gallery;
+class OptionsBar;
+class PrintPage;
+class TFD;
+
+struct StartOptions {
+    std::filesystem::path base;  // the working folder D
+    bool contactServers = true;  // version list and help page at start-up
+    Interaction interaction = Interaction::Platform();
+};
+
+class TFP : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFP(StartOptions options, QWidget* parent = nullptr);
+    ~TFP() override;
+
+    // Pages of the right-hand panel and of the centre panels.
+    enum class RightPage { Empty, Files, Colours, Capture, About, Crop, Print };
+    enum class CentrePage { Gallery, Help, Cutting, Crop };
+
+    QAction* action(const QString& name) const;
+    TFD* activeDocument() const;
+    QList<TFD*> documents() const;
+    int activeTool() const { return activeTool_; }
+    const RasterFolders& folders() const { return folders_; }
+    ColourPanelModel& colours() { return colours_; }
+    OptionsBar* optionsBar() const { return optionsBar_; }
+    FilePanel* filePanel() const { return filePanel_; }
+    Gallery* gallery() const { return gallery_; }
+    PrintPage* printPage() const { return printPage_; }
+    ColourPanel* colourPanel() const { return colourPanel_; }
+    RightPage rightPage() const;
+    bool centrePanelsShown() const;
+    CentrePage centrePage() const;
+    QString statusText(int panel) const;
+    QString availableVersion() const { return availableVersion_; }
+
+    // Opens a picture file as a new document window; the window, or null
+    // when the file cannot be read (a message says why).
+    TFD* openDocumentFile(const std::filesystem::path& path);
+
+    // Handlers of the commands and panel buttons.
+    void actFI01nouveau();
+    void FEvalidercreer();
+    void actFI02ouvrir();
+    void FEouvrir();
+    void AFsuppimage(int index);
+    void actFI03fermer();
+    bool actFI04enregistrer();
+    void actFI05enregistrersous();
+    void FEenregistrer();
+    void actFI10imprimer();
+    void FEimprimerPARAM();
+    void actED04annuler();
+    void actED05refaire();
+    void actAF01zoomplus();
+    void actAF02zoommoins();
+    void actAF03panneau();
+    void actAD01aide();
+    void actAD02apropos();
+    void actSEensemble(int tag);
+    // Every "Annuler" of a panel: first page, centre panels hidden, commands enabled.
+    void closePanels();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction (tfp.cpp).
+    void buildActions();
+    void buildMenus();
+    void buildToolbar();
+    void buildPanels();
+    void buildStatusBar();
+    QAction* addCommand(const char* name, const QString& caption, int tag = 0);
+
+    // Documents (tfp_documents.cpp).
+    TFD* createDocument(const std::filesystem::path& path, const QImage& image);
+    bool closeGuard(TFD& window);
+    void documentClosed(TFD* window);
+    void documentActivated(QMdiSubWindow* window);
+    void mousePressed(TFD* window, QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void mouseMoved(TFD* window, QPoint position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void mouseReleased(TFD* window, QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    ToolSettings toolSettings() const;
+    void applyCursor(TFD* window);
+    void showDocumentStep(TFD* window);
+
+    // Panels and command states.
+    void showRightPage(RightPage page);
+    void showCentrePage(CentrePage page);
+    void hideCentrePanels();
+    // Disables every command but "Quitter" (and the ones in `keep`).
+    void restrictCommands(const std::set<QString>& keep);
+    void enableCommands();
+    void refreshGallery();
+
+    // Start-up (tfp_start_up.cpp).
+    void startUp(bool contactServers);
+    void refreshMemoryFigures();
+    void showHelpPage();
+    void arrangeWindows(Qt::Orientation rows);
+
+    Interaction interaction_;
+    RasterFolders folders_;
+    ColourPanelModel colours_;
+    ToolController tools_{colours_};
+    int activeTool_ = 0;
+    int cascadeIndex_ = 0;
+    int documentSerial_ = 0;
+    QString availableVersion_;
+    QString helpUrl_;
+    QString memoryLoad_;
+    QString memoryPhysical_;
+    QString memoryVirtual_;
+    QString versionLine_;
+
+    std::map<QString, QAction*> actions_;
+    std::set<QString> pendingCommands_; // shown disabled until their mode exists
+    QActionGroup* toolGroup_ = nullptr;
+    QMdiArea* mdi_ = nullptr;
+    OptionsBar* optionsBar_ = nullptr;
+    QStackedWidget* centre_ = nullptr;  // the documents or the centre panels
+    QStackedWidget* pcPANN_ = nullptr;
+    Gallery* gallery_ = nullptr;
+    QWidget* helpPage_ = nullptr;
+    QWidget* helpView_ = nullptr;
+    QWidget* pnGest_ = nullptr;
+    QStackedWidget* pgGESTIONL_ = nullptr;
+    std::map<RightPage, QWidget*> rightPages_;
+    FilePanel* filePanel_ = nullptr;
+    ColourPanel* colourPanel_ = nullptr;
+    PrintPage* printPage_ = nullptr;
+    AboutPage* aboutPage_ = nullptr;
+    QLabel* status_[7] = {};
+};
+
+} // namespace raster

@@ -1,0 +1,103 @@
+// Start-up and shut-down of the main window, the help page and the about page.
+#include "raster/ui/tfp.h"
+
+#include "raster/core/start_up_texts.h"
+#include "raster/ui/about_page.h"
+#include "raster/ui/colour_panel.h"
+#include "raster/ui/options_bar.h"
+
+#include "common/net/server_settings.h"
+#include "common/system/memory_figures.h"
+
+#include <QAuthenticator>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace raster {
+
+void TFP::startUp(bool contactServers) {
+    if (const auto missing = CreateRasterFolders(folders_)) {
+        // The program goes on: without the history folder undo has no states.
+        interaction_.inform(this, "Impossible de créer : " + QString::fromStdString(missing->string()));
+    }
+    const common::ServerSettings settings = common::LoadServerSettings(folders_.base);
+    helpUrl_ = QString::fromStdString(common::ServerUrl(settings.donnees, kHelpHomePath));
+    if (contactServers) {
+        const common::ServerAccess server(settings);
+        availableVersion_ = QString::fromStdString(AvailableVersion(server.FetchPublic(kVersionListPath)));
+        showHelpPage();
+    }
+    colours_.resetColours();
+    colourPanel_->refresh();
+    refreshMemoryFigures();
+    setWindowTitle("PINCELLO");
+    optionsBar_->showPage(OptionsPage::Empty);
+    showRightPage(RightPage::Empty);
+}
+
+void TFP::refreshMemoryFigures() {
+    const common::MemoryTexts texts = common::MemoryFigures();
+    versionLine_ = QString::fromStdString(texts.versionLine);
+    memoryLoad_ = QString::fromStdString(texts.loadText);
+    memoryPhysical_ = QString::fromStdString(texts.physicalText);
+    memoryVirtual_ = QString::fromStdString(texts.virtualText);
+    status_[0]->setText("Mémoire utilisée : " + memoryLoad_);
+    aboutPage_->setFigures(versionLine_, availableVersion_, memoryPhysical_, memoryVirtual_, memoryLoad_);
+}
+
+// The help browser is made the first time it is needed: at start-up, or
+// when the help is first shown.
+void TFP::showHelpPage() {
+    if (helpView_) {
+        return;
+    }
+    auto* view = new QWebEngineView(helpPage_);
+    const common::ServerSettings settings = common::LoadServerSettings(folders_.base);
+    // The data server's credentials are answered to that server only, never
+    // written into the address.
+    connect(view->page(), &QWebEnginePage::authenticationRequired, this,
+            [settings](const QUrl& url, QAuthenticator* authenticator) {
+                if (!settings.utilisateur.empty() &&
+                    common::IsUnderBaseUrl(url.toString().toStdString(), settings.donnees)) {
+                    authenticator->setUser(QString::fromStdString(settings.utilisateur));
+                    authenticator->setPassword(QString::fromStdString(settings.motdepasse));
+                }
+            });
+    helpPage_->layout()->addWidget(view);
+    view->load(QUrl(helpUrl_));
+    helpView_ = view;
+}
+
+void TFP::actAD01aide() {
+    if (centrePanelsShown()) {
+        hideCentrePanels();
+        return;
+    }
+    showHelpPage();
+    showCentrePage(CentrePage::Help);
+}
+
+void TFP::actAD02apropos() {
+    aboutPage_->setFigures(versionLine_, availableVersion_, memoryPhysical_, memoryVirtual_, memoryLoad_);
+    showRightPage(RightPage::About);
+}
+
+void TFP::actAF03panneau() {
+    pnGest_->setVisible(!pnGest_->isVisible());
+}
+
+void TFP::closeEvent(QCloseEvent* event) {
+    mdi_->closeAllSubWindows();
+    if (!mdi_->subWindowList().isEmpty()) {
+        event->ignore(); // a document asked to stay open
+        return;
+    }
+    DeleteHistoryBitmaps(folders_.history);
+    event->accept();
+}
+
+} // namespace raster
