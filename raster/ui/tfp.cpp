@@ -54,7 +54,7 @@ constexpr int kRightPanelWidth = 300;
 } // namespace
 
 TFP::TFP(StartOptions options, QWidget* parent)
-    : QMainWindow(parent), interaction_(std::move(options.interaction)), folders_(FoldersUnder(options.base)) {
+    : QMainWindow(parent), interaction_(options.interaction), folders_(FoldersUnder(options.base)) {
     setObjectName("TFP");
     setWindowTitle("PINCELLO");
     setMinimumSize(1170, 730);
@@ -64,7 +64,7 @@ TFP::TFP(StartOptions options, QWidget* parent)
     buildToolbar();
     buildStatusBar();
     qApp->installEventFilter(this); // modifier keys reach the main window first
-    startUp(options.contactServers);
+    startUp(options);
 }
 
 TFP::~TFP() {

@@ -36,7 +36,8 @@ class TFD;
 
 struct StartOptions {
     std::filesystem::path base;  // the working folder D
-    bool contactServers = true;  // version list and help page at start-up
+    bool contactServers = true;  // the version list at start-up
+    bool openHelp = true;        // the help page at start-up (when contacting the servers)
     Interaction interaction = Interaction::Platform();
 };
 
@@ -129,7 +130,7 @@ private:
     void refreshGallery();
 
     // Start-up (tfp_start_up.cpp).
-    void startUp(bool contactServers);
+    void startUp(const StartOptions& options);
     void refreshMemoryFigures();
     void showHelpPage();
     void arrangeWindows(Qt::Orientation rows);

@@ -19,17 +19,19 @@
 
 namespace raster {
 
-void TFP::startUp(bool contactServers) {
+void TFP::startUp(const StartOptions& options) {
     if (const auto missing = CreateRasterFolders(folders_)) {
         // The program goes on: without the history folder undo has no states.
         interaction_.inform(this, "Impossible de créer : " + QString::fromStdString(missing->string()));
     }
     const common::ServerSettings settings = common::LoadServerSettings(folders_.base);
     helpUrl_ = QString::fromStdString(common::ServerUrl(settings.donnees, kHelpHomePath));
-    if (contactServers) {
+    if (options.contactServers) {
         const common::ServerAccess server(settings);
         availableVersion_ = QString::fromStdString(AvailableVersion(server.FetchPublic(kVersionListPath)));
-        showHelpPage();
+        if (options.openHelp) {
+            showHelpPage();
+        }
     }
     colours_.resetColours();
     colourPanel_->refresh();

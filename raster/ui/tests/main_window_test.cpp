@@ -13,6 +13,8 @@
 
 #include "common/image/bitmap_load.h"
 #include "common/image/image_save.h"
+#include "common/net/server_settings.h"
+#include "common/system/version_text.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,11 +45,12 @@ private:
         std::unique_ptr<TFP> window;
     };
 
-    std::unique_ptr<Session> start() {
+    std::unique_ptr<Session> start(bool contactServers = false) {
         auto s = std::make_unique<Session>();
         StartOptions options;
         options.base = s->base.path().toStdString();
-        options.contactServers = false;
+        options.contactServers = contactServers;
+        options.openHelp = false;
         Session* raw = s.get();
         options.interaction.inform = [raw](QWidget*, const QString& text) { raw->messages << text; };
         options.interaction.ask = [raw](QWidget*, const QString& text, QMessageBox::StandardButtons) {
@@ -124,6 +127,18 @@ private slots:
                                    "actDE600", "actDE500", "actFL604", "actFL605", "actFL602", "actFL603",
                                    "actSE350", "actCA04", "actAD01"};
         QCOMPARE(order, expected);
+    }
+
+    void availableVersionFromTheSampleServer() {
+        // No serveur.ini in the base folder: the bundled sample server, whose
+        // version list names the version this program was built as.
+        if (!std::filesystem::exists(common::BundledServerFolder() / "logiciels" / "versions.txt")) {
+            QSKIP("the sample server is not built");
+        }
+        auto s = start(true);
+        QCOMPARE(s->window->availableVersion(), QString::fromStdString(common::VersionText()));
+        s->window->actAD02apropos();
+        QCOMPARE(s->window->rightPage(), TFP::RightPage::About);
     }
 
     void toolChoiceWithoutADocument() {
