@@ -337,7 +337,6 @@ void TFP::buildPanels() {
     connect(printPage_, &PrintPage::printRequested, this, &TFP::FEimprimerPARAM);
     connect(printPage_, &PrintPage::cancelRequested, this, &TFP::closePanels);
     connect(aboutPage_, &AboutPage::closeRequested, this, [this] { showRightPage(RightPage::Empty); });
-    connect(colourPanel_, &ColourPanel::coloursChanged, this, [] {});
 }
 
 void TFP::buildStatusBar() {
