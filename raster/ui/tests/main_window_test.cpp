@@ -285,6 +285,31 @@ private slots:
         QTRY_COMPARE(w.documents().size(), 0);
     }
 
+    void saveInPlaceByExtensionInAnyCase() {
+        auto s = start();
+        TFP& w = *s->window;
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        const QString path = s->base.filePath("images/scan.JPG");
+        QVERIFY(common::SaveImage(path.toStdString(), picture, common::ImageFormat::Bmp, 100));
+        TFD* tfd = openThroughPanel(*s, "scan.JPG");
+        QVERIFY(tfd);
+        tfd->document().image().fill(qRgb(200, 10, 10));
+        tfd->document().setModified(true);
+        QVERIFY(w.actFI04enregistrer());
+        QVERIFY(!tfd->document().modified());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(2), QByteArray("\xFF\xD8")); // written as JPEG, whatever it held before
+        const QRgb back = common::LoadAsBitmap24(path.toStdString())->pixel(5, 5);
+        QVERIFY(std::abs(qRed(back) - 200) <= 2 && std::abs(qGreen(back) - 10) <= 2); // quality 100
+        // A new image has no extension: the save panel opens instead.
+        w.FEvalidercreer();
+        QVERIFY(!w.actFI04enregistrer());
+        QCOMPARE(w.filePanel()->mode(), FilePanel::Mode::Save);
+        QCOMPARE(w.rightPage(), TFP::RightPage::Files);
+    }
+
     void saveAsJpegAtHalfSizeReopensTheFile() {
         auto s = start();
         TFP& w = *s->window;
