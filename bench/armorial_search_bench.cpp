@@ -19,7 +19,9 @@
 
 namespace {
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 } // namespace
 
@@ -34,8 +36,8 @@ int main(int argc, char** argv) {
     const double loadSeconds = seconds(std::chrono::steady_clock::now() - start);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::cout << "load " << loadSeconds << " " << usage.ru_maxrss / 1024.0 << " families " << db->familyCount()
-              << std::endl;
+    std::cout << "load " << loadSeconds << " " << usage.ru_maxrss / 1024.0 << " families "
+              << db->familyCount() << std::endl;
     std::ifstream queries(argv[2]);
     std::string line;
     while (std::getline(queries, line)) {

@@ -12,9 +12,9 @@
 #include <map>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const char* const kFiles[] = {"nSQR104", "nSQR107", "SQR102",  "nSQR103", "SQR105",
-                                         "SQR106",  "SQR108",  "SQR109",  "SQR110",  "nSQR111",
-                                         "SQR112",  "nSQR114", "SQR115",  "oBLcombl1.txt", "oBLcombl2.txt"};
+    static const char* const kFiles[] = {"nSQR104", "nSQR107", "SQR102", "nSQR103",       "SQR105",
+                                         "SQR106",  "SQR108",  "SQR109", "SQR110",        "nSQR111",
+                                         "SQR112",  "nSQR114", "SQR115", "oBLcombl1.txt", "oBLcombl2.txt"};
     std::map<std::string, std::string> files;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     size_t start = 0;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const char* const kFiles[] = {"armoriaux.tsv", "familles.tsv", "termes.tsv",       "nombres.tsv",
+    static const char* const kFiles[] = {"armoriaux.tsv", "familles.tsv", "termes.tsv",      "nombres.tsv",
                                          "classes.tsv",   "lieux.tsv",    "abreviations.tsv"};
     std::vector<std::pair<std::string, std::string>> files;
     const std::string_view input(reinterpret_cast<const char*>(data), size);

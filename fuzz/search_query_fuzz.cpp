@@ -17,20 +17,23 @@ const search::ArmorialDb& database() {
         std::string error;
         const auto source = sqrbuild::ParseArmorialSource(
             {{"armoriaux.tsv", "code\ttitre\tauteur\tcomplement\treference\tvolumes\nAA\tT\tA\t\tR\t\n"},
-             {"familles.tsv", "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n"
-                              "AA\t0\tAubert\tD'azur au lion d'or\tun lion\tdeux lions\tHonneur\tBR\tBretagne\n"
-                              "AA\t0\tBernard\tDe gueules à trois roses d'argent\t\t\tNunquam\tFR\t\n"},
-             {"termes.tsv", "terme\tpremier_niveau\tliste\nor\t0\t1\nazur\t0\t1\ngueules\t0\t1\nargent\t0\t1\n"
-                            "lion|lions\t1\t1\nrose|roses\t1\t1\nfleur de lys\t1\t1\n"},
+             {"familles.tsv",
+              "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n"
+              "AA\t0\tAubert\tD'azur au lion d'or\tun lion\tdeux lions\tHonneur\tBR\tBretagne\n"
+              "AA\t0\tBernard\tDe gueules à trois roses d'argent\t\t\tNunquam\tFR\t\n"},
+             {"termes.tsv",
+              "terme\tpremier_niveau\tliste\nor\t0\t1\nazur\t0\t1\ngueules\t0\t1\nargent\t0\t1\n"
+              "lion|lions\t1\t1\nrose|roses\t1\t1\nfleur de lys\t1\t1\n"},
              {"nombres.tsv", "valeur\tmot\n2\tdeux\n3\ttrois\n"},
              {"classes.tsv", "classe\tmots\nfauves\tlion\n"},
              {"lieux.tsv", "type\tcode\tnom\tpays\nPY\tFR\tFrance\t\nRG\tBR\tBretagne\tFrance\n"}},
             error);
         const auto files = sqrbuild::CompileArmorialDatabase(*source, error);
-        return search::LoadArmorialDb([files = *files](const std::string& path) -> std::optional<std::string> {
-            const auto it = files.find(path.substr(std::string(search::kBasesFolder).size()));
-            return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
-        });
+        return search::LoadArmorialDb(
+            [files = *files](const std::string& path) -> std::optional<std::string> {
+                const auto it = files.find(path.substr(std::string(search::kBasesFolder).size()));
+                return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+            });
     }();
     return *db;
 }

@@ -45,7 +45,9 @@ const CountedTerm* ArmorialDb::blazonTerm(TermCode code) const {
     return nullptr;
 }
 
-bool ArmorialDb::isExpression(TermCode code) const { return expressionByCode[code] >= 0; }
+bool ArmorialDb::isExpression(TermCode code) const {
+    return expressionByCode[code] >= 0;
+}
 
 std::int64_t ArmorialDb::blazonCount(TermCode code) const {
     const CountedTerm* t = blazonTerm(code);

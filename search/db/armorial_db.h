@@ -110,8 +110,8 @@ public:
     StringColumn codedSupporters;             // SQR109
     StringColumn places;                      // SQR110
 
-    PrefixIndex familyNameIndex; // AF
-    PrefixIndex nameWordIndex;   // RN
+    PrefixIndex familyNameIndex;  // AF
+    PrefixIndex nameWordIndex;    // RN
     PrefixIndex commentWordIndex; // RC
 
     std::vector<Armorial> armorials; // sorted by author, then title
@@ -131,9 +131,9 @@ public:
     std::vector<std::int32_t> expressionByCode = std::vector<std::int32_t>(kTermCodeCount, -1);
     WordList blazonWords; // LS
 
-    WordList crestWords;     // CX
-    WordList supporterWords; // SX
-    WordList mottoWords;     // DM
+    WordList crestWords;                                            // CX
+    WordList supporterWords;                                        // SX
+    WordList mottoWords;                                            // DM
     std::unordered_map<std::string, std::string> crestPostings;     // CA
     std::unordered_map<std::string, std::string> supporterPostings; // SA
     std::unordered_map<std::string, std::string> mottoPostings;     // DC

@@ -56,8 +56,8 @@ private:
     void readPlaces(const Records& r);
     void readClasses(const Records& r);
     void readCountedWords(const std::vector<std::string>& records, WordList& list);
-    void readPostings(const std::vector<std::string>& records, std::unordered_map<std::string, std::string>& out,
-                      size_t codeLength);
+    void readPostings(const std::vector<std::string>& records,
+                      std::unordered_map<std::string, std::string>& out, size_t codeLength);
     void readFamilies();
     void readWordFiles();
     void buildTinctures();
@@ -144,7 +144,8 @@ void Loader::readArmorials(const Records& r) {
         }
         for (size_t v = 0; v < a.volumeNames.size(); ++v) {
             const int n = static_cast<int>(v) + 1;
-            const std::string key = a.code + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10);
+            const std::string key =
+                a.code + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10);
             db_->volumeKeys[key] = volumeLabels(a.volumeNames[v]);
         }
         db_->references.push_back(a.reference);

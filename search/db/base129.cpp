@@ -17,13 +17,12 @@ const Base129Tables& tables() {
     static const Base129Tables t = [] {
         Base129Tables out;
         out.values.fill(-1);
-        const std::string alphabet =
-            *common::Utf8ToCp1252("0123456789abcdefghijklmnopqrstuvwxyz"
-                                  "àáâãäåçéèêëìíîïñòóôõöšùúûüýÿ"
-                                  "()*{~\""
-                                  "'-$¤?,.;/:}!@|^%&¨#²+=£µ÷"
-                                  "`_\\"
-                                  "¢¥©ª®¯±³¹¼½¾¿†‡‰‹›€™¡¦´·¸ºÞß˜„ð");
+        const std::string alphabet = *common::Utf8ToCp1252("0123456789abcdefghijklmnopqrstuvwxyz"
+                                                           "àáâãäåçéèêëìíîïñòóôõöšùúûüýÿ"
+                                                           "()*{~\""
+                                                           "'-$¤?,.;/:}!@|^%&¨#²+=£µ÷"
+                                                           "`_\\"
+                                                           "¢¥©ª®¯±³¹¼½¾¿†‡‰‹›€™¡¦´·¸ºÞß˜„ð");
         for (int i = 0; i < kBase129 && i < static_cast<int>(alphabet.size()); ++i) {
             out.digits[i] = alphabet[i];
             out.values[static_cast<unsigned char>(alphabet[i])] = i;
@@ -35,9 +34,13 @@ const Base129Tables& tables() {
 
 } // namespace
 
-int Base129DigitValue(unsigned char c) { return tables().values[c]; }
+int Base129DigitValue(unsigned char c) {
+    return tables().values[c];
+}
 
-char Base129Digit(int value) { return tables().digits[static_cast<size_t>(value)]; }
+char Base129Digit(int value) {
+    return tables().digits[static_cast<size_t>(value)];
+}
 
 std::uint64_t Decode129(std::string_view digits) {
     const auto& values = tables().values;

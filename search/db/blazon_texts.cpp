@@ -5,7 +5,9 @@
 
 namespace search {
 
-std::string TextPartFileName(int part) { return "oBLcombl" + std::to_string(part) + ".txt"; }
+std::string TextPartFileName(int part) {
+    return "oBLcombl" + std::to_string(part) + ".txt";
+}
 
 void BlazonTextStore::reset(FetchFile fetch, std::vector<AbbreviationPair> abbreviations) {
     fetch_ = std::move(fetch);
@@ -13,7 +15,9 @@ void BlazonTextStore::reset(FetchFile fetch, std::vector<AbbreviationPair> abbre
     parts_.clear();
 }
 
-void BlazonTextStore::storePart(int part, const std::string& bytes) { parts_[part] = SplitLines(bytes); }
+void BlazonTextStore::storePart(int part, const std::string& bytes) {
+    parts_[part] = SplitLines(bytes);
+}
 
 std::string BlazonTextStore::fetch(std::uint32_t family) const {
     const int part = static_cast<int>(family / kFamiliesPerTextPart) + 1;

@@ -7,7 +7,9 @@
 namespace search {
 namespace {
 
-std::string cp(std::string_view utf8) { return common::Utf8ToCp1252(utf8).value_or(std::string()); }
+std::string cp(std::string_view utf8) {
+    return common::Utf8ToCp1252(utf8).value_or(std::string());
+}
 
 struct ByteTables {
     std::array<bool, 256> separator{};
@@ -61,15 +63,20 @@ std::string mapBytes(std::string_view text, const std::array<unsigned char, 256>
 
 } // namespace
 
-bool IsSeparator(unsigned char c) { return tables().separator[c]; }
+bool IsSeparator(unsigned char c) {
+    return tables().separator[c];
+}
 
-bool IsWildcardSeparator(unsigned char c) { return c != '?' && tables().separator[c]; }
+bool IsWildcardSeparator(unsigned char c) {
+    return c != '?' && tables().separator[c];
+}
 
 bool IsStopWord(std::string_view word) {
     static const std::vector<std::string> words = [] {
-        std::vector<std::string> w = {"d",   "l",  "s",  "au",  "aux", "acc",  "avec",   "un",    "une",
-                                      "de",  "du", "des", cp("à"), "en", "la", "le",   "les",   "et",
-                                      "entre", "tout", "sur", "pour", "mais", "chacun", "chacune"};
+        std::vector<std::string> w = {"d",    "l",    "s",      "au",     "aux",   "acc",   "avec",
+                                      "un",   "une",  "de",     "du",     "des",   cp("à"), "en",
+                                      "la",   "le",   "les",    "et",     "entre", "tout",  "sur",
+                                      "pour", "mais", "chacun", "chacune"};
         std::sort(w.begin(), w.end());
         return w;
     }();
@@ -78,8 +85,9 @@ bool IsStopWord(std::string_view word) {
 
 const std::vector<std::string>& TinctureNames() {
     static const std::vector<std::string> names = {
-        "or",     "argent", "azur",    "sable",  "pourpre", "sinople",        "orange",         "gueules",
-        "acier",  "hermine", "hermines", "contre-hermine", "contre-hermines", "contre-vair", "vair"};
+        "or",      "argent", "azur",    "sable",    "pourpre",        "sinople",         "orange",
+        "gueules", "acier",  "hermine", "hermines", "contre-hermine", "contre-hermines", "contre-vair",
+        "vair"};
     return names;
 }
 
@@ -88,9 +96,13 @@ const std::string& AuNaturel() {
     return name;
 }
 
-std::string ToCapitals(std::string_view text) { return mapBytes(text, tables().capital); }
+std::string ToCapitals(std::string_view text) {
+    return mapBytes(text, tables().capital);
+}
 
-std::string ToSmall(std::string_view text) { return mapBytes(text, tables().small); }
+std::string ToSmall(std::string_view text) {
+    return mapBytes(text, tables().small);
+}
 
 std::string ToCapitalsAscii(std::string_view text) {
     std::string out(text);
@@ -102,7 +114,9 @@ std::string ToCapitalsAscii(std::string_view text) {
     return out;
 }
 
-std::string FoldAccents(std::string_view text) { return mapBytes(text, tables().fold); }
+std::string FoldAccents(std::string_view text) {
+    return mapBytes(text, tables().fold);
+}
 
 std::string FoldedCapitals(std::string_view text) {
     const auto& t = tables();

@@ -7,14 +7,17 @@
 namespace search {
 namespace {
 
-int letterValue(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' : -1; }
+int letterValue(char c) {
+    return c >= 'A' && c <= 'Z' ? c - 'A' : -1;
+}
 
 bool beginsWith(std::string_view word, std::string_view prefix) {
     return word.size() >= prefix.size() && word.compare(0, prefix.size(), prefix) == 0;
 }
 
 std::string entryLetters(int e) {
-    return {static_cast<char>('A' + e / 676), static_cast<char>('A' + (e / 26) % 26), static_cast<char>('A' + e % 26)};
+    return {static_cast<char>('A' + e / 676), static_cast<char>('A' + (e / 26) % 26),
+            static_cast<char>('A' + e % 26)};
 }
 
 } // namespace
@@ -39,7 +42,8 @@ PrefixIndex BuildPrefixIndex(const std::vector<std::string>& sortedWords) {
 }
 
 int PrefixLookup(std::string_view typed, const PrefixIndex& index, const std::vector<std::string>& words) {
-    return PrefixLookup(typed, index, words.size(), [&](std::size_t i) { return std::string_view(words[i]); });
+    return PrefixLookup(typed, index, words.size(),
+                        [&](std::size_t i) { return std::string_view(words[i]); });
 }
 
 int PrefixLookup(std::string_view typed, const PrefixIndex& index, std::size_t wordCount,
@@ -59,7 +63,8 @@ int PrefixLookup(std::string_view typed, const PrefixIndex& index, std::size_t w
     }
     int entry = a * 676;
     const auto stops = [&](size_t i) {
-        return i >= text.size() || IsSeparator(static_cast<unsigned char>(text[i])) || letterValue(text[i]) < 0;
+        return i >= text.size() || IsSeparator(static_cast<unsigned char>(text[i])) ||
+               letterValue(text[i]) < 0;
     };
     if (!stops(1)) {
         entry += letterValue(text[1]) * 26;

@@ -5,10 +5,12 @@
 namespace search {
 namespace {
 
-constexpr char kFieldMark = '\xA4';  // ¤
-constexpr char kItemEnd = '\xA7';    // §
+constexpr char kFieldMark = '\xA4'; // ¤
+constexpr char kItemEnd = '\xA7';   // §
 
-std::string str(std::string_view v) { return std::string(v); }
+std::string str(std::string_view v) {
+    return std::string(v);
+}
 
 } // namespace
 
@@ -61,7 +63,8 @@ std::optional<Armorial> ParseArmorialRecord(std::string_view payload) {
         }
     }
     for (int v = 0; v < volumes; ++v) {
-        a.volumeNames.push_back(static_cast<size_t>(v) < names.size() ? names[static_cast<size_t>(v)] : std::string());
+        a.volumeNames.push_back(static_cast<size_t>(v) < names.size() ? names[static_cast<size_t>(v)]
+                                                                      : std::string());
     }
     return a;
 }
@@ -127,7 +130,8 @@ WordClass ParseWordClass(std::string_view payload, int classNumber) {
         const size_t end = items.find(kItemEnd);
         const std::string_view piece = items.substr(0, end);
         if (piece.size() >= 2) {
-            c.entries.push_back(ClassEntry{classNumber, ++item, MakeTermCode(piece), false, str(piece.substr(2))});
+            c.entries.push_back(
+                ClassEntry{classNumber, ++item, MakeTermCode(piece), false, str(piece.substr(2))});
         }
         if (end == std::string_view::npos) {
             break;

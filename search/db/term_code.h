@@ -12,7 +12,8 @@ using TermCode = std::uint16_t;
 inline constexpr std::size_t kTermCodeCount = 65536;
 
 inline TermCode MakeTermCode(char first, char second) {
-    return static_cast<TermCode>((static_cast<unsigned char>(first) << 8) | static_cast<unsigned char>(second));
+    return static_cast<TermCode>((static_cast<unsigned char>(first) << 8) |
+                                 static_cast<unsigned char>(second));
 }
 inline TermCode MakeTermCode(std::string_view twoChars) {
     return twoChars.size() < 2 ? 0 : MakeTermCode(twoChars[0], twoChars[1]);
@@ -21,6 +22,8 @@ inline std::string TermCodeText(TermCode code) {
     return {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
 }
 // The code at 0-based code index i of a coded description.
-inline TermCode CodeAt(std::string_view coded, std::size_t i) { return MakeTermCode(coded[2 * i], coded[2 * i + 1]); }
+inline TermCode CodeAt(std::string_view coded, std::size_t i) {
+    return MakeTermCode(coded[2 * i], coded[2 * i + 1]);
+}
 
 } // namespace search

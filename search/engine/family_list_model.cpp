@@ -43,7 +43,8 @@ bool FamilyListModel::closeArmorialPanel() {
 
 bool FamilyListModel::selected(FamilyNumber f) const {
     const int a = db_.familyArmorial(f);
-    return a >= 0 && static_cast<size_t>(a) < armorials_.size() && armorials_[static_cast<size_t>(a)].state == "A";
+    return a >= 0 && static_cast<size_t>(a) < armorials_.size() &&
+           armorials_[static_cast<size_t>(a)].state == "A";
 }
 
 void FamilyListModel::fillForward(FamilyNumber start) {
@@ -200,8 +201,8 @@ std::string FamilyListModel::copyText(std::size_t row) const {
     const FamilyNumber f = families_[row];
     const VolumeLabels* labels = db_.familyVolumeLabels(f);
     const auto [first, second] = SplitBlazonText(db_.FetchBlazonText(f));
-    return std::string(db_.names[f]) + " " + (labels ? labels->longLabel : std::string()) + " " + first + " " +
-           second;
+    return std::string(db_.names[f]) + " " + (labels ? labels->longLabel : std::string()) + " " + first +
+           " " + second;
 }
 
 } // namespace search

@@ -78,7 +78,8 @@ FamilySet UnionOfAll(std::vector<FamilySet> lists) {
         out.reserve(total);
         for (size_t w = 0; w < bits.size(); ++w) {
             for (std::uint64_t word = bits[w]; word; word &= word - 1) {
-                out.push_back(static_cast<FamilyNumber>(w * 64 + static_cast<size_t>(std::countr_zero(word))));
+                out.push_back(
+                    static_cast<FamilyNumber>(w * 64 + static_cast<size_t>(std::countr_zero(word))));
             }
         }
         return out;

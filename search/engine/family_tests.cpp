@@ -17,7 +17,8 @@ std::string WithoutTinctures(std::string_view coded, const std::vector<bool>& is
     return std::string(WithoutTinctures(coded, isTincture, out));
 }
 
-std::string_view WithoutTinctures(std::string_view coded, const std::vector<bool>& isTincture, std::string& buffer) {
+std::string_view WithoutTinctures(std::string_view coded, const std::vector<bool>& isTincture,
+                                  std::string& buffer) {
     buffer.clear();
     for (size_t i = 0; i + 1 < coded.size(); i += 2) {
         if (!isTincture[MakeTermCode(coded[i], coded[i + 1])]) {
@@ -32,7 +33,8 @@ bool Occurs(std::string_view coded, const CodedWord& word) {
     const size_t n = coded.size() / 2;
     for (size_t i = 0; i < n; ++i) {
         if (CodeAt(coded, i) == word.code &&
-            (word.countCode < 0 || (i > 0 && CodeAt(coded, i - 1) == static_cast<TermCode>(word.countCode)))) {
+            (word.countCode < 0 ||
+             (i > 0 && CodeAt(coded, i - 1) == static_cast<TermCode>(word.countCode)))) {
             return true;
         }
     }

@@ -28,7 +28,8 @@ struct CodedQuery {
 // The coded description without the codes flagged in `isTincture`.
 std::string WithoutTinctures(std::string_view coded, const std::vector<bool>& isTincture);
 // The same into a buffer kept by the caller (no allocation per family).
-std::string_view WithoutTinctures(std::string_view coded, const std::vector<bool>& isTincture, std::string& buffer);
+std::string_view WithoutTinctures(std::string_view coded, const std::vector<bool>& isTincture,
+                                  std::string& buffer);
 
 // Some code equals the word's code and, when it has a count code, the code
 // just before it equals that count code.

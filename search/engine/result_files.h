@@ -37,9 +37,9 @@ struct ResultFileOptions {
 // its path; nothing when the summary is empty or the write fails (`error`).
 // The detailed variant applies when requested with both options ticked and a
 // summary beginning with "µ", and is then named without the "µ".
-std::optional<std::filesystem::path> WriteResultFile(const std::filesystem::path& folder, const std::string& summary,
-                                                     const ArmorialDb& db, const FamilySet& results,
-                                                     const ResultFileOptions& options, std::string* error = nullptr);
+std::optional<std::filesystem::path>
+WriteResultFile(const std::filesystem::path& folder, const std::string& summary, const ArmorialDb& db,
+                const FamilySet& results, const ResultFileOptions& options, std::string* error = nullptr);
 
 // "Création du fichier " + path + " effectuée." (entries 244, 245).
 std::string ResultFileCreatedMessage(const std::filesystem::path& path);

@@ -20,9 +20,7 @@ public:
 
 private:
     bool stopped() const { return running_ && running_->empty(); }
-    void apply(FamilySet list) {
-        running_ = running_ ? IntersectSampled(list, *running_) : std::move(list);
-    }
+    void apply(FamilySet list) { running_ = running_ ? IntersectSampled(list, *running_) : std::move(list); }
     void tick(size_t position, size_t total) {
         if (progress_ && (position & 4095) == 0) {
             progress_(position, total);
@@ -35,7 +33,8 @@ private:
         const CountedTerm* t = db_.blazonTerm(code);
         return t ? postings(&t->postings) : FamilySet{};
     }
-    static const std::string* find(const std::unordered_map<std::string, std::string>& map, const std::string& code) {
+    static const std::string* find(const std::unordered_map<std::string, std::string>& map,
+                                   const std::string& code) {
         const auto it = map.find(code);
         return it == map.end() ? nullptr : &it->second;
     }
@@ -67,7 +66,8 @@ private:
     void wordKind(const std::string& text, const WordList& list, const std::vector<std::string>& matchWords,
                   const std::unordered_map<std::string, std::string>& postingsByCode);
     void crestKind(const std::string& text, const WordList& list,
-                   const std::unordered_map<std::string, std::string>& postingsByCode, const StringColumn& column);
+                   const std::unordered_map<std::string, std::string>& postingsByCode,
+                   const StringColumn& column);
     void blazon();
     void armorials();
     void places();
@@ -111,7 +111,8 @@ void SearchRun::groups() {
     }
 }
 
-void SearchRun::wordKind(const std::string& text, const WordList& list, const std::vector<std::string>& matchWords,
+void SearchRun::wordKind(const std::string& text, const WordList& list,
+                         const std::vector<std::string>& matchWords,
                          const std::unordered_map<std::string, std::string>& postingsByCode) {
     const Tanaly t = ParseWildcardWords(text, matchWords, list.codes);
     overflow_ = overflow_ || t.overflow;
@@ -260,7 +261,8 @@ void SearchRun::places() {
 }
 
 void SearchRun::excludedWords() {
-    const CodedQuery excluded = CodedQuery::From(ParseBlazonWords(c_.excludedWordsText, db_, c_.ignoreTinctures), 0);
+    const CodedQuery excluded =
+        CodedQuery::From(ParseBlazonWords(c_.excludedWordsText, db_, c_.ignoreTinctures), 0);
     const bool started = running_.has_value();
     std::string buffer;
     running_ = filter(domain(), [&](FamilyNumber f) {
@@ -307,12 +309,14 @@ SearchOutcome SearchRun::run() {
          [&] { wordKind(c_.mottoText, db_.mottoWords, db_.mottoWords.words, db_.mottoPostings); });
     step(c_.namesOn, c_.namesText,
          [&] { wordKind(c_.namesText, db_.nameWords, db_.nameWords.words, db_.namePostings); });
-    step(c_.commentsOn, c_.commentsText,
-         [&] { wordKind(c_.commentsText, db_.commentWords, db_.commentWords.typeAhead, db_.commentPostings); });
+    step(c_.commentsOn, c_.commentsText, [&] {
+        wordKind(c_.commentsText, db_.commentWords, db_.commentWords.typeAhead, db_.commentPostings);
+    });
     step(c_.crestOn, c_.crestText,
          [&] { crestKind(c_.crestText, db_.crestWords, db_.crestPostings, db_.codedCrests); });
-    step(c_.supportersOn, c_.supportersText,
-         [&] { crestKind(c_.supportersText, db_.supporterWords, db_.supporterPostings, db_.codedSupporters); });
+    step(c_.supportersOn, c_.supportersText, [&] {
+        crestKind(c_.supportersText, db_.supporterWords, db_.supporterPostings, db_.codedSupporters);
+    });
     step(c_.blazonOn, c_.blazonText, [&] { blazon(); });
     step(c_.armorialsOn, "on", [&] { armorials(); });
     step(c_.placesOn, "on", [&] { places(); });
@@ -335,7 +339,8 @@ SearchOutcome RunSearch(const ArmorialDb& db, const SearchCriteria& criteria,
     return SearchRun(db, criteria, activeCodes, progress).run();
 }
 
-AssistantOutcome ValidateAndSearch(const ArmorialDb& db, SearchCriteria& criteria, const SearchProgress& progress) {
+AssistantOutcome ValidateAndSearch(const ArmorialDb& db, SearchCriteria& criteria,
+                                   const SearchProgress& progress) {
     AssistantOutcome out;
     const std::vector<std::string> active = RebuildActiveCodes(criteria, db, out.placesWarning);
     switch (CheckCriteria(criteria)) {

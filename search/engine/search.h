@@ -15,9 +15,9 @@ using SearchProgress = std::function<void(std::size_t position, std::size_t tota
 
 struct SearchOutcome {
     enum class Status {
-        Found,          // results holds the families
-        Refused,        // a word both wanted and excluded (entry 144); nothing searched
-        NothingFound,   // countBeforeCheck families were found in no armorial of the table
+        Found,        // results holds the families
+        Refused,      // a word both wanted and excluded (entry 144); nothing searched
+        NothingFound, // countBeforeCheck families were found in no armorial of the table
     };
     Status status = Status::NothingFound;
     FamilySet results;

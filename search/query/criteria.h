@@ -30,12 +30,12 @@ using OUmots = std::vector<OrAlternative>;
 
 // A parsed criterion.
 struct Tanaly {
-    std::vector<QueryWord> words;               // known plain words
-    std::vector<OUmots> orGroups;               // groups with at least one known alternative
-    std::vector<std::string> associatedGroups;  // concatenated codes (blazon words only)
-    std::vector<int> classNumbers;              // class criteria
-    int expectedCodes = 0;                      // query words plus their count codes
-    bool overflow = false;                      // a wildcard made more than 1000 alternatives
+    std::vector<QueryWord> words;              // known plain words
+    std::vector<OUmots> orGroups;              // groups with at least one known alternative
+    std::vector<std::string> associatedGroups; // concatenated codes (blazon words only)
+    std::vector<int> classNumbers;             // class criteria
+    int expectedCodes = 0;                     // query words plus their count codes
+    bool overflow = false;                     // a wildcard made more than 1000 alternatives
 };
 
 // The eleven criterion kinds, by the box that switches each on.

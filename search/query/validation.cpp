@@ -8,7 +8,9 @@
 namespace search {
 namespace {
 
-std::string cp(const char* utf8) { return common::Utf8ToCp1252(utf8).value_or(std::string()); }
+std::string cp(const char* utf8) {
+    return common::Utf8ToCp1252(utf8).value_or(std::string());
+}
 
 } // namespace
 
@@ -75,14 +77,16 @@ Validation CheckCriteria(const SearchCriteria& c) {
     const int wordKinds = c.blazonOn + c.groupsOn + c.crestOn + c.mottoOn + c.supportersOn + c.namesOn +
                           c.commentsOn + c.excludedWordsOn + c.excludedGroupsOn;
     if (wordKinds == 0) {
-        return c.armorialsOn || c.placesOn ? Validation::RefusedPlacesOrArmorialsAlone : Validation::NothingTicked;
+        return c.armorialsOn || c.placesOn ? Validation::RefusedPlacesOrArmorialsAlone
+                                           : Validation::NothingTicked;
     }
     return Validation::Run;
 }
 
 std::string BuildSummary(const SearchCriteria& c) {
     std::vector<std::string> parts;
-    const auto add = [&](bool on, const std::string& text, const std::string& open, const std::string& close) {
+    const auto add = [&](bool on, const std::string& text, const std::string& open,
+                         const std::string& close) {
         if (on && !text.empty()) {
             parts.push_back(open + text + close);
         }

@@ -11,11 +11,11 @@ namespace search {
 
 // Language entries of the messages the assistant and the search show.
 enum MessageEntry {
-    kMessageNoPlace = 138,          // no country or region ticked
-    kMessageNoResult = 142,         // "Aucun blason n'a été trouvé."
-    kMessageSameWord = 144,         // a word both wanted and excluded
-    kMessageNoArmorial = 145,       // no armorial ticked in a list's panel
-    kMessagePlacesArmorials = 166,  // places or armorials without a word criterion
+    kMessageNoPlace = 138,         // no country or region ticked
+    kMessageNoResult = 142,        // "Aucun blason n'a été trouvé."
+    kMessageSameWord = 144,        // a word both wanted and excluded
+    kMessageNoArmorial = 145,      // no armorial ticked in a list's panel
+    kMessagePlacesArmorials = 166, // places or armorials without a word criterion
 };
 // The French text of an entry, Windows-1252.
 std::string FrenchMessage(int entry);

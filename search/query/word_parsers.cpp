@@ -101,7 +101,8 @@ RawCriterion readBlazonText(const std::string& typed) {
         }
         word += c;
     }
-    if (word.size() > 1 && !IsStopWord(word) && raw.plain.size() < kMaxPlainWords && !inGroup && !droppedGroup) {
+    if (word.size() > 1 && !IsStopWord(word) && raw.plain.size() < kMaxPlainWords && !inGroup &&
+        !droppedGroup) {
         raw.plain.push_back(word);
     } else if (word.size() > 1 && !IsStopWord(word) && inGroup) {
         addOrWord(raw, word);
@@ -120,7 +121,8 @@ RawCriterion readBlazonText(const std::string& typed) {
 
 // Query words with their count words (step 5 of blazon words, also crests).
 template <typename Lookup>
-std::vector<QueryWord> lookUpWords(const std::vector<std::string>& plain, const ArmorialDb& db, Lookup lookup) {
+std::vector<QueryWord> lookUpWords(const std::vector<std::string>& plain, const ArmorialDb& db,
+                                   Lookup lookup) {
     std::vector<QueryWord> words;
     std::vector<int> wordOfPlain(plain.size(), -1);
     std::vector<bool> consumed(plain.size(), false);
@@ -155,18 +157,22 @@ int expectedCodes(const std::vector<QueryWord>& words) {
 }
 
 bool matchesQuestion(const std::string& listWord, const std::string& before, const std::string& after) {
-    return listWord.size() == before.size() + 1 + after.size() && listWord.compare(0, before.size(), before) == 0 &&
+    return listWord.size() == before.size() + 1 + after.size() &&
+           listWord.compare(0, before.size(), before) == 0 &&
            listWord.compare(before.size() + 1, after.size(), after) == 0;
 }
 
 bool matchesStar(const std::string& listWord, const std::string& before, const std::string& after) {
-    return listWord.size() >= before.size() + after.size() && listWord.compare(0, before.size(), before) == 0 &&
+    return listWord.size() >= before.size() + after.size() &&
+           listWord.compare(0, before.size(), before) == 0 &&
            listWord.compare(listWord.size() - after.size(), after.size(), after) == 0;
 }
 
 } // namespace
 
-std::string WildcardCapitals(const std::string& text) { return ToCapitals(text); }
+std::string WildcardCapitals(const std::string& text) {
+    return ToCapitals(text);
+}
 
 Tanaly ParseBlazonWords(const std::string& text, const ArmorialDb& db, bool ignoreTinctures) {
     const RawCriterion raw = readBlazonText(text);

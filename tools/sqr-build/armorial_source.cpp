@@ -38,7 +38,8 @@ public:
 
 private:
     // The table of a file with its required columns, or nothing.
-    std::optional<TsvTable> table(const std::string& name, const std::vector<std::string>& columns, bool optional);
+    std::optional<TsvTable> table(const std::string& name, const std::vector<std::string>& columns,
+                                  bool optional);
     bool fail(const std::string& message) {
         error_ = message;
         return false;
@@ -90,7 +91,8 @@ std::optional<ArmorialSource> SourceReader::read() {
     const auto where = [](const std::string& file, const TsvTable& t, size_t row) {
         return file + ", ligne " + std::to_string(t.lineNumbers[row]) + " : ";
     };
-    auto armorials = table("armoriaux.tsv", {"code", "titre", "auteur", "complement", "reference", "volumes"}, false);
+    auto armorials =
+        table("armoriaux.tsv", {"code", "titre", "auteur", "complement", "reference", "volumes"}, false);
     if (!armorials) {
         return std::nullopt;
     }
@@ -109,7 +111,8 @@ std::optional<ArmorialSource> SourceReader::read() {
     }
     auto families =
         table("familles.tsv",
-              {"armorial", "volume", "nom", "blason", "cimier", "supports", "devise", "lieux", "commentaire"}, false);
+              {"armorial", "volume", "nom", "blason", "cimier", "supports", "devise", "lieux", "commentaire"},
+              false);
     if (!families) {
         return std::nullopt;
     }
@@ -193,15 +196,15 @@ std::optional<ArmorialSource> SourceReader::read() {
 
 } // namespace
 
-std::optional<ArmorialSource> ParseArmorialSource(const std::vector<std::pair<std::string, std::string>>& files,
-                                                  std::string& error) {
+std::optional<ArmorialSource>
+ParseArmorialSource(const std::vector<std::pair<std::string, std::string>>& files, std::string& error) {
     return SourceReader(files, error).read();
 }
 
 std::optional<ArmorialSource> ReadArmorialSource(const std::filesystem::path& folder, std::string& error) {
     std::vector<std::pair<std::string, std::string>> files;
-    for (const char* name : {"armoriaux.tsv", "familles.tsv", "termes.tsv", "nombres.tsv", "classes.tsv", "lieux.tsv",
-                             "abreviations.tsv"}) {
+    for (const char* name : {"armoriaux.tsv", "familles.tsv", "termes.tsv", "nombres.tsv", "classes.tsv",
+                             "lieux.tsv", "abreviations.tsv"}) {
         std::ifstream in(folder / name, std::ios::binary | std::ios::ate);
         if (!in) {
             continue;

@@ -61,8 +61,8 @@ struct ArmorialSource {
 
 // Reads the source from its files' texts (file name → UTF-8 text); nothing,
 // with a French message in `error`, when a file or a cell is not valid.
-std::optional<ArmorialSource> ParseArmorialSource(const std::vector<std::pair<std::string, std::string>>& files,
-                                                  std::string& error);
+std::optional<ArmorialSource>
+ParseArmorialSource(const std::vector<std::pair<std::string, std::string>>& files, std::string& error);
 std::optional<ArmorialSource> ReadArmorialSource(const std::filesystem::path& folder, std::string& error);
 
 } // namespace sqrbuild

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <unistd.h>
 #include <numeric>
 #include <set>
+#include <unistd.h>
 
 namespace sqrbuild {
 namespace {
@@ -24,7 +24,9 @@ constexpr std::string_view kCodeDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZab
 constexpr char kFieldMark = '\xA4'; // ¤
 constexpr char kItemEnd = '\xA7';   // §
 
-std::string utf8(const std::string& cp1252) { return common::Cp1252ToUtf8(cp1252); }
+std::string utf8(const std::string& cp1252) {
+    return common::Cp1252ToUtf8(cp1252);
+}
 
 // Lines joined with CR LF.
 class FileText {
@@ -102,7 +104,9 @@ template <typename Fn> void forEachTextWord(std::string_view text, Fn&& fn) {
     }
 }
 
-std::string twoDigits(int n) { return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
+std::string twoDigits(int n) {
+    return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+}
 
 class Compiler {
 public:
@@ -130,15 +134,15 @@ private:
     ServerFiles files_;
 
     DescriptionCoder coder_;
-    std::vector<TermCode> termCode_;                    // per source term
-    StringMap<size_t> termByForm_;                      // small-letter form → source term
+    std::vector<TermCode> termCode_; // per source term
+    StringMap<size_t> termByForm_;   // small-letter form → source term
     std::vector<bool> termIsExpression_;
     std::vector<std::pair<int, TermCode>> countCodes_; // value → code
     std::map<std::string, size_t> armorialByCode_;
     std::vector<search::AbbreviationPair> abbreviations_;
-    std::string abbreviationStarts_;       // first characters of the abbreviations
-    bool abbreviationsMayClash_ = false;   // an expansion holds one of them
-    std::vector<size_t> order_; // family numbers → source families
+    std::string abbreviationStarts_;     // first characters of the abbreviations
+    bool abbreviationsMayClash_ = false; // an expansion holds one of them
+    std::vector<size_t> order_;          // family numbers → source families
 
     std::vector<std::string> codedBlazon_, codedCrest_, codedSupporters_, textRecords_;
     std::vector<std::vector<FamilyNumber>> blazonPostings_, crestPostings_, supporterPostings_; // by term
@@ -240,17 +244,19 @@ bool Compiler::checkFamilies() {
     for (const auto& f : s_.families) {
         const auto it = armorialByCode_.find(f.armorial);
         if (it == armorialByCode_.end()) {
-            return fail("familles.tsv : « " + utf8(f.name) + " » : armorial « " + utf8(f.armorial) + " » inconnu");
+            return fail("familles.tsv : « " + utf8(f.name) + " » : armorial « " + utf8(f.armorial) +
+                        " » inconnu");
         }
         const size_t volumes = s_.armorials[it->second].volumes.size();
-        const bool volumeOk = volumes == 0 ? f.volume == '0'
-                                           : f.volume >= 'A' && static_cast<size_t>(f.volume - 'A') < volumes;
+        const bool volumeOk =
+            volumes == 0 ? f.volume == '0' : f.volume >= 'A' && static_cast<size_t>(f.volume - 'A') < volumes;
         if (!volumeOk) {
             return fail("familles.tsv : « " + utf8(f.name) + " » : volume « " + std::string(1, f.volume) +
                         " » absent de l'armorial « " + utf8(f.armorial) + " »");
         }
         if (f.blazon.find('$') != std::string::npos) {
-            return fail("familles.tsv : « " + utf8(f.name) + " » : le caractère $ est réservé dans le blason");
+            return fail("familles.tsv : « " + utf8(f.name) +
+                        " » : le caractère $ est réservé dans le blason");
         }
     }
     return true;
@@ -299,7 +305,8 @@ bool Compiler::shorten(const std::string& text, const std::string& familyName, s
     }
     // Expanding gives the text back unless a text or an expansion holds a
     // character an abbreviation begins with; only then is it checked.
-    const bool mayClash = abbreviationsMayClash_ || text.find_first_of(abbreviationStarts_) != std::string::npos;
+    const bool mayClash =
+        abbreviationsMayClash_ || text.find_first_of(abbreviationStarts_) != std::string::npos;
     if (mayClash && search::ExpandAbbrev(out, abbreviations_) != text) {
         return fail("familles.tsv : « " + utf8(familyName) +
                     " » : une abréviation figure telle quelle dans ses textes");
@@ -340,8 +347,12 @@ bool Compiler::codeFamilies() {
         post(codedBlazon_[f], blazonPostings_, f);
         post(codedCrest_[f], crestPostings_, f);
         post(codedSupporters_[f], supporterPostings_, f);
-        forEachTextWord(family.motto, [&](std::string_view w) { mottoWords_.post(mottoWords_.id(search::ToCapitals(w)), f); });
-        forEachTextWord(family.name, [&](std::string_view w) { nameWords_.post(nameWords_.id(search::ToCapitals(w)), f); });
+        forEachTextWord(family.motto, [&](std::string_view w) {
+            mottoWords_.post(mottoWords_.id(search::ToCapitals(w)), f);
+        });
+        forEachTextWord(family.name, [&](std::string_view w) {
+            nameWords_.post(nameWords_.id(search::ToCapitals(w)), f);
+        });
         forEachTextWord(family.comment, [&](std::string_view w) {
             commentWords_.post(commentWords_.id(search::ToSmall(w)), f);
         });
@@ -403,9 +414,17 @@ void Compiler::writeMainBundle() {
         ++familiesPerArmorial[f.armorial];
     }
     for (const auto& a : s_.armorials) {
-        std::string record = std::string("\xA4Z") + a.code + "\xA4N" + std::to_string(familiesPerArmorial[a.code]) +
-                             "\xA4T" + a.title + "\xA4" "A" + a.author + "\xA4" "C" + a.complement + "\xA4R" +
-                             a.reference + "\xA4" "D" + std::to_string(a.volumes.size()) + "$";
+        std::string record = std::string("\xA4Z") + a.code + "\xA4N" +
+                             std::to_string(familiesPerArmorial[a.code]) + "\xA4T" + a.title +
+                             "\xA4"
+                             "A" +
+                             a.author +
+                             "\xA4"
+                             "C" +
+                             a.complement + "\xA4R" + a.reference +
+                             "\xA4"
+                             "D" +
+                             std::to_string(a.volumes.size()) + "$";
         for (const auto& v : a.volumes) {
             record += v + "$";
         }
@@ -433,8 +452,8 @@ void Compiler::writeMainBundle() {
     std::string pa;
     for (size_t t = 0; t < s_.terms.size(); ++t) {
         if (termIsExpression_[t]) {
-            out.line("PX" + search::TermCodeText(termCode_[t]) + search::ToSmall(s_.terms[t].forms.front()) + "$" +
-                     std::to_string(blazonPostings_[t].size()));
+            out.line("PX" + search::TermCodeText(termCode_[t]) + search::ToSmall(s_.terms[t].forms.front()) +
+                     "$" + std::to_string(blazonPostings_[t].size()));
         }
     }
     for (size_t t = 0; t < s_.terms.size(); ++t) {
@@ -445,8 +464,8 @@ void Compiler::writeMainBundle() {
     FileText rhPostings;
     for (size_t t = 0; t < s_.terms.size(); ++t) {
         if (!termIsExpression_[t]) {
-            out.line("RH" + search::TermCodeText(termCode_[t]) + search::ToSmall(s_.terms[t].forms.front()) + "$" +
-                     std::to_string(blazonPostings_[t].size()));
+            out.line("RH" + search::TermCodeText(termCode_[t]) + search::ToSmall(s_.terms[t].forms.front()) +
+                     "$" + std::to_string(blazonPostings_[t].size()));
             rhPostings.line(search::EncodePostings(blazonPostings_[t]));
         }
     }
@@ -477,8 +496,8 @@ void Compiler::writeSecondBundle() {
                              const std::vector<std::vector<FamilyNumber>>& lists) {
         for (size_t t = 0; t < lists.size(); ++t) {
             if (!lists[t].empty()) {
-                out.line(words + search::TermCodeText(termCode_[t]) + search::ToSmall(s_.terms[t].forms.front()) +
-                         "$" + std::to_string(lists[t].size()));
+                out.line(words + search::TermCodeText(termCode_[t]) +
+                         search::ToSmall(s_.terms[t].forms.front()) + "$" + std::to_string(lists[t].size()));
             }
         }
         for (size_t t = 0; t < lists.size(); ++t) {
@@ -587,7 +606,8 @@ std::optional<ServerFiles> Compiler::run() {
         }
         for (const auto& w : c.words) {
             if (!termByForm_.count(search::ToSmall(w))) {
-                fail("classes.tsv : « " + utf8(c.name) + " » : terme « " + utf8(w) + " » absent de termes.tsv");
+                fail("classes.tsv : « " + utf8(c.name) + " » : terme « " + utf8(w) +
+                     " » absent de termes.tsv");
                 return std::nullopt;
             }
         }

@@ -43,8 +43,9 @@ void DescriptionCoder::addTerm(const std::string& form, search::TermCode code) {
     }
     auto& list = expressionsByFirstWord_[e.words[0]];
     list.push_back(std::move(e));
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Expression& a, const Expression& b) { return a.words.size() > b.words.size(); });
+    std::stable_sort(list.begin(), list.end(), [](const Expression& a, const Expression& b) {
+        return a.words.size() > b.words.size();
+    });
 }
 
 void DescriptionCoder::addCountWord(const std::string& word, search::TermCode code) {

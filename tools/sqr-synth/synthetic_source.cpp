@@ -39,58 +39,97 @@ struct Charge {
 };
 
 const std::vector<std::pair<const char*, const char*>> kTinctures = {
-    {"or", "d'or"},         {"argent", "d'argent"}, {"azur", "d'azur"},   {"gueules", "de gueules"},
-    {"sable", "de sable"},  {"sinople", "de sinople"}, {"pourpre", "de pourpre"}, {"hermine", "d'hermine"},
+    {"or", "d'or"},        {"argent", "d'argent"},    {"azur", "d'azur"},        {"gueules", "de gueules"},
+    {"sable", "de sable"}, {"sinople", "de sinople"}, {"pourpre", "de pourpre"}, {"hermine", "d'hermine"},
     {"vair", "de vair"}};
 
-const std::vector<Charge> kCharges = {
-    {"lion", "lions", false},       {"étoile", "étoiles", true},    {"fleur de lys", "fleurs de lys", true},
-    {"rose", "roses", true},        {"merlette", "merlettes", true}, {"coquille", "coquilles", true},
-    {"besant", "besants", false},   {"croissant", "croissants", false}, {"aigle", "aigles", true},
-    {"molette", "molettes", true},  {"tour", "tours", true},         {"macle", "macles", true},
-    {"annelet", "annelets", false}, {"tourteau", "tourteaux", false}, {"trèfle", "trèfles", false},
-    {"léopard", "léopards", false}, {"cerf", "cerfs", false},         {"losange", "losanges", false},
-    {"épi", "épis", false},         {"croisette", "croisettes", true}, {"billette", "billettes", true},
-    {"quintefeuille", "quintefeuilles", true}, {"hure", "hures", true}, {"clef", "clefs", true},
-    {"alérion", "alérions", false}, {"cygne", "cygnes", false},       {"coq", "coqs", false},
-    {"dauphin", "dauphins", false}, {"sanglier", "sangliers", false}, {"chêne", "chênes", false},
-    {"pin", "pins", false},         {"griffon", "griffons", false},   {"dragon", "dragons", false},
-    {"tête de maure", "têtes de maure", true}, {"épée", "épées", true}, {"ancre", "ancres", true},
-    {"cloche", "cloches", true},    {"fusée", "fusées", true},       {"écusson", "écussons", false},
-    {"château", "châteaux", false}, {"pont", "ponts", false},         {"chabot", "chabots", false},
-    {"bar", "bars", false},         {"loup", "loups", false},         {"ours", "ours", false},
-    {"licorne", "licornes", true},  {"sirène", "sirènes", true},      {"pélican", "pélicans", false}};
+const std::vector<Charge> kCharges = {{"lion", "lions", false},
+                                      {"étoile", "étoiles", true},
+                                      {"fleur de lys", "fleurs de lys", true},
+                                      {"rose", "roses", true},
+                                      {"merlette", "merlettes", true},
+                                      {"coquille", "coquilles", true},
+                                      {"besant", "besants", false},
+                                      {"croissant", "croissants", false},
+                                      {"aigle", "aigles", true},
+                                      {"molette", "molettes", true},
+                                      {"tour", "tours", true},
+                                      {"macle", "macles", true},
+                                      {"annelet", "annelets", false},
+                                      {"tourteau", "tourteaux", false},
+                                      {"trèfle", "trèfles", false},
+                                      {"léopard", "léopards", false},
+                                      {"cerf", "cerfs", false},
+                                      {"losange", "losanges", false},
+                                      {"épi", "épis", false},
+                                      {"croisette", "croisettes", true},
+                                      {"billette", "billettes", true},
+                                      {"quintefeuille", "quintefeuilles", true},
+                                      {"hure", "hures", true},
+                                      {"clef", "clefs", true},
+                                      {"alérion", "alérions", false},
+                                      {"cygne", "cygnes", false},
+                                      {"coq", "coqs", false},
+                                      {"dauphin", "dauphins", false},
+                                      {"sanglier", "sangliers", false},
+                                      {"chêne", "chênes", false},
+                                      {"pin", "pins", false},
+                                      {"griffon", "griffons", false},
+                                      {"dragon", "dragons", false},
+                                      {"tête de maure", "têtes de maure", true},
+                                      {"épée", "épées", true},
+                                      {"ancre", "ancres", true},
+                                      {"cloche", "cloches", true},
+                                      {"fusée", "fusées", true},
+                                      {"écusson", "écussons", false},
+                                      {"château", "châteaux", false},
+                                      {"pont", "ponts", false},
+                                      {"chabot", "chabots", false},
+                                      {"bar", "bars", false},
+                                      {"loup", "loups", false},
+                                      {"ours", "ours", false},
+                                      {"licorne", "licornes", true},
+                                      {"sirène", "sirènes", true},
+                                      {"pélican", "pélicans", false}};
 
 const std::vector<std::pair<const char*, bool>> kOrdinaries = {
-    {"fasce", true}, {"chevron", false}, {"bande", true}, {"pal", false}, {"croix", true},
-    {"sautoir", false}, {"chef", false}, {"bordure", true}, {"barre", true}, {"orle", false}};
+    {"fasce", true},    {"chevron", false}, {"bande", true},   {"pal", false},  {"croix", true},
+    {"sautoir", false}, {"chef", false},    {"bordure", true}, {"barre", true}, {"orle", false}};
 
 const std::vector<const char*> kPartitions = {"Parti", "Coupé", "Écartelé", "Tranché", "Taillé"};
-const std::vector<const char*> kPatterns = {"Fascé", "Palé", "Bandé", "Burelé", "Échiqueté", "Losangé", "Fuselé"};
-const std::vector<const char*> kCounts = {"deux", "trois", "trois", "trois", "quatre", "cinq", "six", "sept", "neuf"};
+const std::vector<const char*> kPatterns = {"Fascé",     "Palé",    "Bandé", "Burelé",
+                                            "Échiqueté", "Losangé", "Fuselé"};
+const std::vector<const char*> kCounts = {"deux", "trois", "trois", "trois", "quatre",
+                                          "cinq", "six",   "sept",  "neuf"};
 const std::vector<const char*> kAttributes = {"armé", "lampassé", "couronné", "becqué", "membré"};
 const std::vector<const char*> kSyllables = {
-    "mont", "val", "ber", "lan", "ker", "du", "bois", "ro", "char", "vil", "fon", "tai", "ne", "gui", "mar",
-    "bel", "lu", "co", "san", "roc", "ha", "mel", "dor", "pré", "ri", "vau", "ger", "cha", "lon", "beau",
-    "bru", "gal", "ter", "mor", "pin", "lé", "sa", "vi", "tour", "nac", "fa", "gre", "bou", "ville", "court",
-    "ac", "ais", "ard", "et", "ot", "ier", "ou", "al", "eau", "in"};
+    "mont", "val",   "ber",   "lan", "ker", "du",  "bois", "ro",  "char", "vil", "fon",  "tai", "ne",  "gui",
+    "mar",  "bel",   "lu",    "co",  "san", "roc", "ha",   "mel", "dor",  "pré", "ri",   "vau", "ger", "cha",
+    "lon",  "beau",  "bru",   "gal", "ter", "mor", "pin",  "lé",  "sa",   "vi",  "tour", "nac", "fa",  "gre",
+    "bou",  "ville", "court", "ac",  "ais", "ard", "et",   "ot",  "ier",  "ou",  "al",   "eau", "in"};
 const std::vector<const char*> kMottoWords = {
-    "honneur", "fidélité", "foi", "loyauté", "courage", "espoir", "toujours", "jamais", "sans", "peur", "dieu",
-    "roi", "patrie", "virtus", "honor", "fides", "semper", "nunquam", "deo", "spes", "fortis", "fidelis",
-    "nobilitas", "pro", "rege", "lege", "grege", "mon", "droit", "plus", "oultre", "tenir", "servir", "vaincre",
-    "mourir", "ardent", "constant", "vigilant", "prudens", "audax", "recte", "perite", "sola", "crux", "lux",
-    "pax", "labor", "omnia", "vincit", "amor", "tout", "pour", "rien", "ferme", "franc", "aultre", "naurai"};
+    "honneur",  "fidélité", "foi",     "loyauté", "courage",   "espoir", "toujours", "jamais", "sans",
+    "peur",     "dieu",     "roi",     "patrie",  "virtus",    "honor",  "fides",    "semper", "nunquam",
+    "deo",      "spes",     "fortis",  "fidelis", "nobilitas", "pro",    "rege",     "lege",   "grege",
+    "mon",      "droit",    "plus",    "oultre",  "tenir",     "servir", "vaincre",  "mourir", "ardent",
+    "constant", "vigilant", "prudens", "audax",   "recte",     "perite", "sola",     "crux",   "lux",
+    "pax",      "labor",    "omnia",   "vincit",  "amor",      "tout",   "pour",     "rien",   "ferme",
+    "franc",    "aultre",   "naurai"};
 const std::vector<const char*> kCommentWords = {
-    "seigneurs", "barons", "comtes", "marquis", "ducs", "chevaliers", "écuyers", "conseillers", "parlement",
-    "maintenue", "noblesse", "extraction", "anoblis", "lettres", "croisade", "ordre", "malte", "saint-esprit",
-    "maréchal", "amiral", "capitaine", "échevin", "capitoul", "secrétaire", "roi", "branche", "cadette",
-    "aînée", "éteinte", "alliances", "château", "terre", "fief", "baronnie", "vicomté", "paroisse"};
+    "seigneurs", "barons",      "comtes",    "marquis",   "ducs",     "chevaliers",
+    "écuyers",   "conseillers", "parlement", "maintenue", "noblesse", "extraction",
+    "anoblis",   "lettres",     "croisade",  "ordre",     "malte",    "saint-esprit",
+    "maréchal",  "amiral",      "capitaine", "échevin",   "capitoul", "secrétaire",
+    "roi",       "branche",     "cadette",   "aînée",     "éteinte",  "alliances",
+    "château",   "terre",       "fief",      "baronnie",  "vicomté",  "paroisse"};
 const std::vector<const char*> kRegions = {"BZ", "NO", "IF", "PI", "FL", "CH", "LO", "AL", "BG", "AN",
                                            "PC", "LI", "AU", "GA", "LG", "PV", "DA", "SV", "NV", "BB"};
-const std::vector<const char*> kCrests = {"un lion issant", "une aigle", "un cygne", "une tête de maure",
-                                          "un dragon", "une licorne issante", "un griffon", "deux cornes"};
-const std::vector<const char*> kSupporters = {"deux lions", "deux aigles", "deux griffons", "deux sauvages",
-                                              "deux licornes", "deux anges", "deux lévriers", "deux sirènes"};
+const std::vector<const char*> kCrests = {"un lion issant",    "une aigle",  "un cygne",
+                                          "une tête de maure", "un dragon",  "une licorne issante",
+                                          "un griffon",        "deux cornes"};
+const std::vector<const char*> kSupporters = {"deux lions",    "deux aigles",   "deux griffons",
+                                              "deux sauvages", "deux licornes", "deux anges",
+                                              "deux lévriers", "deux sirènes"};
 
 std::string capitalised(std::string s) {
     if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') {
@@ -117,11 +156,12 @@ std::string blazon(Random& r) {
     const std::size_t kind = r.below(100);
     if (kind < 12) {
         const auto& second = other(field.first);
-        out = std::string(kPartitions[r.below(kPartitions.size())]) + " " + field.second + " et " + second.second;
+        out = std::string(kPartitions[r.below(kPartitions.size())]) + " " + field.second + " et " +
+              second.second;
     } else if (kind < 20) {
         const auto& second = other(field.first);
-        out = std::string(kPatterns[r.below(kPatterns.size())]) + " " + field.second + " et " + second.second +
-              " de six pièces";
+        out = std::string(kPatterns[r.below(kPatterns.size())]) + " " + field.second + " et " +
+              second.second + " de six pièces";
     } else {
         out = capitalised(field.second);
     }
@@ -146,8 +186,9 @@ std::string blazon(Random& r) {
         if (r.chance(50)) {
             out += std::string(c.feminine ? " à la " : " au ") + c.singular + " " + t.second;
             if (r.chance(30)) {
-                out += std::string(", ") + agreed(kAttributes[r.below(kAttributes.size())], c.feminine, false) +
-                       " " + other(t.first).second;
+                out += std::string(", ") +
+                       agreed(kAttributes[r.below(kAttributes.size())], c.feminine, false) + " " +
+                       other(t.first).second;
             }
         } else {
             out += std::string(" à ") + kCounts[r.below(kCounts.size())] + " " + c.plural + " " + t.second;
@@ -178,12 +219,14 @@ void writeDictionary(std::ofstream& terms) {
     }
     for (const auto* p : kPartitions) {
         std::string s(p);
-        s = (s == "Écartelé" ? std::string("écartelé") : std::string(1, static_cast<char>(s[0] + 32)) + s.substr(1));
+        s = (s == "Écartelé" ? std::string("écartelé")
+                             : std::string(1, static_cast<char>(s[0] + 32)) + s.substr(1));
         terms << s << "\t1\t1\n";
     }
     for (const auto* p : kPatterns) {
         std::string s(p);
-        s = (s == "Échiqueté" ? std::string("échiqueté") : std::string(1, static_cast<char>(s[0] + 32)) + s.substr(1));
+        s = (s == "Échiqueté" ? std::string("échiqueté")
+                              : std::string(1, static_cast<char>(s[0] + 32)) + s.substr(1));
         terms << s << "\t1\t1\n";
     }
     terms << "accompagné|accompagnée\t0\t0\npièce|pièces\t0\t0\nissant|issante\t0\t0\ncorne|cornes\t1\t1\n"
@@ -207,9 +250,9 @@ bool WriteSyntheticSource(std::size_t families, const std::filesystem::path& fol
         auto armorials = open("armoriaux.tsv");
         armorials << "code\ttitre\tauteur\tcomplement\treference\tvolumes\n";
         for (int a = 0; a < 12; ++a) {
-            armorials << "S" << static_cast<char>('A' + a) << "\tArmorial synthétique " << a + 1 << "\tAuteur "
-                      << static_cast<char>('A' + a % 5) << "\t\tArmorial synthétique " << a + 1 << ", édition de test\t"
-                      << (a % 3 == 0 ? "Tome I|Tome II|Tome III" : "") << "\n";
+            armorials << "S" << static_cast<char>('A' + a) << "\tArmorial synthétique " << a + 1
+                      << "\tAuteur " << static_cast<char>('A' + a % 5) << "\t\tArmorial synthétique " << a + 1
+                      << ", édition de test\t" << (a % 3 == 0 ? "Tome I|Tome II|Tome III" : "") << "\n";
         }
     }
     {
@@ -225,11 +268,15 @@ bool WriteSyntheticSource(std::size_t families, const std::filesystem::path& fol
         places << "type\tcode\tnom\tpays\nPY\tFR\tFrance\t\nPY\tBL\tBelgique\t\nPY\tES\tEspagne\t\n";
         for (std::size_t i = 0; i < kRegions.size(); ++i) {
             places << "RG\t" << kRegions[i] << "\tRégion " << i + 1 << "\t"
-                   << (i == 4 ? "France|Belgique" : i == 18 ? "France|Espagne" : i == 19 ? "Belgique" : "France")
+                   << (i == 4    ? "France|Belgique"
+                       : i == 18 ? "France|Espagne"
+                       : i == 19 ? "Belgique"
+                                 : "France")
                    << "\n";
         }
     }
-    open("abreviations.tsv") << "abreviation\texpansion\n#a\td'argent\n#g\tde gueules\n#z\td'azur\n#o\td'or\n";
+    open("abreviations.tsv")
+        << "abreviation\texpansion\n#a\td'argent\n#g\tde gueules\n#z\td'azur\n#o\td'or\n";
     auto out = open("familles.tsv");
     out << "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n";
     Random r(20240611);
@@ -259,7 +306,6 @@ bool WriteSyntheticSource(std::size_t families, const std::filesystem::path& fol
             for (std::size_t i = 0; i < n; ++i) {
                 line += (i ? " " : "") + std::string(kMottoWords[r.skewed(kMottoWords.size())]);
             }
-            line[line.size() - 1] = line[line.size() - 1]; // words stay as written
         }
         line += '\t';
         line += kRegions[r.skewed(kRegions.size())];
@@ -268,8 +314,8 @@ bool WriteSyntheticSource(std::size_t families, const std::filesystem::path& fol
         }
         line += '\t';
         if (r.chance(30)) {
-            line += capitalised(kCommentWords[r.below(kCommentWords.size())]) + " de " + capitalised(word(r, 2)) +
-                    ", " + kCommentWords[r.below(kCommentWords.size())] + ".";
+            line += capitalised(kCommentWords[r.below(kCommentWords.size())]) + " de " +
+                    capitalised(word(r, 2)) + ", " + kCommentWords[r.below(kCommentWords.size())] + ".";
         }
         line += '\n';
         out << line;

@@ -31,9 +31,9 @@ std::string Usage() {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
     std::map<std::string, std::optional<std::string>*> texts = {
-        {"--blazon", &o.blazon},       {"--groups", &o.groups},   {"--crest", &o.crest},
-        {"--supporters", &o.supporters}, {"--motto", &o.motto},   {"--name", &o.name},
-        {"--comment", &o.comment},     {"--exclude", &o.exclude}, {"--exclude-groups", &o.excludeGroups},
+        {"--blazon", &o.blazon},         {"--groups", &o.groups},   {"--crest", &o.crest},
+        {"--supporters", &o.supporters}, {"--motto", &o.motto},     {"--name", &o.name},
+        {"--comment", &o.comment},       {"--exclude", &o.exclude}, {"--exclude-groups", &o.excludeGroups},
         {"--simple", &o.simple}};
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -85,7 +85,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
     }
     const bool criteria = o.blazon || o.groups || o.crest || o.supporters || o.motto || o.name || o.comment ||
-                          o.exclude || o.excludeGroups || o.armorials || o.places || o.strict || o.ignoreTinctures;
+                          o.exclude || o.excludeGroups || o.armorials || o.places || o.strict ||
+                          o.ignoreTinctures;
     if (o.simple && criteria) {
         error = "--simple ne se combine avec aucun autre critère";
         return std::nullopt;

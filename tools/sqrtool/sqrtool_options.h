@@ -14,8 +14,8 @@ struct Options {
     std::string user;
     std::string password;
     bool passwordFromStdin = false; // --password -
-    std::optional<std::string> blazon, groups, crest, supporters, motto, name, comment, exclude, excludeGroups,
-        simple;
+    std::optional<std::string> blazon, groups, crest, supporters, motto, name, comment, exclude,
+        excludeGroups, simple;
     bool strict = false;
     bool ignoreTinctures = false;
     std::optional<std::vector<std::string>> armorials, places;

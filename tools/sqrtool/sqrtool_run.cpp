@@ -12,7 +12,9 @@
 namespace sqrtool {
 namespace {
 
-std::string u8(const std::string& cp1252) { return common::Cp1252ToUtf8(cp1252); }
+std::string u8(const std::string& cp1252) {
+    return common::Cp1252ToUtf8(cp1252);
+}
 
 std::string hostOf(const std::string& url) {
     const size_t scheme = url.find("://");
@@ -38,8 +40,8 @@ bool CredentialsAllowed(const std::string& url) {
     }
     if (url.rfind("http://", 0) == 0) {
         const std::string host = hostOf(url);
-        const bool loopbackAddress = host.rfind("127.", 0) == 0 &&
-                                     host.find_first_not_of("0123456789.") == std::string::npos;
+        const bool loopbackAddress =
+            host.rfind("127.", 0) == 0 && host.find_first_not_of("0123456789.") == std::string::npos;
         return host == "localhost" || loopbackAddress || host == "[::1]";
     }
     return false;
@@ -78,7 +80,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         }
     }
     if ((!server.user.empty() || !server.password.empty()) && !CredentialsAllowed(server.url)) {
-        err << "sqrtool : identifiants refusés : ils ne partent qu'en https, ou en http vers la machine locale\n";
+        err << "sqrtool : identifiants refusés : ils ne partent qu'en https, ou en http vers la machine "
+               "locale\n";
         return 2;
     }
     const auto db = search::LoadArmorialDb(factory(server));

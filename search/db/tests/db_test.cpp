@@ -13,7 +13,9 @@
 
 namespace {
 
-std::string cp(const std::string& utf8) { return common::Utf8ToCp1252(utf8).value(); }
+std::string cp(const std::string& utf8) {
+    return common::Utf8ToCp1252(utf8).value();
+}
 
 TEST(Base129, DigitsAndDecoding) {
     EXPECT_EQ(search::Base129DigitValue('0'), 0);
@@ -52,7 +54,8 @@ TEST(FixedTables, CaseFoldingAndWords) {
 }
 
 TEST(PrefixLookup, RangesOfTheThreeLetterIndex) {
-    const std::vector<std::string> words = {"ABBE", "ALAIN", "ALBERT", "BERNARD", "BERTIN", "DUBOIS", "DURAND"};
+    const std::vector<std::string> words = {"ABBE",   "ALAIN",  "ALBERT", "BERNARD",
+                                            "BERTIN", "DUBOIS", "DURAND"};
     const auto index = search::BuildPrefixIndex(words);
     EXPECT_EQ(search::PrefixLookup("al", index, words), 1);
     EXPECT_EQ(search::PrefixLookup("alb", index, words), 2);

@@ -25,7 +25,8 @@ std::vector<std::string> u8names(const FamilyListModel& m) {
 const search::ArmorialDb& PagingDb() {
     static const auto db = [] {
         auto files = sqrfixture::FixtureSourceFiles();
-        std::string families = "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n";
+        std::string families =
+            "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n";
         for (int i = 0; i < 250; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "Nom%03d", i);
@@ -123,8 +124,9 @@ TEST(FamilyListModel, DetailsCopyAndReference) {
     EXPECT_EQ(sqrfixture::u8(details[0].name), "Aubert");
     // Abbreviations in the store are expanded back.
     EXPECT_EQ(sqrfixture::u8(details[0].first), "D'azur au lion d'or");
-    EXPECT_EQ(sqrfixture::u8(details[0].second),
-              "Cimier : un lion issant Supports : deux lions Devise : Honneur et fidélité Famille de Bretagne");
+    EXPECT_EQ(
+        sqrfixture::u8(details[0].second),
+        "Cimier : un lion issant Supports : deux lions Devise : Honneur et fidélité Famille de Bretagne");
     EXPECT_EQ(m.details(11).size(), 1u);
     EXPECT_EQ(sqrfixture::u8(m.shortReference(0)), "Dupont, Armorial de Bretagne, 1890");
     EXPECT_EQ(sqrfixture::u8(m.shortReference(1)), "Albert, Nobiliaire, 1900 - Tome I");
@@ -147,21 +149,22 @@ TEST(ResultFiles, ContentOptions) {
 }
 
 TEST(ResultFiles, WriteListAndDelete) {
-    const auto folder = std::filesystem::temp_directory_path() / ("sqr-results-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("sqr-results-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const search::FamilySet results = {0, 1};
     const auto path = search::WriteResultFile(folder, cp("lion*"), FixtureDb(), results, {});
     ASSERT_TRUE(path);
     EXPECT_EQ(path->filename().string(), "lion{cl}.txt");
-    const auto detailed =
-        search::WriteResultFile(folder, cp("µlion"), FixtureDb(), {0}, {true, true, true});
+    const auto detailed = search::WriteResultFile(folder, cp("µlion"), FixtureDb(), {0}, {true, true, true});
     ASSERT_TRUE(detailed);
     std::ifstream in(*detailed, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(sqrfixture::u8(text.str()),
               "Aubert\r\nDupont, Armorial de Bretagne, 1890\r\nD'azur au lion d'or\r\n"
-              "Cimier : un lion issant Supports : deux lions Devise : Honneur et fidélité Famille de Bretagne\r\n\r\n");
+              "Cimier : un lion issant Supports : deux lions Devise : Honneur et fidélité Famille de "
+              "Bretagne\r\n\r\n");
     EXPECT_EQ(search::ListResultFiles(folder), (std::vector<std::string>{"lion.txt", "lion{cl}.txt"}));
     search::DeleteResultFiles(folder, {"lion.txt", "../escape.txt"});
     EXPECT_EQ(search::ListResultFiles(folder), (std::vector<std::string>{"lion{cl}.txt"}));

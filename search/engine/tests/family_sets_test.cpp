@@ -25,8 +25,12 @@ FamilySet randomSet(std::mt19937& rng, size_t n, std::uint32_t range) {
 // with a plain merge on lists of every shape.
 TEST(FamilySets, SampledIntersectionAgreesWithAMerge) {
     std::mt19937 rng(7);
-    for (const auto& [na, nb, range] : std::vector<std::tuple<size_t, size_t, std::uint32_t>>{
-             {10, 50000, 100000}, {50000, 10, 100000}, {30000, 30000, 60000}, {1, 1, 3}, {2500, 2500, 2600}}) {
+    for (const auto& [na, nb, range] :
+         std::vector<std::tuple<size_t, size_t, std::uint32_t>>{{10, 50000, 100000},
+                                                                {50000, 10, 100000},
+                                                                {30000, 30000, 60000},
+                                                                {1, 1, 3},
+                                                                {2500, 2500, 2600}}) {
         const FamilySet a = randomSet(rng, na, range);
         const FamilySet b = randomSet(rng, nb, range);
         FamilySet expected;
@@ -50,8 +54,8 @@ namespace {
 // Sparse lists go through merges, dense ones through a bit set: both give the sorted union.
 TEST(FamilySets, UnionOfManyListsSparseAndDense) {
     std::mt19937 rng(11);
-    for (const auto& [lists, size, range] :
-         std::vector<std::tuple<size_t, size_t, std::uint32_t>>{{5, 10, 1000000}, {3, 40000, 100000}, {1000, 30, 50000}}) {
+    for (const auto& [lists, size, range] : std::vector<std::tuple<size_t, size_t, std::uint32_t>>{
+             {5, 10, 1000000}, {3, 40000, 100000}, {1000, 30, 50000}}) {
         std::vector<FamilySet> input;
         FamilySet expected;
         for (size_t i = 0; i < lists; ++i) {

@@ -47,10 +47,13 @@ struct Case {
     std::vector<std::string> expected;
 };
 
-void blazon(SearchCriteria& c, const char* text) { c.blazonText = cp(text); }
+void blazon(SearchCriteria& c, const char* text) {
+    c.blazonText = cp(text);
+}
 
 const std::vector<Case> kCases = {
-    {"a word finds its singular and plural forms", [](auto& c) { blazon(c, "lion"); },
+    {"a word finds its singular and plural forms",
+     [](auto& c) { blazon(c, "lion"); },
      {"Aubert", "Fabre", "Garnier", "Hamon"}},
     {"count word in letters", [](auto& c) { blazon(c, "trois roses"); }, {"Bernard"}},
     {"count word in digits", [](auto& c) { blazon(c, "3 roses"); }, {"Bernard"}},
@@ -220,7 +223,9 @@ const std::vector<Case> kCases = {
      {"Dubois"}},
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class SearchTable : public ::testing::TestWithParam<Case> {};
 
@@ -239,7 +244,8 @@ TEST(Search, WordBothWantedAndExcludedIsRefused) {
     c.blazonText = "lion";
     c.excludedWordsOn = true;
     c.excludedWordsText = "lions";
-    EXPECT_EQ(search::ValidateAndSearch(FixtureDb(), c).search.status, search::SearchOutcome::Status::Refused);
+    EXPECT_EQ(search::ValidateAndSearch(FixtureDb(), c).search.status,
+              search::SearchOutcome::Status::Refused);
 }
 
 TEST(Search, PlacesOrArmorialsAloneAreRefused) {
@@ -260,7 +266,8 @@ TEST(Search, NoPlaceTickedWarnsAndSelectsEveryRegion) {
     const auto outcome = search::ValidateAndSearch(FixtureDb(), c);
     EXPECT_TRUE(outcome.placesWarning);
     // Garnier's Spain has no region and so always counts as selected.
-    EXPECT_EQ(names(outcome.search.results), (std::vector<std::string>{"Aubert", "Fabre", "Garnier", "Hamon"}));
+    EXPECT_EQ(names(outcome.search.results),
+              (std::vector<std::string>{"Aubert", "Fabre", "Garnier", "Hamon"}));
 }
 
 TEST(Search, FamiliesOfAnArmorialMissingFromTheTableAreReported) {

@@ -70,8 +70,9 @@ TEST(WildcardWords, StarQuestionAndOverflow) {
 }
 
 TEST(ClassItems, NamesBetweenMarks) {
-    EXPECT_EQ(search::ParseClassItems(cp(" <* Oiseaux > texte <* fauves > <* inconnue >"), FixtureDb().classes),
-              (std::vector<int>{1, 2}));
+    EXPECT_EQ(
+        search::ParseClassItems(cp(" <* Oiseaux > texte <* fauves > <* inconnue >"), FixtureDb().classes),
+        (std::vector<int>{1, 2}));
 }
 
 TEST(Validation, ActiveCodesAndChecks) {

@@ -30,7 +30,8 @@ protected:
             return;
         }
         // One armorial, one family per commune, the department as a region of France.
-        std::string families = "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n";
+        std::string families =
+            "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n";
         std::istringstream lines(readFile(communes));
         std::string line;
         std::getline(lines, line); // header
@@ -54,7 +55,8 @@ protected:
                               "CO\tArmorial des communes\tWikipédia\t\tArmorial des communes de l'Ain et des "
                               "Hautes-Alpes\t\n"},
             {"familles.tsv", families},
-            {"lieux.tsv", "type\tcode\tnom\tpays\nPY\tXF\tFrance\t\nRG\tX1\tAin\tFrance\nRG\tX2\tHautes-Alpes\tFrance\n"},
+            {"lieux.tsv",
+             "type\tcode\tnom\tpays\nPY\tXF\tFrance\t\nRG\tX1\tAin\tFrance\nRG\tX2\tHautes-Alpes\tFrance\n"},
         };
         for (const char* name : {"termes.tsv", "nombres.tsv", "classes.tsv"}) {
             files.emplace_back(name, readFile(sample / name));
@@ -100,8 +102,8 @@ TEST_F(Communes, SearchesFindTheCommunesWhoseBlazonSaysSo) {
     EXPECT_GE(lions.size(), 10u);
     size_t withLion = 0;
     for (size_t f = 0; f < db_->familyCount(); ++f) {
-        const std::string blazon = search::ToSmall(search::SplitBlazonText(db_->FetchBlazonText(
-            static_cast<search::FamilyNumber>(f))).first);
+        const std::string blazon = search::ToSmall(
+            search::SplitBlazonText(db_->FetchBlazonText(static_cast<search::FamilyNumber>(f))).first);
         withLion += blazon.find("lion") != std::string::npos;
     }
     EXPECT_LE(lions.size(), withLion);

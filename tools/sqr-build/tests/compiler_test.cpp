@@ -11,8 +11,8 @@
 
 namespace {
 
-using sqrfixture::cp;
 using search::TermCodeText;
+using sqrfixture::cp;
 
 TEST(DescriptionCoder, ReadsExpressionsStopWordsAndCounts) {
     sqrbuild::DescriptionCoder coder;
@@ -29,12 +29,12 @@ TEST(DescriptionCoder, ReadsExpressionsStopWordsAndCounts) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"D'azur à trois fleurs de lys d'or", "02N30301"},
         {"D’AZUR à 3 fleurs de lys d'or", "02N30301"}, // typographic apostrophe, capitals
-        {"une fleur en chef", "0405"},                // longest expression wins over "chef"
+        {"une fleur en chef", "0405"},                 // longest expression wins over "chef"
         {"au chef d'or", "0601"},
-        {"trois licornes fleur", "04"},                // an unknown word breaks the count
-        {"trois de fleur", "N304"},                    // stop words are set aside
-        {"un chef", "06"},                             // "un" stays a stop word
-        {"de l'un en l'autre", "07"},                  // an expression made of stop words
+        {"trois licornes fleur", "04"}, // an unknown word breaks the count
+        {"trois de fleur", "N304"},     // stop words are set aside
+        {"un chef", "06"},              // "un" stays a stop word
+        {"de l'un en l'autre", "07"},   // an expression made of stop words
         {"", ""},
     };
     for (const auto& [text, coded] : cases) {
@@ -48,9 +48,9 @@ TEST(Compiler, SameSourceSameBytes) {
 
 TEST(Compiler, FilesHoldTheLayoutTheLoaderReads) {
     const auto files = sqrfixture::CompileFixture();
-    for (const char* name : {"nSQR104", "nSQR107", "SQR102", "nSQR103", "SQR105", "SQR106", "SQR108", "SQR109",
-                             "SQR110", "nSQR111", "SQR112", "nSQR114", "SQR115", "SQR117", "SQR118", "SQR119",
-                             "oBLcombl1.txt"}) {
+    for (const char* name :
+         {"nSQR104", "nSQR107", "SQR102", "nSQR103", "SQR105", "SQR106", "SQR108", "SQR109", "SQR110",
+          "nSQR111", "SQR112", "nSQR114", "SQR115", "SQR117", "SQR118", "SQR119", "oBLcombl1.txt"}) {
         EXPECT_TRUE(files.count(name)) << name;
     }
     // 3 × 17576 prefix entries after the ignored first line.
@@ -85,22 +85,28 @@ struct BadSource {
 TEST(Compiler, RefusesInconsistentSources) {
     const std::vector<BadSource> cases = {
         {"unknown armorial", "familles.tsv",
-         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nZZ\t0\tX\t\t\t\t\t\t\n",
+         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nZZ\t0\tX\t\t\t\t\t\t"
+         "\n",
          "armorial « ZZ » inconnu"},
         {"volume of a work without volumes", "familles.tsv",
-         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nAA\tA\tX\t\t\t\t\t\t\n",
+         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nAA\tA\tX\t\t\t\t\t\t"
+         "\n",
          "volume « A »"},
         {"volume beyond the work's volumes", "familles.tsv",
-         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nBB\tC\tX\t\t\t\t\t\t\n",
+         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nBB\tC\tX\t\t\t\t\t\t"
+         "\n",
          "volume « C »"},
         {"unknown place", "familles.tsv",
-         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nAA\t0\tX\t\t\t\t\tXX\t\n",
+         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nAA\t0\tX\t\t\t\t\tXX\t"
+         "\n",
          "lieu « XX » inconnu"},
         {"dollar in a blazon", "familles.tsv",
-         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nAA\t0\tX\tor $\t\t\t\t\t\n",
+         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nAA\t0\tX\tor "
+         "$\t\t\t\t\t\n",
          "réservé"},
         {"abbreviation already in a text", "familles.tsv",
-         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nAA\t0\tX\tor #z\t\t\t\t\t\n",
+         "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\nAA\t0\tX\tor "
+         "#z\t\t\t\t\t\n",
          "abréviation"},
         {"unknown class word", "classes.tsv", "classe\tmots\nbêtes\tlicorne\n", "licorne"},
         {"missing column", "nombres.tsv", "valeur\n2\n", "colonne « mot »"},
@@ -125,13 +131,14 @@ TEST(Compiler, RefusesInconsistentSources) {
 
 // The tool writes the same bytes as the library, each file under its name.
 TEST(Compiler, ToolWritesTheServerFiles) {
-    const auto root = std::filesystem::temp_directory_path() / ("sqr-build-test-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("sqr-build-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "src");
     for (const auto& [name, text] : sqrfixture::FixtureSourceFiles()) {
         std::ofstream(root / "src" / name, std::ios::binary) << text;
     }
-    const std::string command = std::string(SQR_BUILD_PATH) + " '" + (root / "src").string() + "' '" +
-                                (root / "out").string() + "'";
+    const std::string command =
+        std::string(SQR_BUILD_PATH) + " '" + (root / "src").string() + "' '" + (root / "out").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const auto& [name, bytes] : sqrfixture::CompileFixture()) {
         std::ifstream in(root / "out" / name, std::ios::binary);
@@ -140,7 +147,8 @@ TEST(Compiler, ToolWritesTheServerFiles) {
         EXPECT_EQ(written.str(), bytes) << name;
     }
     EXPECT_NE(std::system((std::string(SQR_BUILD_PATH) + " /nonexistent-folder '" + (root / "x").string() +
-                           "' 2>/dev/null").c_str()),
+                           "' 2>/dev/null")
+                              .c_str()),
               0);
     std::filesystem::remove_all(root);
 }

@@ -7,8 +7,12 @@
 
 namespace sqrfixture {
 
-std::string cp(const std::string& utf8) { return common::Utf8ToCp1252(utf8).value(); }
-std::string u8(const std::string& cp1252) { return common::Cp1252ToUtf8(cp1252); }
+std::string cp(const std::string& utf8) {
+    return common::Utf8ToCp1252(utf8).value();
+}
+std::string u8(const std::string& cp1252) {
+    return common::Cp1252ToUtf8(cp1252);
+}
 
 std::vector<std::pair<std::string, std::string>> FixtureSourceFiles() {
     return {
@@ -17,9 +21,11 @@ std::vector<std::pair<std::string, std::string>> FixtureSourceFiles() {
                           "BB\tNobiliaire\tAlbert\tsupplément\tAlbert, Nobiliaire, 1900\tTome I|Tome II\n"},
         {"familles.tsv",
          "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n"
-         "AA\t0\tAubert\tD'azur au lion d'or\tun lion issant\tdeux lions\tHonneur et fidélité\tBR\tFamille de Bretagne\n"
+         "AA\t0\tAubert\tD'azur au lion d'or\tun lion issant\tdeux lions\tHonneur et fidélité\tBR\tFamille "
+         "de Bretagne\n"
          "AA\t0\tBernard\tDe gueules à trois roses d'argent\t\t\tNunquam retrorsum\tNO\tSeigneurs de Rouen\n"
-         "BB\tA\tCadoudal\tD'azur à la fasce ondée d'argent accompagnée de trois étoiles d'or\t\t\tHonor et virtus\tBR\t\n"
+         "BB\tA\tCadoudal\tD'azur à la fasce ondée d'argent accompagnée de trois étoiles d'or\t\t\tHonor et "
+         "virtus\tBR\t\n"
          "BB\tB\tDubois\tD'or à l'aigle de sable\tune aigle\t\t\tFL\tHonneurs militaires\n"
          "AA\t0\tEstienne\tD'azur à trois fleurs de lys d'or\t\t\t\tFR\t\n"
          "AA\t0\tFabre\tD'azur au lion\t\t\t\tNO\t\n"
@@ -39,8 +45,9 @@ std::vector<std::pair<std::string, std::string>> FixtureSourceFiles() {
                        "issant|issante\t0\t0\ncantonné|cantonnée\t0\t0\naccompagné|accompagnée\t0\t0\n"},
         {"nombres.tsv", "valeur\tmot\n2\tdeux\n3\ttrois\n4\tquatre\n"},
         {"classes.tsv", "classe\tmots\noiseaux\taigle|merlette|vautour\nfauves\tlion|léopard\n"},
-        {"lieux.tsv", "type\tcode\tnom\tpays\nPY\tFR\tFrance\t\nPY\tBE\tBelgique\t\nPY\tES\tEspagne\t\n"
-                      "RG\tBR\tBretagne\tFrance\nRG\tNO\tNormandie\tFrance\nRG\tFL\tFlandre\tFrance|Belgique\n"},
+        {"lieux.tsv",
+         "type\tcode\tnom\tpays\nPY\tFR\tFrance\t\nPY\tBE\tBelgique\t\nPY\tES\tEspagne\t\n"
+         "RG\tBR\tBretagne\tFrance\nRG\tNO\tNormandie\tFrance\nRG\tFL\tFlandre\tFrance|Belgique\n"},
         {"abreviations.tsv", "abreviation\texpansion\n#z\td'azur\n#o\td'or\n"},
     };
 }
@@ -58,7 +65,9 @@ sqrbuild::ServerFiles Compile(const std::vector<std::pair<std::string, std::stri
     return *compiled;
 }
 
-sqrbuild::ServerFiles CompileFixture() { return Compile(FixtureSourceFiles()); }
+sqrbuild::ServerFiles CompileFixture() {
+    return Compile(FixtureSourceFiles());
+}
 
 search::FetchFile MemoryFetch(sqrbuild::ServerFiles files) {
     return [files = std::move(files)](const std::string& path) -> std::optional<std::string> {
@@ -72,7 +81,8 @@ search::FetchFile MemoryFetch(sqrbuild::ServerFiles files) {
 }
 
 const search::ArmorialDb& FixtureDb() {
-    static const std::unique_ptr<search::ArmorialDb> db = search::LoadArmorialDb(MemoryFetch(CompileFixture()));
+    static const std::unique_ptr<search::ArmorialDb> db =
+        search::LoadArmorialDb(MemoryFetch(CompileFixture()));
     return *db;
 }
 

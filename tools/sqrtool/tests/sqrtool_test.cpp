@@ -15,7 +15,8 @@ protected:
     static void SetUpTestSuite() {
         root_ = std::filesystem::temp_directory_path() / ("sqrtool-test-" + std::to_string(::getpid()));
         std::string error;
-        ASSERT_TRUE(sqrbuild::WriteServerFiles(sqrfixture::CompileFixture(), root_ / "integral/squaero/bases", error))
+        ASSERT_TRUE(
+            sqrbuild::WriteServerFiles(sqrfixture::CompileFixture(), root_ / "integral/squaero/bases", error))
             << error;
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(root_); }
@@ -82,7 +83,9 @@ TEST_F(SqrTool, RefusalsGoToStandardErrorWithStatusTwo) {
 TEST_F(SqrTool, TextOfAFamily) {
     const auto r = run({"--text", "3"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "D'azur à la fasce ondée d'argent accompagnée de trois étoiles d'or$Devise : Honor et virtus\n");
+    EXPECT_EQ(
+        r.out,
+        "D'azur à la fasce ondée d'argent accompagnée de trois étoiles d'or$Devise : Honor et virtus\n");
     EXPECT_EQ(run({"--text", "99"}).status, 2);
 }
 
@@ -103,7 +106,8 @@ TEST_F(SqrTool, OverHttpWithCredentials) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, 2), "4\n");
     // Wrong or missing credentials: the database cannot be read.
-    EXPECT_EQ(run({"--server", base, "--user", "lecteur", "--password", "faux", "--blazon", "lion"}).status, 1);
+    EXPECT_EQ(run({"--server", base, "--user", "lecteur", "--password", "faux", "--blazon", "lion"}).status,
+              1);
     EXPECT_EQ(run({"--server", base, "--blazon", "lion"}).status, 1);
 }
 
