@@ -28,9 +28,14 @@ if ! convert=$(find_convert); then
     convert=$(find_convert)
 fi
 
-"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    cmake --build "$build" -j "$(nproc)" --target raster_bench raster_bench_picture; } >"$work/build.log" 2>&1; then
+    echo "the build failed:" >&2
+    tail -n 30 "$work/build.log" >&2
+    exit 1
+fi
 "$build/bench/raster_bench_picture" "$work/plain.bmp" "$work/grain.bmp"
 "$convert" "$work/plain.bmp" "$work/plain.mpc"
 "$convert" "$work/grain.bmp" "$work/grain.mpc"
