@@ -104,6 +104,22 @@ std::string ToSmall(std::string_view text) {
     return mapBytes(text, tables().small);
 }
 
+void ToCapitalsInto(std::string_view text, std::string& out) {
+    const auto& table = tables().capital;
+    out.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        out[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
+    }
+}
+
+void ToSmallInto(std::string_view text, std::string& out) {
+    const auto& table = tables().small;
+    out.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        out[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
+    }
+}
+
 std::string ToCapitalsAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) {

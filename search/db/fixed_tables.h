@@ -25,6 +25,9 @@ const std::string& AuNaturel();
 // Capitals and small letters of Windows-1252, accented letters included.
 std::string ToCapitals(std::string_view text);
 std::string ToSmall(std::string_view text);
+// The same written into `out` (its buffer reused), for loops over many words.
+void ToCapitalsInto(std::string_view text, std::string& out);
+void ToSmallInto(std::string_view text, std::string& out);
 // Capitals of a to z only, every other byte unchanged.
 std::string ToCapitalsAscii(std::string_view text);
 

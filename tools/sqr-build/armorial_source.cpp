@@ -75,8 +75,17 @@ std::optional<TsvTable> SourceReader::table(const std::string& name, const std::
     for (const auto& c : columns) {
         positions.push_back(t->column(c));
     }
+    bool inOrder = true;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        inOrder = inOrder && positions[i] == static_cast<int>(i);
+    }
     for (auto& row : t->rows) {
+        if (inOrder) {
+            row.resize(columns.size());
+            continue;
+        }
         std::vector<std::string> picked;
+        picked.reserve(positions.size());
         for (const int p : positions) {
             picked.push_back(std::move(row[static_cast<size_t>(p)]));
         }

@@ -9,9 +9,11 @@
 #include "tools/sqr-build/description_coder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <numeric>
 #include <set>
+#include <thread>
 #include <unistd.h>
 
 namespace sqrbuild {
@@ -127,7 +129,9 @@ private:
     void writeMainBundle();
     void writeSecondBundle();
     void writeFamilyFiles();
-    bool shorten(const std::string& text, const std::string& familyName, std::string& out);
+    // The text store record with the abbreviations put back; false when
+    // expanding it would not give the text again.
+    bool shortenText(const std::string& text, std::string& out) const;
 
     const ArmorialSource& s_;
     std::string& error_;
@@ -286,7 +290,7 @@ void Compiler::sortFamilies() {
     });
 }
 
-bool Compiler::shorten(const std::string& text, const std::string& familyName, std::string& out) {
+bool Compiler::shortenText(const std::string& text, std::string& out) const {
     out = text;
     for (auto it = s_.abbreviations.rbegin(); it != s_.abbreviations.rend(); ++it) {
         size_t at = out.find(it->expansion);
@@ -307,11 +311,7 @@ bool Compiler::shorten(const std::string& text, const std::string& familyName, s
     // character an abbreviation begins with; only then is it checked.
     const bool mayClash =
         abbreviationsMayClash_ || text.find_first_of(abbreviationStarts_) != std::string::npos;
-    if (mayClash && search::ExpandAbbrev(out, abbreviations_) != text) {
-        return fail("familles.tsv : « " + utf8(familyName) +
-                    " » : une abréviation figure telle quelle dans ses textes");
-    }
-    return true;
+    return !mayClash || search::ExpandAbbrev(out, abbreviations_) == text;
 }
 
 bool Compiler::codeFamilies() {
@@ -339,43 +339,69 @@ bool Compiler::codeFamilies() {
             }
         }
     };
+    // Coding and the text store, family by family, on two threads; then the
+    // postings and word lists in family order.
+    std::atomic<std::size_t> firstFailure{n};
+    const auto codeRange = [&](std::size_t from, std::size_t to) {
+        for (std::size_t f = from; f < to; ++f) {
+            const SourceFamily& family = s_.families[order_[f]];
+            codedBlazon_[f] = coder_.code(family.blazon);
+            codedCrest_[f] = coder_.code(family.crest);
+            codedSupporters_[f] = coder_.code(family.supporters);
+            std::string text = family.blazon + "$";
+            bool first = true;
+            const auto add = [&](const char* label, const std::string& value) {
+                if (value.empty()) {
+                    return;
+                }
+                text += first ? "" : " ";
+                text += label;
+                text += value;
+                first = false;
+            };
+            add("Cimier : ", family.crest);
+            add("Supports : ", family.supporters);
+            add("Devise : ", family.motto);
+            add("", family.comment);
+            std::string shortened;
+            if (!shortenText(text, shortened)) {
+                std::size_t seen = firstFailure.load();
+                while (f < seen && !firstFailure.compare_exchange_weak(seen, f)) {
+                }
+                return;
+            }
+            textRecords_[f] = common::SwapAlphabet(shortened, common::SwapDirection::Encode);
+        }
+    };
+    if (n >= 20000) {
+        std::thread helper(codeRange, n / 2, n);
+        codeRange(0, n / 2);
+        helper.join();
+    } else {
+        codeRange(0, n);
+    }
+    if (firstFailure.load() < n) {
+        return fail("familles.tsv : « " + utf8(s_.families[order_[firstFailure.load()]].name) +
+                    " » : une abréviation figure telle quelle dans ses textes");
+    }
+    std::string word;
     for (FamilyNumber f = 0; f < n; ++f) {
         const SourceFamily& family = s_.families[order_[f]];
-        codedBlazon_[f] = coder_.code(family.blazon);
-        codedCrest_[f] = coder_.code(family.crest);
-        codedSupporters_[f] = coder_.code(family.supporters);
         post(codedBlazon_[f], blazonPostings_, f);
         post(codedCrest_[f], crestPostings_, f);
         post(codedSupporters_[f], supporterPostings_, f);
         forEachTextWord(family.motto, [&](std::string_view w) {
-            mottoWords_.post(mottoWords_.id(search::ToCapitals(w)), f);
+            search::ToCapitalsInto(w, word);
+            mottoWords_.post(mottoWords_.id(word), f);
         });
         forEachTextWord(family.name, [&](std::string_view w) {
-            nameWords_.post(nameWords_.id(search::ToCapitals(w)), f);
+            search::ToCapitalsInto(w, word);
+            nameWords_.post(nameWords_.id(word), f);
         });
         forEachTextWord(family.comment, [&](std::string_view w) {
-            commentWords_.post(commentWords_.id(search::ToSmall(w)), f);
+            search::ToSmallInto(w, word);
+            commentWords_.post(commentWords_.id(word), f);
         });
-        std::string text = family.blazon + "$";
-        bool first = true;
-        const auto add = [&](const char* label, const std::string& value) {
-            if (value.empty()) {
-                return;
-            }
-            text += first ? "" : " ";
-            text += label;
-            text += value;
-            first = false;
-        };
-        add("Cimier : ", family.crest);
-        add("Supports : ", family.supporters);
-        add("Devise : ", family.motto);
-        add("", family.comment);
-        std::string shortened;
-        if (!shorten(text, family.name, shortened)) {
-            return false;
-        }
-        textRecords_[f] = common::SwapAlphabet(shortened, common::SwapDirection::Encode);
     }
     // Posting lists of words are filled per family in family order, but a
     // word seen twice in one family must count once: WordIndex::post skips it.

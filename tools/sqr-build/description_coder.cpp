@@ -7,13 +7,19 @@
 namespace sqrbuild {
 
 std::vector<std::string_view> SplitDescription(std::string_view text, std::string& lowered) {
-    lowered = search::ToSmall(text);
+    std::vector<std::string_view> words;
+    SplitDescription(text, lowered, words);
+    return words;
+}
+
+void SplitDescription(std::string_view text, std::string& lowered, std::vector<std::string_view>& words) {
+    search::ToSmallInto(text, lowered);
     for (char& c : lowered) {
         if (c == '\x92') { // ’
             c = '\'';
         }
     }
-    std::vector<std::string_view> words;
+    words.clear();
     const std::string_view all(lowered);
     size_t start = 0;
     for (size_t i = 0; i <= all.size(); ++i) {
@@ -24,7 +30,6 @@ std::vector<std::string_view> SplitDescription(std::string_view text, std::strin
             start = i + 1;
         }
     }
-    return words;
 }
 
 void DescriptionCoder::addTerm(const std::string& form, search::TermCode code) {
@@ -53,8 +58,10 @@ void DescriptionCoder::addCountWord(const std::string& word, search::TermCode co
 }
 
 std::string DescriptionCoder::code(std::string_view text) const {
-    std::string lowered;
-    const auto words = SplitDescription(text, lowered);
+    // Buffers reused from one description to the next, one set per thread.
+    thread_local std::string lowered;
+    thread_local std::vector<std::string_view> words;
+    SplitDescription(text, lowered, words);
     std::string out;
     bool pending = false;
     search::TermCode pendingCount = 0;

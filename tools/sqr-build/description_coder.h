@@ -21,6 +21,7 @@ template <typename T> using StringMap = std::unordered_map<std::string, T, Strin
 // Small letters, split on the separators (the typographic apostrophe counts
 // as an apostrophe); the views point into `lowered`.
 std::vector<std::string_view> SplitDescription(std::string_view text, std::string& lowered);
+void SplitDescription(std::string_view text, std::string& lowered, std::vector<std::string_view>& words);
 
 class DescriptionCoder {
 public:
@@ -33,7 +34,7 @@ public:
     // words included), else a stop word is dropped, else a count word waits for
     // the next term, else a known single term, else the word is dropped. A
     // count word just before a term (stop words set aside) is coded in front
-    // of it.
+    // of it. Safe to call from several threads at once.
     std::string code(std::string_view text) const;
 
 private:

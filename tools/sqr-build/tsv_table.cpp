@@ -1,8 +1,8 @@
 #include "tools/sqr-build/tsv_table.h"
 
 #include "common/cp1252.h"
-#include "common/text_fields.h"
 #include "search/db/text_lines.h"
+#include <algorithm>
 
 namespace sqrbuild {
 
@@ -28,15 +28,27 @@ std::optional<TsvTable> ParseTsv(std::string_view utf8, const std::string& fileN
             return;
         }
         std::vector<std::string> cells;
-        for (const auto& cell : common::SplitFields(line, '\t')) {
-            auto converted = common::Utf8ToCp1252(cell);
-            if (!converted) {
+        cells.reserve(table.header.empty() ? 8 : table.header.size());
+        size_t start = 0;
+        while (true) {
+            const size_t end = std::min(line.find('\t', start), line.size());
+            const std::string_view cell = line.substr(start, end - start);
+            // Plain ASCII is the same in both encodings.
+            if (std::all_of(cell.begin(), cell.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                cells.emplace_back(cell);
+            } else if (auto converted = common::Utf8ToCp1252(cell)) {
+                cells.push_back(std::move(*converted));
+            } else {
                 error = fileName + ", ligne " + std::to_string(lineNumber) +
                         " : texte UTF-8 invalide ou caractère hors de Windows-1252";
                 ok = false;
                 return;
             }
-            cells.push_back(std::move(*converted));
+            if (end >= line.size()) {
+                break;
+            }
+            start = end + 1;
         }
         if (table.header.empty()) {
             table.header = std::move(cells);
