@@ -267,26 +267,24 @@ bool Compiler::checkFamilies() {
 }
 
 void Compiler::sortFamilies() {
-    std::vector<std::string> folded;
-    folded.reserve(s_.families.size());
+    // One key per family: folded name, name, armorial, volume; the source
+    // order breaks the remaining ties, so the order never depends on the sort.
+    std::vector<std::string> keys;
+    keys.reserve(s_.families.size());
     for (const auto& f : s_.families) {
-        folded.push_back(search::FoldedCapitals(f.name));
+        std::string key = search::FoldedCapitals(f.name);
+        key += '\0';
+        key += f.name;
+        key += '\0';
+        key += f.armorial;
+        key += f.volume;
+        keys.push_back(std::move(key));
     }
     order_.resize(s_.families.size());
     std::iota(order_.begin(), order_.end(), 0);
-    std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
-        if (folded[a] != folded[b]) {
-            return folded[a] < folded[b];
-        }
-        const auto& fa = s_.families[a];
-        const auto& fb = s_.families[b];
-        if (fa.name != fb.name) {
-            return fa.name < fb.name;
-        }
-        if (fa.armorial != fb.armorial) {
-            return fa.armorial < fb.armorial;
-        }
-        return fa.volume < fb.volume;
+    std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+        const int c = keys[a].compare(keys[b]);
+        return c != 0 ? c < 0 : a < b;
     });
 }
 
