@@ -1,8 +1,8 @@
 #include "raster/core/history_files.h"
 
 #include "common/file_names.h"
-#include "common/image/bmp_file.h"
 #include "common/image/bitmap_load.h"
+#include "common/image/bmp_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,7 +39,8 @@ bool isHistoryFileOf(const std::string& name, const std::string& stem) {
 } // namespace
 
 std::string HistoryStem(const std::filesystem::path& documentPath, int documentSerial) {
-    return common::FileBaseName(documentPath.filename().string()) + "~" + std::to_string(documentSerial) + "_";
+    return common::FileBaseName(documentPath.filename().string()) + "~" + std::to_string(documentSerial) +
+           "_";
 }
 
 std::string HistoryFileName(const std::string& stem, int k) {

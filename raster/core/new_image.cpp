@@ -46,13 +46,13 @@ std::string ConvertLengthText(std::string_view text, LengthUnit from, LengthUnit
     if (!value || from == to) {
         return std::string(text);
     }
-    const double converted = to == LengthUnit::Millimetres ? *value / kPixelsPerMillimetre
-                                                           : *value * kPixelsPerMillimetre;
+    const double converted =
+        to == LengthUnit::Millimetres ? *value / kPixelsPerMillimetre : *value * kPixelsPerMillimetre;
     return std::to_string(common::RoundHalfEven(converted));
 }
 
-std::optional<QSize> NewImageSize(std::string_view widthText, LengthUnit widthUnit, std::string_view heightText,
-                                  LengthUnit heightUnit) {
+std::optional<QSize> NewImageSize(std::string_view widthText, LengthUnit widthUnit,
+                                  std::string_view heightText, LengthUnit heightUnit) {
     const auto width = pixelsOf(widthText, "500", widthUnit);
     const auto height = pixelsOf(heightText, "600", heightUnit);
     if (!width || !height) {

@@ -26,8 +26,8 @@ std::string ConvertLengthText(std::string_view text, LengthUnit from, LengthUnit
 // The size in pixels of the image to create: an empty width means "500", an
 // empty height "600"; millimetres are converted and rounded. Nothing when a
 // field is not a number or a side is below 1 or above 30000 pixels.
-std::optional<QSize> NewImageSize(std::string_view widthText, LengthUnit widthUnit, std::string_view heightText,
-                                  LengthUnit heightUnit);
+std::optional<QSize> NewImageSize(std::string_view widthText, LengthUnit widthUnit,
+                                  std::string_view heightText, LengthUnit heightUnit);
 
 // "Sans titre " followed by the number of open documents + 1.
 std::string UntitledPath(int openDocuments);

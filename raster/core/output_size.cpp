@@ -6,8 +6,9 @@
 namespace raster {
 
 const std::vector<std::string>& PercentageChoices() {
-    static const std::vector<std::string> choices{"10", "20", "30", "40", "50", "60", "70", "80", "90",
-                                                  "100", "120", "140", "160", "200", "250", "300", "350", "400"};
+    static const std::vector<std::string> choices{"10",  "20",  "30",  "40",  "50",  "60",
+                                                  "70",  "80",  "90",  "100", "120", "140",
+                                                  "160", "200", "250", "300", "350", "400"};
     return choices;
 }
 

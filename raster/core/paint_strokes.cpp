@@ -29,7 +29,8 @@ void DrawDot(QImage& image, QPoint at, int width, QRgb colour) {
 }
 
 void DrawLine(QImage& image, QPoint from, QPoint to, int width, QRgb colour) {
-    paintLine(image, from, to, solidPen(width, QColor::fromRgb(colour)), QPainter::CompositionMode_SourceOver);
+    paintLine(image, from, to, solidPen(width, QColor::fromRgb(colour)),
+              QPainter::CompositionMode_SourceOver);
 }
 
 void InvertLine(QImage& image, QPoint from, QPoint to, int width) {
@@ -65,8 +66,8 @@ QPoint ConstrainToAxis(QPoint p, QPoint reference) {
 }
 
 void RestoreOutside(QImage& image, const QImage& snapshot, const PixelMask& mask) {
-    if (snapshot.size() != image.size() || mask.size() != image.size() || snapshot.format() != image.format() ||
-        image.depth() != 32) {
+    if (snapshot.size() != image.size() || mask.size() != image.size() ||
+        snapshot.format() != image.format() || image.depth() != 32) {
         return;
     }
     for (int y = 0; y < image.height(); ++y) {

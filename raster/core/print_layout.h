@@ -11,13 +11,13 @@
 namespace raster {
 
 struct PrintSettings {
-    QSize picture;            // W0 x H0
-    QSize output;             // output width and height, in screen pixels
-    int ratio = 5;            // r
+    QSize picture;                                        // W0 x H0
+    QSize output;                                         // output width and height, in screen pixels
+    int ratio = 5;                                        // r
     int top = 100, left = 100, bottom = 100, right = 100; // margins, in screen pixels
-    bool centreAcross = false; // "centrage H"
-    bool centreDown = false;   // "centrage V"
-    bool fullPage = false;     // "impression pleine page"
+    bool centreAcross = false;                            // "centrage H"
+    bool centreDown = false;                              // "centrage V"
+    bool fullPage = false;                                // "impression pleine page"
 };
 
 // The printed picture's size before the page is known: output x r; nothing

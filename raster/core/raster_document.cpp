@@ -6,7 +6,8 @@ namespace raster {
 
 RasterDocument::RasterDocument(std::filesystem::path path, QImage image, HistoryFiles history)
     : path_(std::move(path)), image_(image.convertToFormat(QImage::Format_RGB32)),
-      selection_(image_.width(), image_.height()), selectionBackup_(selection_), history_(std::move(history)) {
+      selection_(image_.width(), image_.height()), selectionBackup_(selection_),
+      history_(std::move(history)) {
     history_.saveState(image_);
 }
 

@@ -13,8 +13,8 @@
 namespace raster {
 
 struct FillOptions {
-    int tolerance = 0;         // T, 0..255 (clamped)
-    bool wholeImage = false;   // every matching pixel, connected or not
+    int tolerance = 0;       // T, 0..255 (clamped)
+    bool wholeImage = false; // every matching pixel, connected or not
 };
 
 // True when each channel of `colour` lies within T of the start colour's.

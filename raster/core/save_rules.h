@@ -23,8 +23,8 @@ std::optional<common::ImageFormat> SaveInPlaceFormat(const std::filesystem::path
 
 // The save panel's formats, in the order of its choice: ".bmp", ".jpg", ".gif".
 enum class SaveFormat { Bmp = 0, Jpeg = 1, Gif = 2 };
-std::string SaveExtension(SaveFormat format);          // ".bmp"
-std::string SaveFilterEntry(SaveFormat format);        // "Fichiers BMP|*.bmp"
+std::string SaveExtension(SaveFormat format);   // ".bmp"
+std::string SaveFilterEntry(SaveFormat format); // "Fichiers BMP|*.bmp"
 common::ImageFormat ImageFormatOf(SaveFormat format);
 
 // The name field without its extension (the text from its last full stop).

@@ -65,7 +65,8 @@ bool ToolController::move(RasterDocument& document, QPoint pixel, const ToolSett
     return true;
 }
 
-bool ToolController::release(RasterDocument& document, QPoint pixel, const ToolSettings&, Modifiers modifiers) {
+bool ToolController::release(RasterDocument& document, QPoint pixel, const ToolSettings&,
+                             Modifiers modifiers) {
     if (picking_) {
         picking_ = false;
         return false;

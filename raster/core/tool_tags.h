@@ -27,8 +27,18 @@ enum ToolTag : int {
 int CursorStateFor(int tool);
 
 // The options bar page a tool shows.
-enum class OptionsPage { Empty, NewImage, PencilWidth, LineWidth, EraserWidth, SelectionPixels,
-                         Brightness, Contrast, WandTolerance, PotTolerance };
+enum class OptionsPage {
+    Empty,
+    NewImage,
+    PencilWidth,
+    LineWidth,
+    EraserWidth,
+    SelectionPixels,
+    Brightness,
+    Contrast,
+    WandTolerance,
+    PotTolerance
+};
 OptionsPage OptionsPageFor(int tool);
 
 } // namespace raster

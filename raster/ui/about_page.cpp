@@ -26,8 +26,8 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
     layout->addStretch();
 }
 
-void AboutPage::setFigures(const QString& versionLine, const QString& availableVersion, const QString& physical,
-                     const QString& virtualMemory, const QString& load) {
+void AboutPage::setFigures(const QString& versionLine, const QString& availableVersion,
+                           const QString& physical, const QString& virtualMemory, const QString& load) {
     version_->setText(versionLine);
     available_->setText("Version disponible : " + availableVersion);
     total_->setText("Mém. totale : " + physical);

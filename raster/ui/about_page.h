@@ -13,7 +13,7 @@ public:
     explicit AboutPage(QWidget* parent = nullptr);
 
     void setFigures(const QString& versionLine, const QString& availableVersion, const QString& physical,
-              const QString& virtualMemory, const QString& load);
+                    const QString& virtualMemory, const QString& load);
 
 signals:
     void closeRequested();

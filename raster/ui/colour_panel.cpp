@@ -194,7 +194,8 @@ ColourPanel::ColourPanel(ColourPanelModel& model, QWidget* parent) : QWidget(par
     static const char* fieldNames[] = {"ed_Roug", "ed_Vert", "ed_Bleu"};
     for (int i = 0; i < 3; ++i) {
         const Channel c = static_cast<Channel>(i);
-        bars_[i] = new ColourBar(model_, c, [this] { changed(); }, this);
+        bars_[i] = new ColourBar(
+            model_, c, [this] { changed(); }, this);
         fields_[i] = new QLineEdit(this);
         fields_[i]->setObjectName(fieldNames[i]);
         fields_[i]->setMaximumWidth(45);
@@ -204,7 +205,8 @@ ColourPanel::ColourPanel(ColourPanelModel& model, QWidget* parent) : QWidget(par
     }
     layout->addLayout(grid);
 
-    field_ = new ColourField(model_, [this] { changed(); }, this);
+    field_ = new ColourField(
+        model_, [this] { changed(); }, this);
     layout->addWidget(field_);
 
     // The palette picture: hues across, from light to dark downwards.

@@ -128,8 +128,8 @@ FilePanel::FilePanel(QWidget* parent) : QWidget(parent) {
     grid->addWidget(tkbJPG_, 1, 1, 1, 2);
     grid->addWidget(lab61_, 1, 3);
     grid->addWidget(new QLabel("%", savePanel_), 1, 4);
-    sizes_ = new OutputSizeFields(savePanel_, grid, 2,
-                                  {"edEAL2", "edEAH2", "edEEL2", "edEEH2", "cbE92", "edE92"});
+    sizes_ =
+        new OutputSizeFields(savePanel_, grid, 2, {"edEAL2", "edEAH2", "edEEL2", "edEEH2", "cbE92", "edE92"});
     sizes_->setInputErrorHandler([this] { emit inputError(); });
     layout->addWidget(savePanel_);
     formatChosen(SaveFormat::Bmp);

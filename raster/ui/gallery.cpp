@@ -111,7 +111,8 @@ void Gallery::setFiles(const QStringList& paths) {
 void Gallery::layoutCanvas() {
     perRow_ = GalleryPerRow(viewport()->width());
     const int rows = GalleryRows(int(paths_.size()), perRow_);
-    canvas_->resize(std::max(viewport()->width(), perRow_ * 150 + 2 * kGalleryMargin), GalleryScrollHeight(rows));
+    canvas_->resize(std::max(viewport()->width(), perRow_ * 150 + 2 * kGalleryMargin),
+                    GalleryScrollHeight(rows));
     canvas_->update();
 }
 

@@ -3,8 +3,8 @@
 #include "raster/core/raster_document.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace raster {
 

@@ -10,7 +10,9 @@ Interaction Interaction::Platform() {
     i.ask = [](QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) {
         return QMessageBox::question(parent, "PINCELLO", text, buttons);
     };
-    i.inform = [](QWidget* parent, const QString& text) { QMessageBox::information(parent, "PINCELLO", text); };
+    i.inform = [](QWidget* parent, const QString& text) {
+        QMessageBox::information(parent, "PINCELLO", text);
+    };
     i.choosePrinter = [](QWidget* parent, QPrinter& printer) {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;

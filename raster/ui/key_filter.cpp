@@ -16,7 +16,8 @@ bool CharacterFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
-    if (text.size() != 1 || text[0].unicode() < 32 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (text.size() != 1 || text[0].unicode() < 32 ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         return false; // editing and navigation keys, shortcuts
     }
     if (zeroWhenEmpty_ && field_->text().isEmpty()) {

@@ -52,10 +52,10 @@ OptionsBar::OptionsBar(QWidget* parent) : QStackedWidget(parent) {
     }
     pages_[OptionsPage::Brightness] = sliderPage("on_OLumi", "tckLumi", "Luminosité");
     pages_[OptionsPage::Contrast] = sliderPage("on_OCont", "tckCont", "Contraste");
-    pages_[OptionsPage::WandTolerance] = tolerancePage("on_OselB", "Tolérance sélection :", wand_, "tkTolSel",
-                                                       "edTolSel", "ckBaguetteTIM");
-    pages_[OptionsPage::PotTolerance] = tolerancePage("on_Opotp", "Tolérance pot de peinture :", pot_, "tkTolPot",
-                                                      "edTolPot", "ckPotpeintTIM");
+    pages_[OptionsPage::WandTolerance] =
+        tolerancePage("on_OselB", "Tolérance sélection :", wand_, "tkTolSel", "edTolSel", "ckBaguetteTIM");
+    pages_[OptionsPage::PotTolerance] = tolerancePage("on_Opotp", "Tolérance pot de peinture :", pot_,
+                                                      "tkTolPot", "edTolPot", "ckPotpeintTIM");
     showPage(OptionsPage::Empty);
 }
 
@@ -82,7 +82,8 @@ QWidget* OptionsBar::newImagePage() {
         units->addItems({"pixels", "millimètres"});
         connect(units, &QComboBox::currentIndexChanged, field, [field](int index) {
             const LengthUnit to = index == 1 ? LengthUnit::Millimetres : LengthUnit::Pixels;
-            const LengthUnit from = to == LengthUnit::Millimetres ? LengthUnit::Pixels : LengthUnit::Millimetres;
+            const LengthUnit from =
+                to == LengthUnit::Millimetres ? LengthUnit::Pixels : LengthUnit::Millimetres;
             field->setText(QString::fromStdString(ConvertLengthText(field->text().toStdString(), from, to)));
         });
         connect(field, &QLineEdit::returnPressed, this, &OptionsBar::createRequested);

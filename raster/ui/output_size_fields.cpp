@@ -67,9 +67,8 @@ void OutputSizeFields::watch(QLineEdit* field) {
 }
 
 void OutputSizeFields::fieldChanged(QLineEdit* field) {
-    const SizeFields result = ApplySizeFieldChange(field->text().toStdString(),
-                                                   percentField_->text().toStdString(), field == percentField_,
-                                                   picture_);
+    const SizeFields result = ApplySizeFieldChange(
+        field->text().toStdString(), percentField_->text().toStdString(), field == percentField_, picture_);
     field->setText(QString::fromStdString(result.changedText));
     percentField_->setText(QString::fromStdString(result.percentText));
     if (result.inputError) {

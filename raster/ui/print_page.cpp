@@ -63,7 +63,8 @@ PrintPage::PrintPage(QWidget* parent) : QWidget(parent) {
     orientationRow->addWidget(landscape_);
     layout->addWidget(orientation);
 
-    auto* ratioLabel = new QLabel("Rapport par défaut des résolutions (dpi) Ecran (72) / Imprimante (360)", this);
+    auto* ratioLabel =
+        new QLabel("Rapport par défaut des résolutions (dpi) Ecran (72) / Imprimante (360)", this);
     ratioLabel->setWordWrap(true);
     layout->addWidget(ratioLabel);
     edCM_ = new QLineEdit("5", this);

@@ -33,13 +33,17 @@ struct ToolCommand {
 };
 
 constexpr ToolCommand kSelectionTools[] = {
-    {"actSE150", "Rectangle de sélection", kToolRectangle}, {"actSE151", "Ellipse de sélection", kToolEllipse},
-    {"actSE152", "Polygone de sélection", kToolPolygon},    {"actSE153", "Crayon de sélection", kToolFreehand},
+    {"actSE150", "Rectangle de sélection", kToolRectangle},
+    {"actSE151", "Ellipse de sélection", kToolEllipse},
+    {"actSE152", "Polygone de sélection", kToolPolygon},
+    {"actSE153", "Crayon de sélection", kToolFreehand},
     {"actSE155", "Baguette de sélection", kToolWand},
 };
 constexpr ToolCommand kDrawingTools[] = {
-    {"actDE700", "Dessiner avec le crayon", kToolPencil}, {"actDE701", "Dessiner avec le trait", kToolLine},
-    {"actDE702", "Gommer", kToolEraser},                  {"actDE600", "Pot de peinture", kToolPaintPot},
+    {"actDE700", "Dessiner avec le crayon", kToolPencil},
+    {"actDE701", "Dessiner avec le trait", kToolLine},
+    {"actDE702", "Gommer", kToolEraser},
+    {"actDE600", "Pot de peinture", kToolPaintPot},
     {"actDE500", "Sélection couleur", kToolPicker},
 };
 constexpr ToolCommand kFilterTools[] = {
@@ -304,9 +308,12 @@ void TFP::buildPanels() {
     colourPanel_ = new ColourPanel(colours_, pgGESTIONL_);
     aboutPage_ = new AboutPage(pgGESTIONL_);
     printPage_ = new PrintPage(pgGESTIONL_);
-    rightPages_ = {{RightPage::Empty, emptyPage("on_Puni")},   {RightPage::Files, filePanel_},
-                   {RightPage::Colours, colourPanel_},         {RightPage::Capture, emptyPage("on_Pprepa")},
-                   {RightPage::About, aboutPage_},             {RightPage::Crop, emptyPage("FREC")},
+    rightPages_ = {{RightPage::Empty, emptyPage("on_Puni")},
+                   {RightPage::Files, filePanel_},
+                   {RightPage::Colours, colourPanel_},
+                   {RightPage::Capture, emptyPage("on_Pprepa")},
+                   {RightPage::About, aboutPage_},
+                   {RightPage::Crop, emptyPage("FREC")},
                    {RightPage::Print, printPage_}};
     for (RightPage page : {RightPage::Empty, RightPage::Files, RightPage::Colours, RightPage::Capture,
                            RightPage::About, RightPage::Crop, RightPage::Print}) {

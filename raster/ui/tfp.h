@@ -35,9 +35,9 @@ class PrintPage;
 class TFD;
 
 struct StartOptions {
-    std::filesystem::path base;  // the working folder D
-    bool contactServers = true;  // the version list at start-up
-    bool openHelp = true;        // the help page at start-up (when contacting the servers)
+    std::filesystem::path base; // the working folder D
+    bool contactServers = true; // the version list at start-up
+    bool openHelp = true;       // the help page at start-up (when contacting the servers)
     Interaction interaction = Interaction::Platform();
 };
 
@@ -154,7 +154,7 @@ private:
     QActionGroup* toolGroup_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     OptionsBar* optionsBar_ = nullptr;
-    QStackedWidget* centre_ = nullptr;  // the documents or the centre panels
+    QStackedWidget* centre_ = nullptr; // the documents or the centre panels
     QStackedWidget* pcPANN_ = nullptr;
     Gallery* gallery_ = nullptr;
     QWidget* helpPage_ = nullptr;

@@ -31,7 +31,8 @@ namespace raster {
 namespace {
 
 Modifiers modifiersOf(Qt::KeyboardModifiers keys) {
-    return {keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::ControlModifier), keys.testFlag(Qt::AltModifier)};
+    return {keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::ControlModifier),
+            keys.testFlag(Qt::AltModifier)};
 }
 
 QString toQString(const std::filesystem::path& path) {
@@ -80,12 +81,14 @@ TFD* TFP::createDocument(const std::filesystem::path& path, const QImage& image)
     tfd->setCloseGuard([this](TFD& window) { return closeGuard(window); });
     connect(tfd, &TFD::closed, this, &TFP::documentClosed);
     ImageControl* control = tfd->imageControl();
-    connect(control, &ImageControl::pressed, this,
-            [this, tfd](QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m) { mousePressed(tfd, p, b, m); });
+    connect(
+        control, &ImageControl::pressed, this,
+        [this, tfd](QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m) { mousePressed(tfd, p, b, m); });
     connect(control, &ImageControl::moved, this,
             [this, tfd](QPoint p, Qt::MouseButtons b, Qt::KeyboardModifiers m) { mouseMoved(tfd, p, b, m); });
-    connect(control, &ImageControl::released, this,
-            [this, tfd](QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m) { mouseReleased(tfd, p, b, m); });
+    connect(
+        control, &ImageControl::released, this,
+        [this, tfd](QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m) { mouseReleased(tfd, p, b, m); });
 
     QMdiSubWindow* window = mdi_->addSubWindow(tfd);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -103,8 +106,9 @@ TFD* TFP::createDocument(const std::filesystem::path& path, const QImage& image)
 TFD* TFP::openDocumentFile(const std::filesystem::path& path) {
     const common::ImageLoad load = common::LoadImageFile(path);
     if (load.image.isNull()) {
-        interaction_.inform(this, "Impossible de lire le fichier : " + toQString(path) +
-                                      (load.error.empty() ? QString() : "\r\n" + QString::fromStdString(load.error)));
+        interaction_.inform(
+            this, "Impossible de lire le fichier : " + toQString(path) +
+                      (load.error.empty() ? QString() : "\r\n" + QString::fromStdString(load.error)));
         return nullptr;
     }
     return createDocument(path, load.image);
@@ -132,7 +136,8 @@ void TFP::FEvalidercreer() {
         interaction_.inform(this, "Taille d'image incorrecte : de 1 à 30000 pixels de côté.");
         return;
     }
-    createDocument(UntitledPath(int(documents().size())), RasterDocument::BlankImage(size->width(), size->height()));
+    createDocument(UntitledPath(int(documents().size())),
+                   RasterDocument::BlankImage(size->width(), size->height()));
     optionsBar_->showPage(OptionsPage::Empty);
 }
 
@@ -191,7 +196,8 @@ bool TFP::closeGuard(TFD& window) {
     if (!document.modified()) {
         return true;
     }
-    const QString text = QString("Enregistrer les modifications: \r\n %s?").replace("%s", toQString(document.path()));
+    const QString text =
+        QString("Enregistrer les modifications: \r\n %s?").replace("%s", toQString(document.path()));
     const auto answer =
         interaction_.ask(this, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) {
@@ -332,7 +338,8 @@ void TFP::mouseMoved(TFD* tfd, QPoint position, Qt::MouseButtons, Qt::KeyboardMo
     status_[3]->setText(QString::number(position.x()));
     status_[4]->setText(QString::number(position.y()));
     RasterDocument& document = tfd->document();
-    if (tools_.move(document, ImagePixelAt(position, document.zoomLevel()), toolSettings(), modifiersOf(keys))) {
+    if (tools_.move(document, ImagePixelAt(position, document.zoomLevel()), toolSettings(),
+                    modifiersOf(keys))) {
         tfd->refresh();
         if (activeTool_ == kToolPicker) {
             colourPanel_->refresh();
@@ -345,7 +352,8 @@ void TFP::mouseReleased(TFD* tfd, QPoint position, Qt::MouseButton button, Qt::K
         return;
     }
     RasterDocument& document = tfd->document();
-    if (tools_.release(document, ImagePixelAt(position, document.zoomLevel()), toolSettings(), modifiersOf(keys))) {
+    if (tools_.release(document, ImagePixelAt(position, document.zoomLevel()), toolSettings(),
+                       modifiersOf(keys))) {
         tfd->refresh();
     }
 }

@@ -65,8 +65,8 @@ void TFP::actFI05enregistrersous() {
     filePanel_->sizes().setPicture(size);
     printPage_->setPicture(size);
     filePanel_->setMode(FilePanel::Mode::Save);
-    filePanel_->nameField()->setText(QString::fromStdString(common::FileBaseName(document.fileName()) +
-                                                            filePanel_->lastExtension()));
+    filePanel_->nameField()->setText(
+        QString::fromStdString(common::FileBaseName(document.fileName()) + filePanel_->lastExtension()));
     restrictCommands({});
     showRightPage(RightPage::Files);
     showCentrePage(CentrePage::Gallery);
@@ -101,8 +101,7 @@ void TFP::FEenregistrer() {
 
     QLineEdit* nameField = filePanel_->nameField();
     nameField->setText(QString::fromStdString(NameWithoutExtension(nameField->text().toStdString())));
-    const auto path =
-        SaveAsPath(filePanel_->folder().toStdString(), nameField->text().toStdString(), format);
+    const auto path = SaveAsPath(filePanel_->folder().toStdString(), nameField->text().toStdString(), format);
     if (!path) {
         interaction_.inform(this, "Nom de fichier incorrect.");
         return;

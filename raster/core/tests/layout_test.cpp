@@ -11,11 +11,11 @@ TEST(Gallery, ThumbnailsKeepThePictureRatio) {
         QRect thumbnail;
     };
     const Case cases[] = {
-        {0, 4, 200, 300, {25 + 10, 25, 120, 180}},      // x = 1.5: 180 high, offset 10 across
-        {0, 4, 300, 300, {25, 25 + 20, 140, 140}},      // square: offset 20 down
+        {0, 4, 200, 300, {25 + 10, 25, 120, 180}},            // x = 1.5: 180 high, offset 10 across
+        {0, 4, 300, 300, {25, 25 + 20, 140, 140}},            // square: offset 20 down
         {5, 4, 400, 200, {150 + 25, 190 + 25 + 55, 140, 70}}, // row 1, column 1
-        {2, 4, 0, 0, {2 * 150 + 25, 25, 140, 180}},      // unreadable: the whole cell
-        {0, 4, 1000, 1, {25, 25 + 89, 140, 1}},          // a line stays visible
+        {2, 4, 0, 0, {2 * 150 + 25, 25, 140, 180}},           // unreadable: the whole cell
+        {0, 4, 1000, 1, {25, 25 + 89, 140, 1}},               // a line stays visible
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ThumbnailRect(c.index, c.perRow, c.width, c.height), c.thumbnail)

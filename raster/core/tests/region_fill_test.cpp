@@ -76,17 +76,13 @@ TEST(PaintPot, TableOfFills) {
          {0, false},
          {"..x", "..x"},
          {"...", "..."}},
-        {"a start outside the image paints nothing",
-         {"...", "..."},
-         {5, 0},
-         {0, false},
-         {},
-         {"...", "..."}},
+        {"a start outside the image paints nothing", {"...", "..."}, {5, 0}, {0, false}, {}, {"...", "..."}},
     };
     for (const FillCase& c : cases) {
         QImage image = ImageFromRows(c.image);
         const PixelMask selection = c.selection.empty() ? PixelMask() : MaskFromRows(c.selection);
-        PaintPotFill(image, c.start, c.options, ColourOfCode('F'), c.selection.empty() ? nullptr : &selection);
+        PaintPotFill(image, c.start, c.options, ColourOfCode('F'),
+                     c.selection.empty() ? nullptr : &selection);
         EXPECT_EQ(RowsOfImage(image), c.expected) << c.name;
     }
 }

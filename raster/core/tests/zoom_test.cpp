@@ -25,7 +25,7 @@ TEST(Zoom, ControlSizeIsTruncated) {
         QSize control;
     };
     const Case cases[] = {
-        {{501, 333}, 1, {125, 83}}, // 125.25 x 83.25
+        {{501, 333}, 1, {125, 83}},  // 125.25 x 83.25
         {{501, 333}, 3, {375, 249}}, // 375.75 x 249.75
         {{501, 333}, 5, {751, 499}}, // 751.5 x 499.5
         {{7, 3}, 12, {84, 36}},
@@ -38,6 +38,6 @@ TEST(Zoom, ControlSizeIsTruncated) {
 TEST(Zoom, ControlPositionToImagePixel) {
     EXPECT_EQ(ImagePixelAt({200, 100}, 6), QPoint(100, 50)); // factor 2
     EXPECT_EQ(ImagePixelAt({3, 7}, 1), QPoint(12, 28));      // factor 0.25
-    EXPECT_EQ(ImagePixelAt({5, 5}, 5), QPoint(3, 3));         // 3.33 truncated
+    EXPECT_EQ(ImagePixelAt({5, 5}, 5), QPoint(3, 3));        // 3.33 truncated
     EXPECT_EQ(ImagePixelAt({11, 23}, 12), QPoint(0, 1));
 }

@@ -121,11 +121,11 @@ private slots:
                 order << a->objectName();
             }
         }
-        const QStringList expected{"actFI01", "actFI02", "actFI04", "actFI05", "actFI10", "actED01", "actAF02",
-                                   "actAF01", "actED04", "actED05", "actSE01", "actSE02", "actSE150", "actSE151",
-                                   "actSE152", "actSE153", "actSE155", "actDE700", "actDE701", "actDE702",
-                                   "actDE600", "actDE500", "actFL604", "actFL605", "actFL602", "actFL603",
-                                   "actSE350", "actCA04", "actAD01"};
+        const QStringList expected{"actFI01",  "actFI02",  "actFI04",  "actFI05",  "actFI10",  "actED01",
+                                   "actAF02",  "actAF01",  "actED04",  "actED05",  "actSE01",  "actSE02",
+                                   "actSE150", "actSE151", "actSE152", "actSE153", "actSE155", "actDE700",
+                                   "actDE701", "actDE702", "actDE600", "actDE500", "actFL604", "actFL605",
+                                   "actFL602", "actFL603", "actSE350", "actCA04",  "actAD01"};
         QCOMPARE(order, expected);
     }
 
@@ -256,8 +256,8 @@ private slots:
         s->answers = {QMessageBox::Cancel};
         w.action("actFI03")->trigger();
         QCOMPARE(w.documents().size(), 1);
-        QCOMPARE(s->questions.last(), QString("Enregistrer les modifications: \r\n %1?")
-                                          .arg(s->base.filePath("images/lion.bmp")));
+        QCOMPARE(s->questions.last(),
+                 QString("Enregistrer les modifications: \r\n %1?").arg(s->base.filePath("images/lion.bmp")));
 
         // Yes saves in place, then closes; the saved document does not ask again.
         tfd->document().image().setPixel(0, 0, qRgb(0, 0, 255));
