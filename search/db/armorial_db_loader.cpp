@@ -1,6 +1,5 @@
 #include "search/db/armorial_db_loader.h"
 
-#include "common/cp1252.h"
 #include "search/db/fixed_tables.h"
 #include "search/db/record_parsers.h"
 
@@ -8,12 +7,6 @@
 
 namespace search {
 namespace {
-
-constexpr int kStepSplit = 251;
-constexpr int kStepArmorials = 257;
-constexpr int kStepIndexes = 258;
-constexpr int kStepTables = 259;
-constexpr int kStepLists = 260;
 
 // The payloads of the records of one file, by kind, in file order.
 struct Records {
@@ -72,7 +65,7 @@ Records Loader::splitRecords(const std::string& text, bool skipFirst) {
     size_t lineNumber = 0;
     ForEachLine(text, [&](std::string_view line) {
         if (lineNumber % 1000 == 0) {
-            step(kStepSplit);
+            step(kLoadStepSplit);
         }
         const bool skip = skipFirst && lineNumber == 0;
         ++lineNumber;
@@ -152,7 +145,7 @@ void Loader::readArmorials(const Records& r) {
         db_->armorialRows.push_back(std::move(row));
         db_->armorials.push_back(a);
     }
-    step(kStepArmorials);
+    step(kLoadStepArmorials);
     std::sort(db_->references.begin(), db_->references.end());
 }
 
@@ -162,7 +155,7 @@ void Loader::readCountWords(const Records& r) {
             db_->countWords.push_back(std::move(*c));
         }
     }
-    step(kStepIndexes);
+    step(kLoadStepIndexes);
 }
 
 void Loader::readBlazonTerms(const Records& r) {
@@ -176,7 +169,7 @@ void Loader::readBlazonTerms(const Records& r) {
                 terms.push_back(std::move(*t));
             }
         }
-        step(kStepTables);
+        step(kLoadStepTables);
     };
     const auto dictionary = [&](const std::vector<std::string>& records,
                                 std::unordered_map<std::string, TermCode>& terms) {
@@ -185,7 +178,7 @@ void Loader::readBlazonTerms(const Records& r) {
                 terms.emplace(t->text, MakeTermCode(t->code));
             }
         }
-        step(kStepTables);
+        step(kLoadStepTables);
     };
     counted(r["RH"], db_->singleTerms, db_->singleTermByCode);
     counted(r["PX"], db_->expressions, db_->expressionByCode);
@@ -194,7 +187,7 @@ void Loader::readBlazonTerms(const Records& r) {
     for (size_t k = 0; k < pa.size() && k < db_->expressions.size(); ++k) {
         db_->expressions[k].postings = pa[k];
     }
-    step(kStepTables);
+    step(kLoadStepTables);
     dictionary(r["PM"], db_->firstLevelTerms);
     for (const auto& payload : r["LS"]) {
         if (auto t = ParseCodedText(payload)) {
@@ -203,7 +196,7 @@ void Loader::readBlazonTerms(const Records& r) {
             db_->blazonWords.codes.push_back(std::move(t->code));
         }
     }
-    step(kStepTables);
+    step(kLoadStepTables);
 }
 
 void Loader::readPlaces(const Records& r) {
@@ -236,7 +229,7 @@ void Loader::readClasses(const Records& r) {
         }
         db_->classes.push_back(ParseWordClass(payload, ++number));
     }
-    step(kStepIndexes);
+    step(kLoadStepIndexes);
 }
 
 void Loader::readCountedWords(const std::vector<std::string>& records, WordList& list) {
@@ -275,7 +268,7 @@ void Loader::buildTinctures() {
 
 void Loader::readFamilies() {
     db_->places = StringColumn::FromText(fetchFile("SQR110"));
-    step(kStepTables);
+    step(kLoadStepTables);
     {
         const std::string postings = fetchFile("SQR105");
         size_t k = 0;
@@ -286,7 +279,7 @@ void Loader::readFamilies() {
             ++k;
         });
     }
-    step(kStepTables);
+    step(kLoadStepTables);
     {
         const std::string families = fetchFile("SQR102");
         ForEachLine(families, [&](std::string_view line) {
@@ -294,24 +287,24 @@ void Loader::readFamilies() {
             db_->familyVolume.push_back(line.size() >= 3 ? line[2] : '0');
         });
     }
-    step(kStepTables);
+    step(kLoadStepTables);
     db_->names = StringColumn::FromText(fetchFile("nSQR103"));
-    step(kStepTables);
+    step(kLoadStepTables);
     db_->blazonTexts.reset(fetch_, db_->abbreviations);
     if (const std::string part1 = fetchFile(TextPartFileName(1)); !part1.empty()) {
         db_->blazonTexts.storePart(1, part1);
     }
-    step(kStepTables);
+    step(kLoadStepTables);
     db_->codedBlazons = StringColumn::FromText(fetchFile("SQR106"));
-    step(kStepTables);
+    step(kLoadStepTables);
     buildTinctures();
     db_->codedCrests = StringColumn::FromText(fetchFile("SQR108"));
-    step(kStepTables);
+    step(kLoadStepTables);
     db_->codedSupporters = StringColumn::FromText(fetchFile("SQR109"));
-    step(kStepTables);
+    step(kLoadStepTables);
     for (const char* unused : {"SQR117", "SQR118", "SQR119"}) {
         fetchFile(unused);
-        step(kStepTables);
+        step(kLoadStepTables);
     }
 }
 
@@ -365,40 +358,16 @@ std::unique_ptr<ArmorialDb> Loader::run() {
     readPostings(second["SA"], db_->supporterPostings, 2);
     readFamilies();
     // The family lists fill their first pages from the loaded tables on demand.
-    step(kStepLists);
-    step(kStepLists);
+    step(kLoadStepLists);
+    step(kLoadStepLists);
     readWordFiles();
     for (int i = 0; i < 7; ++i) {
-        step(kStepTables);
+        step(kLoadStepTables);
     }
     return std::move(db_);
 }
 
 } // namespace
-
-std::string LoadStepText(int entry) {
-    const char* text = "";
-    switch (entry) {
-    case kStepSplit:
-        text = "Découpage de la base";
-        break;
-    case kStepArmorials:
-        text = "Traitement des armoriaux";
-        break;
-    case kStepIndexes:
-        text = "Validation des index";
-        break;
-    case kStepTables:
-        text = "Chargement des tables";
-        break;
-    case kStepLists:
-        text = "Création des listes";
-        break;
-    default:
-        break;
-    }
-    return common::Utf8ToCp1252(text).value_or(std::string()) + " ... ";
-}
 
 std::unique_ptr<ArmorialDb> LoadArmorialDb(const FetchFile& fetch, const LoadProgress& progress) {
     return Loader(fetch, progress).run();

@@ -10,12 +10,18 @@
 
 namespace search {
 
-// Called at every step of the loading window with the language entry of its
-// message (251, 257, 258, 259 or 260).
-using LoadProgress = std::function<void(int entry)>;
+// Language entries of the loading window's messages; the window shows the
+// entry's text followed by " ... ".
+enum LoadStepEntry {
+    kLoadStepSplit = 251,
+    kLoadStepArmorials = 257,
+    kLoadStepIndexes = 258,
+    kLoadStepTables = 259,
+    kLoadStepLists = 260,
+};
 
-// The French message of a loading step ("Découpage de la base" …), Windows-1252.
-std::string LoadStepText(int entry);
+// Called at every step of the loading window with the entry of its message.
+using LoadProgress = std::function<void(int entry)>;
 
 // Fetches every database file and fills the tables. A file that cannot be
 // fetched leaves its tables empty; malformed lines are skipped.

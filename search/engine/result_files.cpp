@@ -98,9 +98,13 @@ std::optional<std::filesystem::path> WriteResultFile(const std::filesystem::path
     return path;
 }
 
-std::string ResultFileCreatedMessage(const std::filesystem::path& path) {
-    return common::Utf8ToCp1252("Création du fichier " + path.string() + " effectuée.")
-        .value_or("Création du fichier effectuée.");
+SearchMessage ResultFileCreatedMessage(const std::filesystem::path& path) {
+    constexpr int kEntryFileCreated = 244;
+    constexpr int kEntryCompleted = 245;
+    const std::string name = path.string();
+    return SearchMessage{{MessagePart{kEntryFileCreated, {}},
+                          MessagePart{MessagePart::kValuePart, common::Utf8ToCp1252(name).value_or(name)},
+                          MessagePart{kEntryCompleted, {}}}};
 }
 
 std::vector<std::string> ListResultFiles(const std::filesystem::path& folder) {

@@ -4,6 +4,7 @@
 
 #include "search/db/armorial_db.h"
 #include "search/engine/family_sets.h"
+#include "search/query/search_message.h"
 
 #include <filesystem>
 #include <optional>
@@ -41,8 +42,8 @@ std::optional<std::filesystem::path>
 WriteResultFile(const std::filesystem::path& folder, const std::string& summary, const ArmorialDb& db,
                 const FamilySet& results, const ResultFileOptions& options, std::string* error = nullptr);
 
-// "Création du fichier " + path + " effectuée." (entries 244, 245).
-std::string ResultFileCreatedMessage(const std::filesystem::path& path);
+// Entry 244, the path (Windows-1252), entry 245.
+SearchMessage ResultFileCreatedMessage(const std::filesystem::path& path);
 
 // The ".txt" files of the folder, sorted, as the file system spells them (UTF-8).
 std::vector<std::string> ListResultFiles(const std::filesystem::path& folder);

@@ -358,4 +358,32 @@ AssistantOutcome ValidateAndSearch(const ArmorialDb& db, SearchCriteria& criteri
     return out;
 }
 
+std::vector<SearchMessage> AssistantMessages(const AssistantOutcome& outcome) {
+    std::vector<SearchMessage> messages;
+    if (outcome.placesWarning) {
+        messages.push_back(EntryMessage(kMessageNoPlace));
+    }
+    if (outcome.refusedAlone) {
+        messages.push_back(EntryMessage(kMessagePlacesArmorials));
+        return messages;
+    }
+    if (outcome.nothingTicked) {
+        return messages;
+    }
+    if (outcome.search.status == SearchOutcome::Status::Refused) {
+        messages.push_back(EntryMessage(kMessageSameWord));
+        return messages;
+    }
+    if (outcome.search.results.empty()) {
+        if (outcome.search.countBeforeCheck > 0) {
+            messages.push_back(UnregisteredFamiliesMessage(outcome.search.countBeforeCheck));
+        }
+        messages.push_back(EntryMessage(kMessageNoResult));
+    }
+    if (outcome.search.overflow) {
+        messages.push_back(WildcardOverflowMessage());
+    }
+    return messages;
+}
+
 } // namespace search

@@ -4,6 +4,7 @@
 
 #include "search/engine/family_sets.h"
 #include "search/query/criteria.h"
+#include "search/query/search_message.h"
 
 #include <functional>
 #include <string>
@@ -41,5 +42,10 @@ struct AssistantOutcome {
 };
 AssistantOutcome ValidateAndSearch(const ArmorialDb& db, SearchCriteria& criteria,
                                    const SearchProgress& progress = {});
+
+// The messages the outcome shows, in order: the entry 138 warning, the refusal
+// (166 or 144), then for an empty result the count of families in no armorial
+// of the table (when there were some) and entry 142, and the wildcard overflow.
+std::vector<SearchMessage> AssistantMessages(const AssistantOutcome& outcome);
 
 } // namespace search

@@ -14,32 +14,6 @@ std::string cp(const char* utf8) {
 
 } // namespace
 
-std::string FrenchMessage(int entry) {
-    switch (entry) {
-    case kMessageNoPlace:
-        return cp("Aucun pays ni région n'étant coché, tous les pays sont sélectionnés.");
-    case kMessageNoResult:
-        return cp("Aucun blason n'a été trouvé.");
-    case kMessageSameWord:
-        return cp("Un même mot a été tapé dans les deux zones. Corrigez et relancez la recherche.");
-    case kMessageNoArmorial:
-        return cp("Aucun armorial n'étant coché, tous les armoriaux sont sélectionnés.");
-    case kMessagePlacesArmorials:
-        return cp("Il est impossible d'utiliser les critères \"PAYS\" et \"ARMORIAUX\" seuls.");
-    default:
-        return {};
-    }
-}
-
-std::string WildcardOverflowMessage() {
-    return cp("L'utilisation des caractères génériques : * et ?\n\ra généré trop de critères.\n\r\n\r"
-              "Seules les 1000 premiers ont été pris en compte.");
-}
-
-std::string UnregisteredFamiliesMessage(std::size_t count) {
-    return std::to_string(count) + cp(" famille(s) trouvée(s) non enregistrée(s) dans ce CD");
-}
-
 std::vector<std::string> ActiveCodes(const CountryRegionGrid& grid, const ArmorialDb& db) {
     std::vector<std::string> codes;
     for (size_t c = 0; c < grid.size() && c < db.countries.size(); ++c) {

@@ -3,6 +3,7 @@
 // before a search and the summary text.
 
 #include "search/query/criteria.h"
+#include "search/query/search_message.h"
 
 #include <string>
 #include <vector>
@@ -12,17 +13,11 @@ namespace search {
 // Language entries of the messages the assistant and the search show.
 enum MessageEntry {
     kMessageNoPlace = 138,         // no country or region ticked
-    kMessageNoResult = 142,        // "Aucun blason n'a été trouvé."
+    kMessageNoResult = 142,        // no family found
     kMessageSameWord = 144,        // a word both wanted and excluded
     kMessageNoArmorial = 145,      // no armorial ticked in a list's panel
     kMessagePlacesArmorials = 166, // places or armorials without a word criterion
 };
-// The French text of an entry, Windows-1252.
-std::string FrenchMessage(int entry);
-// The wildcard overflow message, and the text after the count of families
-// found in no armorial of the table.
-std::string WildcardOverflowMessage();
-std::string UnregisteredFamiliesMessage(std::size_t count);
 
 // The sorted codes of the ticked regions, and of every country whose cells
 // are all ticked (a country without regions always counts).

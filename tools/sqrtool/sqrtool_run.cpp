@@ -1,10 +1,10 @@
 #include "tools/sqrtool/sqrtool_run.h"
 
 #include "common/cp1252.h"
+#include "common/lang/lang_resources.h"
 #include "common/net/server_settings.h"
 #include "search/db/armorial_db_loader.h"
 #include "search/engine/search.h"
-#include "search/query/validation.h"
 #include "tools/sqrtool/sqrtool_options.h"
 
 #include <iostream>
@@ -103,33 +103,24 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         return 2;
     }
     const search::AssistantOutcome outcome = search::ValidateAndSearch(*db, *criteria);
-    if (outcome.placesWarning) {
-        err << u8(search::FrenchMessage(search::kMessageNoPlace)) << '\n';
-    }
-    if (outcome.refusedAlone) {
-        err << u8(search::FrenchMessage(search::kMessagePlacesArmorials)) << '\n';
-        return 2;
-    }
-    if (outcome.search.status == search::SearchOutcome::Status::Refused) {
-        err << u8(search::FrenchMessage(search::kMessageSameWord)) << '\n';
-        return 2;
-    }
-    const auto& results = outcome.search.results;
-    out << results.size() << '\n';
-    for (const auto f : results) {
-        out << f << '\t' << u8(std::string(db->names[f])) << '\n';
-    }
-    if (results.empty()) {
-        if (outcome.search.countBeforeCheck > 0) {
-            err << u8(search::UnregisteredFamiliesMessage(outcome.search.countBeforeCheck)) << '\n';
+    const std::vector<search::SearchMessage> messages = search::AssistantMessages(outcome);
+    const bool refused =
+        outcome.refusedAlone || outcome.search.status == search::SearchOutcome::Status::Refused;
+    if (!refused) {
+        const auto& results = outcome.search.results;
+        out << results.size() << '\n';
+        for (const auto f : results) {
+            out << f << '\t' << u8(std::string(db->names[f])) << '\n';
         }
-        err << u8(search::FrenchMessage(search::kMessageNoResult)) << '\n';
     }
-    if (outcome.search.overflow) {
-        std::string message = u8(search::WildcardOverflowMessage());
-        std::erase(message, '\r');
-        err << message << '\n';
+    const common::LangStrings french =
+        common::LangBuildWhole(common::LoadLangTable(common::LangTableId::Search), 0);
+    for (const search::SearchMessage& message : messages) {
+        std::string text = u8(search::MessageText(message, french));
+        std::erase(text, '\r');
+        err << text << '\n';
     }
+    return refused ? 2 : 0;
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -145,10 +146,13 @@ TEST(BlazonTexts, PartsOfTenThousandFamilies) {
 
 TEST(Loader, MissingFilesGiveEmptyTablesAndProgressReachesThirty) {
     int steps = 0;
+    const std::set<int> stepEntries = {search::kLoadStepSplit, search::kLoadStepArmorials,
+                                       search::kLoadStepIndexes, search::kLoadStepTables,
+                                       search::kLoadStepLists};
     const auto db = search::LoadArmorialDb([](const std::string&) { return std::nullopt; },
                                            [&](int entry) {
                                                ++steps;
-                                               EXPECT_FALSE(search::LoadStepText(entry).empty());
+                                               EXPECT_TRUE(stepEntries.count(entry)) << entry;
                                            });
     EXPECT_EQ(db->familyCount(), 0u);
     EXPECT_TRUE(db->armorials.empty());

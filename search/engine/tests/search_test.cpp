@@ -1,6 +1,8 @@
 // The search over the fixture database: a table of criteria and the
 // families each must find.
 
+#include "common/lang/lang_resources.h"
+#include "search/engine/result_files.h"
 #include "search/engine/search.h"
 #include "search/query/validation.h"
 #include "search/query/word_parsers.h"
@@ -22,6 +24,17 @@ std::vector<std::string> names(const search::FamilySet& families) {
         out.push_back(sqrfixture::u8(std::string(FixtureDb().names[f])));
     }
     return out;
+}
+
+// The messages of an outcome in French, as the tool and the window show them.
+std::vector<std::string> frenchMessages(const search::AssistantOutcome& outcome) {
+    static const common::LangStrings french =
+        common::LangBuildWhole(common::LoadLangTable(common::LangTableId::Search), 0);
+    std::vector<std::string> texts;
+    for (const auto& message : search::AssistantMessages(outcome)) {
+        texts.push_back(sqrfixture::u8(search::MessageText(message, french)));
+    }
+    return texts;
 }
 
 int placeIndex(const std::vector<search::Place>& places, const std::string& code) {
@@ -244,8 +257,11 @@ TEST(Search, WordBothWantedAndExcludedIsRefused) {
     c.blazonText = "lion";
     c.excludedWordsOn = true;
     c.excludedWordsText = "lions";
-    EXPECT_EQ(search::ValidateAndSearch(FixtureDb(), c).search.status,
-              search::SearchOutcome::Status::Refused);
+    const auto outcome = search::ValidateAndSearch(FixtureDb(), c);
+    EXPECT_EQ(outcome.search.status, search::SearchOutcome::Status::Refused);
+    EXPECT_EQ(frenchMessages(outcome),
+              (std::vector<std::string>{"Un même mot a été tapé dans les deux zones. Corrigez et relancez "
+                                        "la recherche."}));
 }
 
 TEST(Search, PlacesOrArmorialsAloneAreRefused) {
@@ -256,6 +272,9 @@ TEST(Search, PlacesOrArmorialsAloneAreRefused) {
     const auto outcome = search::ValidateAndSearch(FixtureDb(), c);
     EXPECT_TRUE(outcome.refusedAlone);
     EXPECT_TRUE(outcome.search.results.empty());
+    EXPECT_EQ(frenchMessages(outcome),
+              (std::vector<std::string>{
+                  "Il est impossible d'utiliser les critères \"PAYS\" et \"ARMORIAUX\" seuls."}));
 }
 
 TEST(Search, NoPlaceTickedWarnsAndSelectsEveryRegion) {
@@ -265,6 +284,9 @@ TEST(Search, NoPlaceTickedWarnsAndSelectsEveryRegion) {
     search::SetAllPlaces(c.grid, false);
     const auto outcome = search::ValidateAndSearch(FixtureDb(), c);
     EXPECT_TRUE(outcome.placesWarning);
+    EXPECT_EQ(
+        frenchMessages(outcome),
+        (std::vector<std::string>{"Aucun pays ni région n'étant coché, tous les pays sont sélectionnés."}));
     // Garnier's Spain has no region and so always counts as selected.
     EXPECT_EQ(names(outcome.search.results),
               (std::vector<std::string>{"Aubert", "Fabre", "Garnier", "Hamon"}));
@@ -280,11 +302,26 @@ TEST(Search, FamiliesOfAnArmorialMissingFromTheTableAreReported) {
     const auto db = search::LoadArmorialDb(sqrfixture::MemoryFetch(files));
     SearchCriteria c = SearchCriteria::Initial(*db);
     c.blazonText = "lion";
-    const auto outcome = search::RunSearch(*db, c, {});
-    EXPECT_EQ(outcome.status, search::SearchOutcome::Status::NothingFound);
-    EXPECT_EQ(outcome.countBeforeCheck, 4u);
-    EXPECT_EQ(search::UnregisteredFamiliesMessage(outcome.countBeforeCheck),
-              cp("4 famille(s) trouvée(s) non enregistrée(s) dans ce CD"));
+    const auto outcome = search::ValidateAndSearch(*db, c);
+    EXPECT_EQ(outcome.search.status, search::SearchOutcome::Status::NothingFound);
+    EXPECT_EQ(outcome.search.countBeforeCheck, 4u);
+    EXPECT_EQ(frenchMessages(outcome),
+              (std::vector<std::string>{"4 famille(s) trouvée(s) non enregistrée(s) dans ce CD",
+                                        "Aucun blason n'a été trouvé."}));
+}
+
+TEST(Search, FoundFamiliesShowNoMessage) {
+    SearchCriteria c = SearchCriteria::Initial(FixtureDb());
+    c.blazonText = "lion";
+    EXPECT_TRUE(frenchMessages(search::ValidateAndSearch(FixtureDb(), c)).empty());
+}
+
+TEST(Search, ResultFileMessageHoldsThePath) {
+    const auto message = search::ResultFileCreatedMessage("/tmp/Recherches/lion été.txt");
+    const common::LangStrings french =
+        common::LangBuildWhole(common::LoadLangTable(common::LangTableId::Search), 0);
+    EXPECT_EQ(sqrfixture::u8(search::MessageText(message, french)),
+              "Création du fichier /tmp/Recherches/lion été.txt effectuée.");
 }
 
 TEST(Search, WildcardOverflowStopsAtOneThousandAlternatives) {
