@@ -1,0 +1,69 @@
+#include "viewer/core/viewer_session.h"
+
+#include "common/system/memory_figures.h"
+#include "render/viewer_render.h"
+
+#include <algorithm>
+
+namespace viewer {
+
+QString MemoryLabel(unsigned loadPercent) {
+    return QStringLiteral("Us.Mem.: %1 %").arg(loadPercent);
+}
+
+QString CurrentMemoryLabel() {
+    const auto status = common::ReadMemoryStatus();
+    return status ? MemoryLabel(status->loadPercent) : QStringLiteral("Us.Mem.: ? %");
+}
+
+QString TitleWithMemory(const QString& memoryLabel) {
+    return kProgramCaption + QStringLiteral(" - ") + memoryLabel;
+}
+
+QString TitleWithPath(const QString& memoryLabel, const QString& path) {
+    return TitleWithMemory(memoryLabel) + QStringLiteral(" - ") + path;
+}
+
+QString TitleWithCommand(const QString& commandCaption) {
+    return kProgramCaption + QStringLiteral(" - ") + commandCaption;
+}
+
+void ViewerSession::readFolder(const std::filesystem::path& folder) {
+    drawings_ = ReadOpenFolder(folder);
+}
+
+bool ViewerSession::open(int index, int blur) {
+    final_ = QImage();
+    available_ = false;
+    if (index < 0 || index >= drawingCount()) {
+        return false;
+    }
+    const FolderDrawing& d = drawings_[index];
+    currentPath_ = d.path;
+    if (!d.readable) {
+        return false;
+    }
+    try {
+        const auto read = render::ReadViewerDrawing(d.firstLine);
+        if (!read) {
+            return false;
+        }
+        auto rendered = render::ViewerRender(*read, std::clamp(blur, 1, kMaxBlur));
+        if (!rendered || rendered->image.isNull()) {
+            return false;
+        }
+        final_ = std::move(rendered->image);
+        available_ = true;
+    } catch (const std::exception&) {
+        // A drawing that cannot be rendered is simply not available.
+        final_ = QImage();
+    }
+    return available_;
+}
+
+void ViewerSession::close() {
+    final_ = QImage();
+    available_ = false;
+}
+
+} // namespace viewer
