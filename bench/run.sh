@@ -10,3 +10,4 @@ file=$(mktemp --suffix=.vtg)
 trap 'rm -f "$file"' EXIT
 "$build/bench/vtg_peak_memory" generate "$file"
 "$build/bench/vtg_peak_memory" read "$file"
+"$build/bench/viewer_bench"

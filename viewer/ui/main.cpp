@@ -1,5 +1,6 @@
-// tramel-visuel [FOLDER]: the drawing viewer. The open and save folders start
-// at FOLDER, or at the current folder.
+// tramel-visuel [FOLDER | DRAWING]: the drawing viewer. The open and save
+// folders start at FOLDER (its drawings listed at once), at the folder of
+// DRAWING (which is opened), or at the current folder.
 #include "viewer/ui/viewer_window.h"
 
 #include <QApplication>
@@ -10,15 +11,19 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tramel-visuel"));
     const QStringList args = QApplication::arguments();
+    const QFileInfo given(args.size() > 1 ? args.at(1) : QString());
     QString folder = QDir::currentPath();
-    if (args.size() > 1 && QFileInfo(args.at(1)).isDir()) {
-        folder = QDir(args.at(1)).absolutePath();
+    if (given.isDir()) {
+        folder = given.absoluteFilePath();
+    } else if (given.isFile()) {
+        folder = given.absolutePath();
     }
     viewer::ViewerWindow window(folder);
     window.show();
-    if (args.size() > 1 && QFileInfo(args.at(1)).isDir()) {
-        // Started on a folder: its drawings are listed at once.
+    if (given.isDir()) {
         window.FICH_OuvrirTrace(true);
+    } else if (given.isFile()) {
+        window.openFromFolder(given.fileName());
     }
     return app.exec();
 }

@@ -320,6 +320,18 @@ void ViewerWindow::chooseFolder(const QString& folder) {
     }
 }
 
+void ViewerWindow::openFromFolder(const QString& fileName) {
+    FICH_OuvrirTrace(true);
+    const auto& drawings = session_.drawings();
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        if (FileNameText(drawings[i].path) == fileName) {
+            filePanel_->files->setCurrentRow(static_cast<int>(i));
+            FICH_Ouvrir();
+            return;
+        }
+    }
+}
+
 void ViewerWindow::FICH_Ouvrir() {
     const int index = openSelection_.selected;
     if (index < 0 || index >= session_.drawingCount()) {

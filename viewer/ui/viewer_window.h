@@ -45,6 +45,9 @@ public:
 
     // Shows `folder` in the file panel (open mode: reads its drawings).
     void chooseFolder(const QString& folder);
+    // Lists the open folder and opens its drawing `fileName`, as a double
+    // click on it does (a program started on a drawing file).
+    void openFromFolder(const QString& fileName);
 
 public slots:
     void FICH_OuvrirTrace(bool checked);
