@@ -38,7 +38,7 @@ OptionsBar::OptionsBar(QWidget* parent) : QStackedWidget(parent) {
     pages_[OptionsPage::EraserWidth] = widthPage("on_OepaG", "épaisseur de la gomme :", penG_, "penG");
     {
         QWidget* p = page("on_OselD");
-        auto* numbers = new QComboBox(p);
+        auto* numbers = cbNPix_ = new QComboBox(p);
         numbers->setObjectName("cbNPix");
         numbers->setToolTip("Maximum de 50");
         for (int i = 1; i <= 20; ++i) {
@@ -50,8 +50,8 @@ OptionsBar::OptionsBar(QWidget* parent) : QStackedWidget(parent) {
         static_cast<QHBoxLayout*>(p->layout())->addStretch();
         pages_[OptionsPage::SelectionPixels] = p;
     }
-    pages_[OptionsPage::Brightness] = sliderPage("on_OLumi", "tckLumi", "Luminosité");
-    pages_[OptionsPage::Contrast] = sliderPage("on_OCont", "tckCont", "Contraste");
+    pages_[OptionsPage::Brightness] = sliderPage("on_OLumi", "tckLumi", "Luminosité", tckLumi_, labLumi_);
+    pages_[OptionsPage::Contrast] = sliderPage("on_OCont", "tckCont", "Contraste", tckCont_, labCont_);
     pages_[OptionsPage::WandTolerance] =
         tolerancePage("on_OselB", "Tolérance sélection :", wand_, "tkTolSel", "edTolSel", "ckBaguetteTIM");
     pages_[OptionsPage::PotTolerance] = tolerancePage("on_Opotp", "Tolérance pot de peinture :", pot_,
@@ -159,19 +159,20 @@ QWidget* OptionsBar::tolerancePage(const char* name, const char* text, Tolerance
     return p;
 }
 
-QWidget* OptionsBar::sliderPage(const char* name, const char* sliderName, const char* text) {
+QWidget* OptionsBar::sliderPage(const char* name, const char* sliderName, const char* text, QSlider*& slider,
+                                QLabel*& value) {
     QWidget* p = page(name);
     auto* layout = static_cast<QHBoxLayout*>(p->layout());
     layout->addWidget(label(text, p));
-    auto* slider = new QSlider(Qt::Horizontal, p);
+    slider = new QSlider(Qt::Horizontal, p);
     slider->setObjectName(sliderName);
     slider->setRange(-200, 200);
     slider->setTickInterval(20);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setFixedWidth(300);
-    slider->setEnabled(false);
     layout->addWidget(slider);
-    layout->addWidget(label("0", p));
+    value = label("0", p);
+    layout->addWidget(value);
     layout->addStretch();
     return p;
 }

@@ -48,6 +48,14 @@ public:
     const ToleranceControls& potTolerance() const { return pot_; }
     const ToleranceControls& wandTolerance() const { return wand_; }
 
+    // "Nombre de pixels :" (cbNPix).
+    QComboBox* selectionPixels() const { return cbNPix_; }
+    // The brightness and contrast sliders (tckLumi, tckCont) and their value labels.
+    QSlider* brightnessSlider() const { return tckLumi_; }
+    QSlider* contrastSlider() const { return tckCont_; }
+    QLabel* brightnessLabel() const { return labLumi_; }
+    QLabel* contrastLabel() const { return labCont_; }
+
 signals:
     // Create pressed, or Enter in a size field.
     void createRequested();
@@ -58,7 +66,8 @@ private:
     QWidget* widthPage(const char* name, const char* label, QLineEdit*& field, const char* fieldName);
     QWidget* tolerancePage(const char* name, const char* label, ToleranceControls& controls,
                            const char* sliderName, const char* fieldName, const char* boxName);
-    QWidget* sliderPage(const char* name, const char* sliderName, const char* label);
+    QWidget* sliderPage(const char* name, const char* sliderName, const char* label, QSlider*& slider,
+                        QLabel*& value);
 
     QLineEdit* edL_ = nullptr;
     QLineEdit* edH_ = nullptr;
@@ -70,6 +79,11 @@ private:
     QLineEdit* penG_ = nullptr;
     ToleranceControls pot_;
     ToleranceControls wand_;
+    QComboBox* cbNPix_ = nullptr;
+    QSlider* tckLumi_ = nullptr;
+    QSlider* tckCont_ = nullptr;
+    QLabel* labLumi_ = nullptr;
+    QLabel* labCont_ = nullptr;
     std::map<OptionsPage, QWidget*> pages_;
 };
 

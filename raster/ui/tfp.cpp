@@ -64,6 +64,7 @@ TFP::TFP(StartOptions options, QWidget* parent)
     setMinimumSize(1170, 730);
     buildActions();
     buildPanels();
+    buildSelectionCommands();
     buildMenus();
     buildToolbar();
     buildStatusBar();
@@ -113,13 +114,6 @@ void TFP::buildActions() {
     // Commands of the selection, capture, cutting and cropping modes: in the
     // menus, disabled until those modes are built.
     const std::pair<const char*, const char*> pending[] = {
-        {"actED01", "Effacer"},
-        {"actSE01", "Désélectionner"},
-        {"actSE02", "Inverser la sélection"},
-        {"actSE03", "Tout sélectionner"},
-        {"actSE195", "Dilater"},
-        {"actSE196", "Contracter"},
-        {"actSE197", "Frange"},
         {"actCA01", "Préparation enregistrement"},
         {"actCA02", "Capture d'écran"},
         {"actCA03", "Interrompre la capture"},
@@ -130,9 +124,6 @@ void TFP::buildActions() {
         pendingCommands_.insert(name);
     }
     actions_["actCA02"]->setShortcut(Qt::Key_F2);
-    actions_["actSE195"]->setProperty("tag", 195);
-    actions_["actSE196"]->setProperty("tag", 196);
-    actions_["actSE197"]->setProperty("tag", 197);
 
     // The tool commands: one group, one button down at a time, one handler.
     toolGroup_ = new QActionGroup(this);
@@ -148,13 +139,13 @@ void TFP::buildActions() {
         }
     };
     for (const ToolCommand& t : kSelectionTools) {
-        tool(t, false);
+        tool(t, true);
     }
     for (const ToolCommand& t : kDrawingTools) {
         tool(t, true);
     }
     for (const ToolCommand& t : kFilterTools) {
-        tool(t, false);
+        tool(t, true);
     }
     tool({"actSE350", "Détourage", kToolCrop}, false);
 }
@@ -245,7 +236,7 @@ void TFP::buildToolbar() {
     auto* cbSel = new QComboBox(bar);
     cbSel->setObjectName("cbSel");
     cbSel->addItems({"Dilater", "Contracter", "Frange"});
-    cbSel->setEnabled(false); // the selection commands come with their mode
+    connect(cbSel, &QComboBox::activated, this, [this](int index) { actSEmodifier(195 + index); });
     bar->addWidget(cbSel);
     add({"actSE150", "actSE151", "actSE152", "actSE153", "actSE155"});
     add({"actDE700", "actDE701", "actDE702", "actDE600", "actDE500"});

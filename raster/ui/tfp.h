@@ -7,6 +7,8 @@
 
 #include "raster/core/colour_panel_model.h"
 #include "raster/core/raster_folders.h"
+#include "raster/core/selection_commands.h"
+#include "raster/core/selection_tool.h"
 #include "raster/core/tool_controller.h"
 #include "raster/ui/interaction.h"
 
@@ -23,6 +25,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QStackedWidget;
+class QTimer;
 
 namespace raster {
 
@@ -92,6 +95,14 @@ public:
     void actAD01aide();
     void actAD02apropos();
     void actSEensemble(int tag);
+    // Selections and filters (tfp_selection.cpp).
+    void actSE01deselect();
+    void actSE02inversion();
+    void actSE03tout();
+    void actSEmodifier(int tag);
+    void actED01couper();
+    void adjustmentMoved(int value);
+    void adjustmentLeft();
     // Every "Annuler" of a panel: first page, centre panels hidden, commands enabled.
     void closePanels();
 
@@ -119,6 +130,18 @@ private:
     ToolSettings toolSettings() const;
     void applyCursor(TFD* window);
     void showDocumentStep(TFD* window);
+    void documentDoubleClicked(TFD* window, QPoint position);
+
+    // Selections (tfp_selection.cpp).
+    void buildSelectionCommands();
+    void enterSelectionTool(TFD* window, int tag);
+    bool selectionPress(TFD* window, QPoint pixel, Modifiers modifiers);
+    void selectionMove(TFD* window, QPoint pixel, Modifiers modifiers);
+    void selectionRelease(TFD* window, QPoint pixel, Modifiers modifiers);
+    // Rebuilds the outline of the document's selection (hidden when none is shown).
+    void showOutline(TFD* window);
+    void hideOutline();
+    void outlineStep();
 
     // Panels and command states.
     void showRightPage(RightPage page);
@@ -139,6 +162,10 @@ private:
     RasterFolders folders_;
     ColourPanelModel colours_;
     ToolController tools_{colours_};
+    SelectionTool selectionTool_;
+    AdjustmentSession adjustment_;
+    QTimer* outlineTimer_ = nullptr;
+    TFD* outlined_ = nullptr; // the window whose outline is animated
     int activeTool_ = 0;
     int cascadeIndex_ = 0;
     int documentSerial_ = 0;

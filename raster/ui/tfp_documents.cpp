@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSlider>
 
 namespace raster {
 namespace {
@@ -89,6 +90,8 @@ TFD* TFP::createDocument(const std::filesystem::path& path, const QImage& image)
     connect(
         control, &ImageControl::released, this,
         [this, tfd](QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m) { mouseReleased(tfd, p, b, m); });
+    connect(control, &ImageControl::doubleClicked, this,
+            [this, tfd](QPoint p) { documentDoubleClicked(tfd, p); });
 
     QMdiSubWindow* window = mdi_->addSubWindow(tfd);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -214,6 +217,11 @@ bool TFP::closeGuard(TFD& window) {
 
 void TFP::documentClosed(TFD* closing) {
     tools_.cancel();
+    selectionTool_.reset();
+    adjustment_.forget(closing->document());
+    if (closing == outlined_) {
+        hideOutline();
+    }
     int remaining = 0;
     for (TFD* tfd : documents()) {
         remaining += tfd != closing;
@@ -240,6 +248,10 @@ void TFP::documentActivated(QMdiSubWindow* window) {
         return;
     }
     tools_.cancel();
+    if (tfd != outlined_) {
+        selectionTool_.reset();
+        showOutline(tfd);
+    }
     setWindowTitle("PINCELLO - " + QString::fromStdString(tfd->document().fileName()));
     status_[5]->setText("L: " + QString::number(tfd->document().width()));
     status_[6]->setText("H: " + QString::number(tfd->document().height()));
@@ -291,8 +303,17 @@ void TFP::actSEensemble(int tag) {
     }
     showRightPage(RightPage::Colours);
     colourPanel_->refresh();
+    if (tag == kToolBrightness || tag == kToolContrast) {
+        // Back to 0 without recomputing the picture.
+        const bool brightness = tag == kToolBrightness;
+        QSlider* slider = brightness ? optionsBar_->brightnessSlider() : optionsBar_->contrastSlider();
+        const QSignalBlocker block(slider);
+        slider->setValue(0);
+        (brightness ? optionsBar_->brightnessLabel() : optionsBar_->contrastLabel())->setText("0");
+    }
     optionsBar_->showPage(OptionsPageFor(tag));
     if (TFD* tfd = activeDocument()) {
+        enterSelectionTool(tfd, tag);
         applyCursor(tfd);
     }
 }
@@ -318,6 +339,9 @@ void TFP::mousePressed(TFD* tfd, QPoint position, Qt::MouseButton button, Qt::Ke
     }
     RasterDocument& document = tfd->document();
     const QPoint pixel = ImagePixelAt(position, document.zoomLevel());
+    if (selectionPress(tfd, pixel, modifiersOf(keys))) {
+        return;
+    }
     const bool busy = activeTool_ == kToolPaintPot;
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -338,6 +362,10 @@ void TFP::mouseMoved(TFD* tfd, QPoint position, Qt::MouseButtons, Qt::KeyboardMo
     status_[3]->setText(QString::number(position.x()));
     status_[4]->setText(QString::number(position.y()));
     RasterDocument& document = tfd->document();
+    if (activeTool_ >= kToolRectangle && activeTool_ <= kToolWand) {
+        selectionMove(tfd, ImagePixelAt(position, document.zoomLevel()), modifiersOf(keys));
+        return;
+    }
     if (tools_.move(document, ImagePixelAt(position, document.zoomLevel()), toolSettings(),
                     modifiersOf(keys))) {
         tfd->refresh();
@@ -352,6 +380,10 @@ void TFP::mouseReleased(TFD* tfd, QPoint position, Qt::MouseButton button, Qt::K
         return;
     }
     RasterDocument& document = tfd->document();
+    if (activeTool_ >= kToolRectangle && activeTool_ <= kToolWand) {
+        selectionRelease(tfd, ImagePixelAt(position, document.zoomLevel()), modifiersOf(keys));
+        return;
+    }
     if (tools_.release(document, ImagePixelAt(position, document.zoomLevel()), toolSettings(),
                        modifiersOf(keys))) {
         tfd->refresh();
@@ -369,6 +401,15 @@ bool TFP::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Alt && !key->isAutoRepeat()) {
             colours_.setAltHeld(event->type() == QEvent::KeyPress);
+        }
+        // Delete in a document window erases the selection as "Effacer" does.
+        TFD* tfd = activeDocument();
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Delete && tfd != nullptr &&
+            target != nullptr && tfd->isAncestorOf(target) && tfd->document().selectionShown() &&
+            action("actED01")->isEnabled()) {
+            actED01couper();
+            return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);

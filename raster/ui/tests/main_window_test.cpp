@@ -20,10 +20,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -110,7 +112,9 @@ private slots:
         QCOMPARE(w.rightPage(), TFP::RightPage::Empty);
         QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::Empty);
         QVERIFY(w.action("actFI06")->isEnabled());
-        QVERIFY(!w.action("actSE150")->isEnabled()); // selection tools come with their mode
+        QVERIFY(w.action("actSE150")->isEnabled());
+        QVERIFY(w.action("actED01")->isEnabled());
+        QVERIFY(!w.action("actSE350")->isEnabled()); // cropping comes with its mode
         QCOMPARE(w.action("actFI03")->shortcut(), QKeySequence(Qt::Key_F4));
         QCOMPARE(w.action("actFI05")->shortcut(), QKeySequence(Qt::Key_F3));
         QCOMPARE(w.action("actFI04")->shortcut(), QKeySequence("Ctrl+B"));
@@ -183,6 +187,72 @@ private slots:
         QCOMPARE(w.activeDocument()->document().path().string(), std::string("Sans titre 2"));
     }
 
+    void wandSelectionEraseGrowAndFilters() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {20, 12});
+        TFD* tfd = openThroughPanel(*s, "lion.bmp");
+        QVERIFY(tfd);
+        RasterDocument& doc = tfd->document();
+        ImageControl* control = tfd->imageControl();
+
+        // The wand takes the black square (2..5, 2..5); its outline is animated.
+        w.action("actSE155")->trigger();
+        QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::WandTolerance);
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(doc.selection().count(), 16);
+        QVERIFY(doc.selectionShown());
+        QCOMPARE(control->outline().size(), std::size_t(12));
+        QTRY_VERIFY_WITH_TIMEOUT(control->outlineTick() >= 1, 2000);
+
+        // "Effacer" fills it with the back colour, with a history state first.
+        w.colours().chooseSwatch(EditedColour::Back);
+        w.colours().setChannels(255, 0, 0);
+        w.action("actED01")->trigger();
+        QCOMPARE(doc.image().pixel(3, 3), qRgb(255, 0, 0));
+        QCOMPARE(doc.image().pixel(1, 1), qRgb(255, 255, 255));
+        QVERIFY(doc.modified());
+
+        // Grow by N = 1 from the list: two passes, 8 x 8.
+        w.optionsBar()->selectionPixels()->setCurrentText("1");
+        w.action("actSE195")->trigger();
+        QCOMPARE(doc.selection().count(), 64);
+
+        // Negative on the selection only.
+        w.action("actFL602")->trigger();
+        QCOMPARE(doc.image().pixel(3, 3), qRgb(0, 255, 255));
+        QCOMPARE(doc.image().pixel(1, 1), qRgb(0, 0, 0));
+        QCOMPARE(doc.image().pixel(12, 8), qRgb(255, 255, 255));
+
+        // Brightness from its snapshot on the selection.
+        w.action("actFL604")->trigger();
+        QSlider* slider = w.optionsBar()->brightnessSlider();
+        slider->setValue(-40);
+        slider->setValue(-100);
+        QCOMPARE(doc.image().pixel(1, 1), qRgb(0, 0, 0));
+        QCOMPARE(doc.image().pixel(3, 3), qRgb(0, 155, 155));
+        QCOMPARE(doc.image().pixel(12, 8), qRgb(255, 255, 255));
+        QCOMPARE(w.optionsBar()->brightnessLabel()->text(), QString("-100"));
+        w.action("actFL604")->trigger(); // chosen again: back to 0, picture unchanged
+        QCOMPARE(slider->value(), 0);
+        QCOMPARE(doc.image().pixel(3, 3), qRgb(0, 155, 155));
+
+        // Deselect, select all, invert.
+        w.action("actSE01")->trigger();
+        QVERIFY(!doc.selection().any());
+        QVERIFY(control->outline().empty());
+        w.action("actSE02")->trigger();
+        QVERIFY(!doc.selection().any());
+        w.action("actSE03")->trigger();
+        QCOMPARE(doc.selection().count(), 240);
+
+        // A rectangle dragged with the tool replaces the selection.
+        w.action("actSE150")->trigger();
+        QTest::mousePress(control, Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::mouseMove(control, QPoint(5, 4));
+        QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(5, 4));
+        QCOMPARE(doc.selection().count(), 12);
+    }
     void openPaintUndoAndRedo() {
         auto s = start();
         TFP& w = *s->window;
