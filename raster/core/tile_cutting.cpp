@@ -1,0 +1,178 @@
+#include "raster/core/tile_cutting.h"
+
+#include "common/image/image_save.h"
+#include "common/number_text.h"
+#include "common/rounding.h"
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+
+namespace raster {
+
+PreviewBox FitPreview(QSize picture, QSize panel) {
+    PreviewBox box;
+    if (picture.isEmpty() || panel.isEmpty()) {
+        return box;
+    }
+    const double q = double(picture.height()) / picture.width();
+    const double p = double(panel.height()) / panel.width();
+    if (q > p) {
+        box.height = panel.height();
+        box.width = common::Truncate(box.height / q);
+        box.left = common::Truncate((panel.width() - box.width) / 2.0);
+    } else {
+        box.width = panel.width();
+        box.height = common::Truncate(q * box.width);
+        box.top = common::Truncate((panel.height() - box.height) / 2.0);
+    }
+    box.scale = double(box.height) / picture.height();
+    return box;
+}
+
+std::vector<int> GridLines(int count, int start, int extent) {
+    std::vector<int> lines;
+    if (count <= 1) {
+        return lines;
+    }
+    const int step = extent / count;
+    for (int d = 1; d < count; ++d) {
+        lines.push_back(start + d * step);
+    }
+    return lines;
+}
+
+std::vector<int> CutPositions(const std::vector<int>& lineEdges, int previewStart, int extent) {
+    std::set<int> positions{0};
+    for (int edge : lineEdges) {
+        if (edge > previewStart && edge < previewStart + extent) {
+            positions.insert(edge - previewStart + kGuideThickness / 2);
+        }
+    }
+    return {positions.begin(), positions.end()};
+}
+
+std::vector<QRect> LineModeTiles(const std::vector<int>& verticalLines,
+                                 const std::vector<int>& horizontalLines, const PreviewBox& preview) {
+    std::vector<QRect> tiles;
+    if (preview.scale <= 0) {
+        return tiles;
+    }
+    const double r = preview.scale;
+    const std::vector<int> columns = CutPositions(verticalLines, preview.left, preview.width);
+    const std::vector<int> rows = CutPositions(horizontalLines, preview.top, preview.height);
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        const int nextRow = j + 1 < rows.size() ? rows[j + 1] : preview.height;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const int nextColumn = i + 1 < columns.size() ? columns[i + 1] : preview.width;
+            tiles.emplace_back(common::Truncate(columns[i] / r), common::Truncate(rows[j] / r),
+                               common::Truncate((nextColumn - columns[i]) / r),
+                               common::Truncate((nextRow - rows[j]) / r));
+        }
+    }
+    return tiles;
+}
+
+std::vector<QRect> RectangleModeTiles(const std::vector<QRect>& rectangles, const PreviewBox& preview,
+                                      QSize picture) {
+    std::vector<QRect> tiles;
+    if (preview.scale <= 0) {
+        return tiles;
+    }
+    const double r = preview.scale;
+    const QRect whole(QPoint(0, 0), picture);
+    for (auto it = rectangles.rbegin(); it != rectangles.rend(); ++it) {
+        const QRect drawn = it->normalized();
+        const QRect source(common::Truncate((drawn.x() - preview.left) / r),
+                           common::Truncate((drawn.y() - preview.top) / r),
+                           common::Truncate(drawn.width() / r), common::Truncate(drawn.height() / r));
+        const QRect kept = source.intersected(whole);
+        if (!kept.isEmpty()) {
+            tiles.push_back(kept);
+        }
+    }
+    return tiles;
+}
+
+int TileStartNumber(const std::string& text) {
+    const auto value = common::ParseInt32(text);
+    return value ? *value : 1;
+}
+
+std::string TileNumberText(int number, int width) {
+    const std::string full =
+        std::string(static_cast<std::size_t>(std::max(0, width - 1)), '0') + std::to_string(number);
+    return full.size() > static_cast<std::size_t>(width) ? full.substr(full.size() - width) : full;
+}
+
+int TileNumberWidth(const std::string& entry) {
+    return std::clamp(static_cast<int>(entry.size()), 2, 6);
+}
+
+TilePlan PlanTiles(std::vector<QRect> sources, const std::filesystem::path& folder,
+                   const std::string& sourceName, int start, int width) {
+    TilePlan plan;
+    const std::string stem =
+        sourceName.size() > 4 ? sourceName.substr(0, sourceName.size() - 4) : std::string();
+    int number = start;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        plan.files.push_back(folder / (stem + "_" + TileNumberText(number, width) + ".bmp"));
+        ++number;
+    }
+    plan.sources = std::move(sources);
+    return plan;
+}
+
+bool PlanRepeatsNames(const TilePlan& plan) {
+    std::set<std::filesystem::path> names(plan.files.begin(), plan.files.end());
+    return names.size() != plan.files.size();
+}
+
+std::vector<std::filesystem::path> ExistingTiles(const TilePlan& plan) {
+    std::vector<std::filesystem::path> existing;
+    for (const auto& file : plan.files) {
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec)) {
+            existing.push_back(file);
+        }
+    }
+    return existing;
+}
+
+int WriteTiles(const QImage& picture, const TilePlan& plan, std::string* error) {
+    int written = 0;
+    for (std::size_t i = 0; i < plan.files.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::create_directories(plan.files[i].parent_path(), ec);
+        const QImage tile = picture.copy(plan.sources[i]).convertToFormat(QImage::Format_RGB888);
+        if (tile.isNull() || !common::SaveImage(plan.files[i], tile, common::ImageFormat::Bmp, 100, error)) {
+            return written;
+        }
+        ++written;
+    }
+    return written;
+}
+
+std::filesystem::path TileFolder(const std::filesystem::path& sourceFolder) {
+    return sourceFolder / "decoupe";
+}
+
+int DeleteTilesOf(const std::filesystem::path& folder, const std::string& imageName) {
+    const std::string prefix = std::filesystem::path(imageName).stem().string() + "_";
+    int deleted = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::filesystem::path& path = entry.path();
+        std::string extension = path.extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != ".bmp" || path.filename().string().rfind(prefix, 0) != 0) {
+            continue;
+        }
+        std::error_code removeError;
+        deleted += std::filesystem::remove(path, removeError) ? 1 : 0;
+    }
+    return deleted;
+}
+
+} // namespace raster
