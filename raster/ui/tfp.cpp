@@ -3,6 +3,7 @@
 #include "raster/core/tool_tags.h"
 #include "raster/ui/about_page.h"
 #include "raster/ui/colour_panel.h"
+#include "raster/ui/crop_page.h"
 #include "raster/ui/file_panel.h"
 #include "raster/ui/gallery.h"
 #include "raster/ui/options_bar.h"
@@ -147,7 +148,7 @@ void TFP::buildActions() {
     for (const ToolCommand& t : kFilterTools) {
         tool(t, true);
     }
-    tool({"actSE350", "Détourage", kToolCrop}, false);
+    tool({"actSE350", "Détourage", kToolCrop}, true);
 }
 
 void TFP::buildMenus() {
@@ -274,11 +275,11 @@ void TFP::buildPanels() {
     new QVBoxLayout(helpPage_);
     helpPage_->layout()->setContentsMargins(0, 0, 0, 0);
     pcPANN_->addWidget(helpPage_);
-    for (const char* name : {"tshDECO", "tshFREC"}) {
-        auto* page = new QWidget(pcPANN_);
-        page->setObjectName(name);
-        pcPANN_->addWidget(page);
-    }
+    auto* cutting = new QWidget(pcPANN_);
+    cutting->setObjectName("tshDECO");
+    pcPANN_->addWidget(cutting);
+    cropView_ = new CropPreviewView(pcPANN_);
+    pcPANN_->addWidget(cropView_);
     centre_->addWidget(pcPANN_);
     row->addWidget(centre_, 1);
 
@@ -299,12 +300,13 @@ void TFP::buildPanels() {
     colourPanel_ = new ColourPanel(colours_, pgGESTIONL_);
     aboutPage_ = new AboutPage(pgGESTIONL_);
     printPage_ = new PrintPage(pgGESTIONL_);
+    cropPage_ = new CropPage(cropView_, pgGESTIONL_);
     rightPages_ = {{RightPage::Empty, emptyPage("on_Puni")},
                    {RightPage::Files, filePanel_},
                    {RightPage::Colours, colourPanel_},
                    {RightPage::Capture, emptyPage("on_Pprepa")},
                    {RightPage::About, aboutPage_},
-                   {RightPage::Crop, emptyPage("FREC")},
+                   {RightPage::Crop, cropPage_},
                    {RightPage::Print, printPage_}};
     for (RightPage page : {RightPage::Empty, RightPage::Files, RightPage::Colours, RightPage::Capture,
                            RightPage::About, RightPage::Crop, RightPage::Print}) {
@@ -334,6 +336,8 @@ void TFP::buildPanels() {
             [this] { interaction_.inform(this, "Erreur affichage des image"); });
     connect(printPage_, &PrintPage::printRequested, this, &TFP::FEimprimerPARAM);
     connect(printPage_, &PrintPage::cancelRequested, this, &TFP::closePanels);
+    connect(cropPage_, &CropPage::validateRequested, this, &TFP::FRECvalider);
+    connect(cropPage_, &CropPage::cancelRequested, this, &TFP::closePanels);
     connect(aboutPage_, &AboutPage::closeRequested, this, [this] { showRightPage(RightPage::Empty); });
 }
 
@@ -397,6 +401,7 @@ void TFP::enableCommands() {
 }
 
 void TFP::closePanels() {
+    cropPage_->clear();
     showRightPage(RightPage::Empty);
     hideCentrePanels();
     enableCommands();

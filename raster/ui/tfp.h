@@ -31,6 +31,8 @@ namespace raster {
 
 class AboutPage;
 class ColourPanel;
+class CropPage;
+class CropPreviewView;
 class FilePanel;
 class Gallery;
 class OptionsBar;
@@ -103,6 +105,9 @@ public:
     void actED01couper();
     void adjustmentMoved(int value);
     void adjustmentLeft();
+    // Cropping (tfp_selection.cpp): "Valider" of the crop page.
+    void FRECvalider();
+    CropPage* cropPage() const { return cropPage_; }
     // Every "Annuler" of a panel: first page, centre panels hidden, commands enabled.
     void closePanels();
 
@@ -135,6 +140,7 @@ private:
     // Selections (tfp_selection.cpp).
     void buildSelectionCommands();
     void enterSelectionTool(TFD* window, int tag);
+    void enterCrop();
     bool selectionPress(TFD* window, QPoint pixel, Modifiers modifiers);
     void selectionMove(TFD* window, QPoint pixel, Modifiers modifiers);
     void selectionRelease(TFD* window, QPoint pixel, Modifiers modifiers);
@@ -192,6 +198,8 @@ private:
     FilePanel* filePanel_ = nullptr;
     ColourPanel* colourPanel_ = nullptr;
     PrintPage* printPage_ = nullptr;
+    CropPage* cropPage_ = nullptr;
+    CropPreviewView* cropView_ = nullptr;
     AboutPage* aboutPage_ = nullptr;
     QLabel* status_[7] = {};
 };

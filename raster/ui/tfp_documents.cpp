@@ -312,6 +312,9 @@ void TFP::actSEensemble(int tag) {
         (brightness ? optionsBar_->brightnessLabel() : optionsBar_->contrastLabel())->setText("0");
     }
     optionsBar_->showPage(OptionsPageFor(tag));
+    if (tag == kToolCrop) {
+        enterCrop();
+    }
     if (TFD* tfd = activeDocument()) {
         enterSelectionTool(tfd, tag);
         applyCursor(tfd);

@@ -6,6 +6,7 @@
 #include "raster/core/image_adjustments.h"
 #include "raster/core/tool_tags.h"
 #include "raster/ui/colour_panel.h"
+#include "raster/ui/crop_page.h"
 #include "raster/ui/image_control.h"
 #include "raster/ui/options_bar.h"
 #include "raster/ui/tfd.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QSlider>
 #include <QTimer>
 
@@ -121,6 +123,10 @@ void TFP::enterSelectionTool(TFD* tfd, int tag) {
         if (shown) {
             showOutline(tfd);
         }
+    } else if (tag == kToolCrop) {
+        hideOutline();
+        tfd->refresh();
+        cropPage_->start(document.image());
     } else if (tag == kToolBrightness || tag == kToolContrast) {
         adjustment_.begin(document, tag);
         showOutline(tfd);
@@ -248,6 +254,36 @@ void TFP::adjustmentMoved(int value) {
     if (adjustment_.apply(tfd->document(), value)) {
         tfd->refresh();
     }
+}
+
+void TFP::enterCrop() {
+    optionsBar_->showPage(OptionsPage::Empty);
+    showCentrePage(CentrePage::Crop);
+    showRightPage(RightPage::Crop);
+    cropPage_->clear();
+    restrictCommands({});
+}
+
+void TFP::FRECvalider() {
+    TFD* tfd = activeDocument();
+    const auto& state = cropPage_->state();
+    if (tfd == nullptr || !state) {
+        closePanels();
+        return;
+    }
+    RasterDocument& document = tfd->document();
+    const QImage cropped = CropPicture(document.image(), state->shownSize(), state->position(CropEdge::Left),
+                                       state->position(CropEdge::Top));
+    if (!cropped.isNull()) {
+        document.replaceImage(cropped);
+        document.setModified(true);
+        selectionTool_.reset();
+        showDocumentStep(tfd);
+        if (auto* window = qobject_cast<QMdiSubWindow*>(tfd->parentWidget())) {
+            window->showMaximized();
+        }
+    }
+    closePanels();
 }
 
 void TFP::adjustmentLeft() {

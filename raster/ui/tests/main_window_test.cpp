@@ -3,6 +3,7 @@
 #include "raster/ui/tfp.h"
 
 #include "raster/core/tool_tags.h"
+#include "raster/ui/crop_page.h"
 #include "raster/ui/file_panel.h"
 #include "raster/ui/gallery.h"
 #include "raster/ui/image_control.h"
@@ -114,7 +115,7 @@ private slots:
         QVERIFY(w.action("actFI06")->isEnabled());
         QVERIFY(w.action("actSE150")->isEnabled());
         QVERIFY(w.action("actED01")->isEnabled());
-        QVERIFY(!w.action("actSE350")->isEnabled()); // cropping comes with its mode
+        QVERIFY(w.action("actSE350")->isEnabled());
         QCOMPARE(w.action("actFI03")->shortcut(), QKeySequence(Qt::Key_F4));
         QCOMPARE(w.action("actFI05")->shortcut(), QKeySequence(Qt::Key_F3));
         QCOMPARE(w.action("actFI04")->shortcut(), QKeySequence("Ctrl+B"));
@@ -252,6 +253,38 @@ private slots:
         QTest::mouseMove(control, QPoint(5, 4));
         QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(5, 4));
         QCOMPARE(doc.selection().count(), 12);
+    }
+    void cropWithNudgesAndValidate() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {100, 100});
+        TFD* tfd = openThroughPanel(*s, "lion.bmp");
+        QVERIFY(tfd);
+        w.action("actSE350")->trigger();
+        QVERIFY(w.centrePanelsShown());
+        QCOMPARE(w.centrePage(), TFP::CentrePage::Crop);
+        QCOMPARE(w.rightPage(), TFP::RightPage::Crop);
+        QVERIFY(!w.action("actFI01")->isEnabled());
+        CropPage* page = w.cropPage();
+        page->nudge(CropEdge::Top, 1); // step 10
+        page->nudge(CropEdge::Left, 1);
+        QCOMPARE(page->newWidthField()->text(), QString("90"));
+        QCOMPARE(page->newHeightField()->text(), QString("110"));
+        w.FRECvalider();
+        QCOMPARE(tfd->document().image().size(), QSize(90, 110));
+        // The black square of columns 2..5 went with the ten leftmost columns.
+        const QImage& cropped = tfd->document().image();
+        bool black = false;
+        for (int y = 0; y < cropped.height(); ++y) {
+            for (int x = 0; x < cropped.width(); ++x) {
+                black = black || cropped.pixel(x, y) == qRgb(0, 0, 0);
+            }
+        }
+        QVERIFY(!black);
+        QVERIFY(tfd->document().modified());
+        QVERIFY(!w.centrePanelsShown());
+        QVERIFY(w.action("actFI01")->isEnabled());
+        QCOMPARE(w.statusText(5), QString("L: 90"));
     }
     void openPaintUndoAndRedo() {
         auto s = start();
