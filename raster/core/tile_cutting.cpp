@@ -176,3 +176,60 @@ int DeleteTilesOf(const std::filesystem::path& folder, const std::string& imageN
 }
 
 } // namespace raster
+
+namespace raster {
+
+bool IsWalkImage(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* known : {".bmp", ".jpg", ".gif", ".pcx", ".psd", ".tga", ".tif", ".emf", ".wmf"}) {
+        if (extension == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FolderWalk::choose(const std::filesystem::path& folder) {
+    folder_ = folder;
+    files_.clear();
+    loaded_ = 0;
+    done_ = false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::error_code typeError;
+        if (entry.is_regular_file(typeError) && IsWalkImage(entry.path())) {
+            files_.push_back(entry.path());
+        }
+    }
+    std::sort(files_.begin(), files_.end());
+}
+
+std::filesystem::path FolderWalk::current() const {
+    return loaded_ > 0 && loaded_ <= count() ? files_[static_cast<std::size_t>(loaded_ - 1)]
+                                             : std::filesystem::path();
+}
+
+std::optional<std::filesystem::path> FolderWalk::next() {
+    if (!active() || done_) {
+        return std::nullopt;
+    }
+    if (loaded_ >= count()) {
+        done_ = true;
+        return std::nullopt;
+    }
+    ++loaded_;
+    return current();
+}
+
+std::optional<std::filesystem::path> FolderWalk::previous() {
+    if (!active() || done_) {
+        return std::nullopt;
+    }
+    loaded_ = std::max(0, loaded_ - 2);
+    DeleteTilesOf(TileFolder(folder_), files_[static_cast<std::size_t>(loaded_)].filename().string());
+    return next();
+}
+
+} // namespace raster

@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,5 +78,38 @@ std::filesystem::path TileFolder(const std::filesystem::path& sourceFolder);
 // Deletes the ".bmp" tiles of one image: files of `folder` whose name begins
 // with the image's name without extension followed by "_". The count deleted.
 int DeleteTilesOf(const std::filesystem::path& folder, const std::string& imageName);
+
+} // namespace raster
+
+namespace raster {
+
+// The folder walk of tile cutting: the image files of a folder, loaded one
+// after the other; "Dossier terminé." once past the last one.
+class FolderWalk {
+public:
+    // Lists the folder's image files (sorted by name); the walk restarts.
+    void choose(const std::filesystem::path& folder);
+    bool active() const { return !folder_.empty() && !files_.empty(); }
+    bool done() const { return done_; }
+    int loaded() const { return loaded_; }
+    int count() const { return static_cast<int>(files_.size()); }
+    const std::filesystem::path& folder() const { return folder_; }
+    // The image loaded last (empty before the first load).
+    std::filesystem::path current() const;
+
+    // The next image, or nothing when the walk is over (done is then set).
+    std::optional<std::filesystem::path> next();
+    // Back one image: its tiles in "decoupe" are deleted and it is loaded again.
+    std::optional<std::filesystem::path> previous();
+
+private:
+    std::filesystem::path folder_;
+    std::vector<std::filesystem::path> files_;
+    int loaded_ = 0;
+    bool done_ = false;
+};
+
+// True for the extensions the walk lists (bmp, jpg, gif, pcx, psd, tga, tif, emf, wmf).
+bool IsWalkImage(const std::filesystem::path& path);
 
 } // namespace raster

@@ -107,3 +107,31 @@ TEST(TileCutting, WritesTilesReportsExistingOnesAndDeletesOnlyItsOwn) {
     EXPECT_EQ(DeleteTilesOf(out, "lion.jpg"), 4);
     EXPECT_TRUE(std::filesystem::exists(out / "lionceau_0001.bmp"));
 }
+
+TEST(TileCutting, FolderWalkLoadsInTurnGoesBackAndEnds) {
+    TempFolder folder;
+    for (const char* name : {"b.bmp", "a.jpg", "c.txt", "d.TIF"}) {
+        std::ofstream(folder.path() / name) << "x";
+    }
+    std::filesystem::create_directories(TileFolder(folder.path()));
+    std::ofstream(TileFolder(folder.path()) / "a_0001.bmp") << "x";
+    std::ofstream(TileFolder(folder.path()) / "b_0001.bmp") << "x";
+    FolderWalk walk;
+    walk.choose(folder.path());
+    EXPECT_EQ(walk.count(), 3);
+    EXPECT_EQ(walk.next()->filename(), "a.jpg");
+    EXPECT_EQ(walk.next()->filename(), "b.bmp");
+    EXPECT_EQ(walk.loaded(), 2);
+    // Back: a.jpg again, its tiles gone, b's kept.
+    EXPECT_EQ(walk.previous()->filename(), "a.jpg");
+    EXPECT_FALSE(std::filesystem::exists(TileFolder(folder.path()) / "a_0001.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(TileFolder(folder.path()) / "b_0001.bmp"));
+    EXPECT_EQ(walk.previous()->filename(), "a.jpg"); // the first stays the first
+    walk.next();
+    walk.next();
+    EXPECT_FALSE(walk.next().has_value());
+    EXPECT_TRUE(walk.done());
+    EXPECT_FALSE(walk.previous().has_value());
+    walk.choose(folder.path());
+    EXPECT_FALSE(walk.done());
+}
