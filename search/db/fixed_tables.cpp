@@ -71,7 +71,7 @@ bool IsWildcardSeparator(unsigned char c) {
     return c != '?' && tables().separator[c];
 }
 
-bool IsStopWord(std::string_view word) {
+const std::vector<std::string>& StopWords() {
     static const std::vector<std::string> words = [] {
         std::vector<std::string> w = {"d",    "l",    "s",      "au",     "aux",   "acc",   "avec",
                                       "un",   "une",  "de",     "du",     "des",   cp("à"), "en",
@@ -80,6 +80,11 @@ bool IsStopWord(std::string_view word) {
         std::sort(w.begin(), w.end());
         return w;
     }();
+    return words;
+}
+
+bool IsStopWord(std::string_view word) {
+    const auto& words = StopWords();
     return std::binary_search(words.begin(), words.end(), word);
 }
 
@@ -135,12 +140,17 @@ std::string FoldAccents(std::string_view text) {
 }
 
 std::string FoldedCapitals(std::string_view text) {
-    const auto& t = tables();
-    std::string out(text);
-    for (char& c : out) {
-        c = static_cast<char>(t.fold[t.capital[static_cast<unsigned char>(c)]]);
-    }
+    std::string out;
+    FoldedCapitalsInto(text, out);
     return out;
+}
+
+void FoldedCapitalsInto(std::string_view text, std::string& out) {
+    const auto& t = tables();
+    out.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        out[i] = static_cast<char>(t.fold[t.capital[static_cast<unsigned char>(text[i])]]);
+    }
 }
 
 } // namespace search

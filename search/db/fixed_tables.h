@@ -16,6 +16,8 @@ bool IsWildcardSeparator(unsigned char c);
 
 // The 25 stop words ("d", "l", "s", "au", …), in small letters.
 bool IsStopWord(std::string_view word);
+// The stop words, sorted.
+const std::vector<std::string>& StopWords();
 
 // The 15 tincture names looked up in the second-level terms, and the
 // first-level expression "au naturel".
@@ -35,5 +37,7 @@ std::string ToCapitalsAscii(std::string_view text);
 std::string FoldAccents(std::string_view text);
 // Capitals, then folded: the form type-ahead compares.
 std::string FoldedCapitals(std::string_view text);
+// The same into `out`, reusing its storage.
+void FoldedCapitalsInto(std::string_view text, std::string& out);
 
 } // namespace search

@@ -9,6 +9,7 @@
 #include "tools/sqr-build/description_coder.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <numeric>
@@ -37,6 +38,10 @@ public:
         bytes_ += text;
         bytes_ += "\r\n";
     }
+    // A line written in pieces: part() as often as needed, then end().
+    void part(std::string_view text) { bytes_ += text; }
+    void part(char c) { bytes_ += c; }
+    void end() { bytes_ += "\r\n"; }
     std::string take() { return std::move(bytes_); }
     void reserve(size_t n) { bytes_.reserve(n); }
 
@@ -65,8 +70,20 @@ public:
             list.push_back(f);
         }
     }
-    // Word ids in list order.
-    std::vector<int> sortedIds() const {
+    // Word ids in list order, sorted once when first asked (no word is added
+    // after the lists are written).
+    const std::vector<int>& sortedIds() const {
+        if (sorted_.size() != words_.size()) {
+            sorted_ = sortIds();
+        }
+        return sorted_;
+    }
+    const std::string& word(int id) const { return words_[static_cast<size_t>(id)]; }
+    const std::vector<FamilyNumber>& postings(int id) const { return postings_[static_cast<size_t>(id)]; }
+    size_t size() const { return words_.size(); }
+
+private:
+    std::vector<int> sortIds() const {
         std::vector<std::string> folded;
         folded.reserve(words_.size());
         for (const auto& w : words_) {
@@ -81,11 +98,8 @@ public:
         });
         return order;
     }
-    const std::string& word(int id) const { return words_[static_cast<size_t>(id)]; }
-    const std::vector<FamilyNumber>& postings(int id) const { return postings_[static_cast<size_t>(id)]; }
-    size_t size() const { return words_.size(); }
 
-private:
+    mutable std::vector<int> sorted_;
     StringMap<int> ids_;
     std::vector<std::string> words_;
     std::vector<std::vector<FamilyNumber>> postings_;
@@ -94,15 +108,45 @@ private:
 // Words longer than one character, split on the separators of mottos, names
 // and comments.
 template <typename Fn> void forEachTextWord(std::string_view text, Fn&& fn) {
+    // The separators copied into a local table once, tested inline.
+    static const std::array<bool, 256> separators = [] {
+        std::array<bool, 256> set{};
+        for (int c = 0; c < 256; ++c) {
+            set[static_cast<size_t>(c)] =
+                c == 0x92 || search::IsWildcardSeparator(static_cast<unsigned char>(c));
+        }
+        return set;
+    }();
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || search::IsWildcardSeparator(static_cast<unsigned char>(text[i])) ||
-            text[i] == '\x92') {
+        if (i == text.size() || separators[static_cast<unsigned char>(text[i])]) {
             if (i - start > 1) {
                 fn(text.substr(start, i - start));
             }
             start = i + 1;
         }
+    }
+}
+
+// Families are visited in name order, far from their order in memory: the
+// loops ask for a family's record some steps ahead, and for its longer texts
+// a few steps ahead once the record is in cache, to hide the cache misses.
+constexpr std::size_t kPrefetchRecord = 12;
+constexpr std::size_t kPrefetchTexts = 4;
+inline void prefetchFamily(const std::vector<SourceFamily>& families, const std::vector<std::size_t>& order,
+                           std::size_t f) {
+    if (f + kPrefetchRecord < order.size()) {
+        const char* record = reinterpret_cast<const char*>(&families[order[f + kPrefetchRecord]]);
+        for (std::size_t line = 0; line < sizeof(SourceFamily); line += 64) {
+            __builtin_prefetch(record + line);
+        }
+    }
+    if (f + kPrefetchTexts < order.size()) {
+        const SourceFamily& near = families[order[f + kPrefetchTexts]];
+        __builtin_prefetch(near.name.data());
+        __builtin_prefetch(near.blazon.data());
+        __builtin_prefetch(near.motto.data());
+        __builtin_prefetch(near.comment.data());
     }
 }
 
@@ -128,7 +172,7 @@ private:
     bool codeFamilies();
     void writeMainBundle();
     void writeSecondBundle();
-    void writeFamilyFiles();
+    void writeFamilyFiles(ServerFiles& files) const;
     // The text store record with the abbreviations put back; false when
     // expanding it would not give the text again.
     bool shortenText(const std::string& text, std::string& out) const;
@@ -269,23 +313,54 @@ bool Compiler::checkFamilies() {
 void Compiler::sortFamilies() {
     // One key per family: folded name, name, armorial, volume; the source
     // order breaks the remaining ties, so the order never depends on the sort.
-    std::vector<std::string> keys;
-    keys.reserve(s_.families.size());
-    for (const auto& f : s_.families) {
-        std::string key = search::FoldedCapitals(f.name);
-        key += '\0';
-        key += f.name;
-        key += '\0';
-        key += f.armorial;
-        key += f.volume;
-        keys.push_back(std::move(key));
+    // The sort moves small records holding the key's first eight bytes as a
+    // number and compares whole keys only when those are equal. Large sources
+    // build and sort two halves on two threads, then merge them.
+    const size_t n = s_.families.size();
+    std::vector<std::string> keys(n);
+    struct Sorted {
+        std::uint64_t head;
+        std::size_t family;
+    };
+    std::vector<Sorted> sorted(n);
+    const auto less = [&](const Sorted& a, const Sorted& b) {
+        if (a.head != b.head) {
+            return a.head < b.head;
+        }
+        const int c = keys[a.family].compare(keys[b.family]);
+        return c != 0 ? c < 0 : a.family < b.family;
+    };
+    const auto sortRange = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            const SourceFamily& f = s_.families[i];
+            std::string& key = keys[i];
+            key.reserve(2 * f.name.size() + f.armorial.size() + 3);
+            search::FoldedCapitalsInto(f.name, key);
+            key += '\0';
+            key += f.name;
+            key += '\0';
+            key += f.armorial;
+            key += f.volume;
+            std::uint64_t head = 0;
+            for (size_t b = 0; b < 8; ++b) {
+                head = head << 8 | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+            }
+            sorted[i] = {head, i};
+        }
+        std::sort(sorted.begin() + static_cast<long>(from), sorted.begin() + static_cast<long>(to), less);
+    };
+    if (n >= 20000) {
+        std::thread helper(sortRange, n / 2, n);
+        sortRange(0, n / 2);
+        helper.join();
+        std::inplace_merge(sorted.begin(), sorted.begin() + static_cast<long>(n / 2), sorted.end(), less);
+    } else {
+        sortRange(0, n);
     }
-    order_.resize(s_.families.size());
-    std::iota(order_.begin(), order_.end(), 0);
-    std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
-        const int c = keys[a].compare(keys[b]);
-        return c != 0 ? c < 0 : a < b;
-    });
+    order_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        order_[i] = sorted[i].family;
+    }
 }
 
 bool Compiler::shortenText(const std::string& text, std::string& out) const {
@@ -340,13 +415,24 @@ bool Compiler::codeFamilies() {
     // Coding and the text store, family by family, on two threads; then the
     // postings and word lists in family order.
     std::atomic<std::size_t> firstFailure{n};
+    // The families are read in source order, the order their texts lie in
+    // memory, and each result goes to the family's place in name order.
+    std::vector<std::size_t> rank(n);
+    for (std::size_t f = 0; f < n; ++f) {
+        rank[order_[f]] = f;
+    }
     const auto codeRange = [&](std::size_t from, std::size_t to) {
-        for (std::size_t f = from; f < to; ++f) {
-            const SourceFamily& family = s_.families[order_[f]];
+        for (std::size_t source = from; source < to; ++source) {
+            const std::size_t f = rank[source];
+            const SourceFamily& family = s_.families[source];
             codedBlazon_[f] = coder_.code(family.blazon);
             codedCrest_[f] = coder_.code(family.crest);
             codedSupporters_[f] = coder_.code(family.supporters);
-            std::string text = family.blazon + "$";
+            std::string text;
+            text.reserve(family.blazon.size() + family.crest.size() + family.supporters.size() +
+                         family.motto.size() + family.comment.size() + 32);
+            text += family.blazon;
+            text += '$';
             bool first = true;
             const auto add = [&](const char* label, const std::string& value) {
                 if (value.empty()) {
@@ -363,10 +449,11 @@ bool Compiler::codeFamilies() {
             add("", family.comment);
             std::string shortened;
             if (!shortenText(text, shortened)) {
+                // The failure reported is the first in name order.
                 std::size_t seen = firstFailure.load();
                 while (f < seen && !firstFailure.compare_exchange_weak(seen, f)) {
                 }
-                return;
+                continue;
             }
             textRecords_[f] = common::SwapAlphabet(shortened, common::SwapDirection::Encode);
         }
@@ -382,12 +469,25 @@ bool Compiler::codeFamilies() {
         return fail("familles.tsv : « " + utf8(s_.families[order_[firstFailure.load()]].name) +
                     " » : une abréviation figure telle quelle dans ses textes");
     }
+    // The postings of the coded descriptions and the word lists of the texts
+    // are independent: one thread each, both in family order.
+    const auto postCoded = [&] {
+        for (FamilyNumber f = 0; f < n; ++f) {
+            post(codedBlazon_[f], blazonPostings_, f);
+            post(codedCrest_[f], crestPostings_, f);
+            post(codedSupporters_[f], supporterPostings_, f);
+        }
+    };
+    std::thread codedThread;
+    if (n >= 20000) {
+        codedThread = std::thread(postCoded);
+    } else {
+        postCoded();
+    }
     std::string word;
     for (FamilyNumber f = 0; f < n; ++f) {
+        prefetchFamily(s_.families, order_, f);
         const SourceFamily& family = s_.families[order_[f]];
-        post(codedBlazon_[f], blazonPostings_, f);
-        post(codedCrest_[f], crestPostings_, f);
-        post(codedSupporters_[f], supporterPostings_, f);
         forEachTextWord(family.motto, [&](std::string_view w) {
             search::ToCapitalsInto(w, word);
             mottoWords_.post(mottoWords_.id(word), f);
@@ -400,6 +500,9 @@ bool Compiler::codeFamilies() {
             search::ToSmallInto(w, word);
             commentWords_.post(commentWords_.id(word), f);
         });
+    }
+    if (codedThread.joinable()) {
+        codedThread.join();
     }
     // Posting lists of words are filled per family in family order, but a
     // word seen twice in one family must count once: WordIndex::post skips it.
@@ -557,7 +660,7 @@ void Compiler::writeSecondBundle() {
     files_["nSQR107"] = out.take();
 }
 
-void Compiler::writeFamilyFiles() {
+void Compiler::writeFamilyFiles(ServerFiles& files) const {
     FileText sqr102, names, blazons, crests, supporters, places;
     const size_t n = order_.size();
     sqr102.reserve(n * 5);
@@ -567,24 +670,26 @@ void Compiler::writeFamilyFiles() {
     supporters.reserve(n * 4);
     places.reserve(n * 6);
     for (FamilyNumber f = 0; f < order_.size(); ++f) {
+        prefetchFamily(s_.families, order_, f);
         const SourceFamily& family = s_.families[order_[f]];
-        sqr102.line(family.armorial + family.volume);
+        sqr102.part(family.armorial);
+        sqr102.part(family.volume);
+        sqr102.end();
         names.line(family.name);
         blazons.line(codedBlazon_[f]);
         crests.line(codedCrest_[f]);
         supporters.line(codedSupporters_[f]);
-        std::string codes;
         for (const auto& p : family.places) {
-            codes += p;
+            places.part(p);
         }
-        places.line(codes);
+        places.end();
     }
-    files_["SQR102"] = sqr102.take();
-    files_["nSQR103"] = names.take();
-    files_["SQR106"] = blazons.take();
-    files_["SQR108"] = crests.take();
-    files_["SQR109"] = supporters.take();
-    files_["SQR110"] = places.take();
+    files["SQR102"] = sqr102.take();
+    files["nSQR103"] = names.take();
+    files["SQR106"] = blazons.take();
+    files["SQR108"] = crests.take();
+    files["SQR109"] = supporters.take();
+    files["SQR110"] = places.take();
     const auto wordFiles = [&](const WordIndex& index, const char* wordsFile, const char* postingsFile) {
         FileText words, postings;
         std::uint64_t code = 0;
@@ -593,13 +698,13 @@ void Compiler::writeFamilyFiles() {
             words.line(c + index.word(id));
             postings.line(c + search::EncodePostings(index.postings(id)));
         }
-        files_[wordsFile] = words.take();
-        files_[postingsFile] = postings.take();
+        files[wordsFile] = words.take();
+        files[postingsFile] = postings.take();
     };
     wordFiles(nameWords_, "nSQR111", "SQR112");
     wordFiles(commentWords_, "nSQR114", "SQR115");
     for (const char* unused : {"SQR117", "SQR118", "SQR119"}) {
-        files_[unused] = "";
+        files[unused] = "";
     }
     for (size_t start = 0, part = 1; start < textRecords_.size() || part == 1;
          start += search::kFamiliesPerTextPart, ++part) {
@@ -607,7 +712,7 @@ void Compiler::writeFamilyFiles() {
         for (size_t f = start; f < textRecords_.size() && f < start + search::kFamiliesPerTextPart; ++f) {
             text.line(textRecords_[f]);
         }
-        files_[search::TextPartFileName(static_cast<int>(part))] = text.take();
+        files[search::TextPartFileName(static_cast<int>(part))] = text.take();
     }
 }
 
@@ -644,9 +749,17 @@ std::optional<ServerFiles> Compiler::run() {
     if (!codeFamilies()) {
         return std::nullopt;
     }
+    // The word lists are sorted before the writers share them; the family
+    // files are written on a second thread beside the two bundles.
+    mottoWords_.sortedIds();
+    nameWords_.sortedIds();
+    commentWords_.sortedIds();
+    ServerFiles familyFiles;
+    std::thread familyWriter([&] { writeFamilyFiles(familyFiles); });
     writeMainBundle();
     writeSecondBundle();
-    writeFamilyFiles();
+    familyWriter.join();
+    files_.merge(familyFiles);
     return std::move(files_);
 }
 

@@ -3,6 +3,7 @@
 #include "search/db/fixed_tables.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sqrbuild {
 
@@ -13,6 +14,14 @@ std::vector<std::string_view> SplitDescription(std::string_view text, std::strin
 }
 
 void SplitDescription(std::string_view text, std::string& lowered, std::vector<std::string_view>& words) {
+    // The separators copied into a local table once, tested inline.
+    static const std::array<bool, 256> separators = [] {
+        std::array<bool, 256> set{};
+        for (int c = 0; c < 256; ++c) {
+            set[static_cast<size_t>(c)] = search::IsSeparator(static_cast<unsigned char>(c));
+        }
+        return set;
+    }();
     search::ToSmallInto(text, lowered);
     for (char& c : lowered) {
         if (c == '\x92') { // ’
@@ -23,12 +32,18 @@ void SplitDescription(std::string_view text, std::string& lowered, std::vector<s
     const std::string_view all(lowered);
     size_t start = 0;
     for (size_t i = 0; i <= all.size(); ++i) {
-        if (i == all.size() || search::IsSeparator(static_cast<unsigned char>(all[i]))) {
+        if (i == all.size() || separators[static_cast<unsigned char>(all[i])]) {
             if (i > start) {
                 words.push_back(all.substr(start, i - start));
             }
             start = i + 1;
         }
+    }
+}
+
+DescriptionCoder::DescriptionCoder() {
+    for (const auto& w : search::StopWords()) {
+        roles_[w].stop = true;
     }
 }
 
@@ -39,14 +54,18 @@ void DescriptionCoder::addTerm(const std::string& form, search::TermCode code) {
         return;
     }
     if (words.size() == 1) {
-        singles_.emplace(std::string(words[0]), code);
+        WordRole& role = roles_[std::string(words[0])];
+        if (!role.single) { // the first term of a form keeps it
+            role.single = true;
+            role.singleCode = code;
+        }
         return;
     }
     Expression e{{}, code};
     for (const auto w : words) {
         e.words.emplace_back(w);
     }
-    auto& list = expressionsByFirstWord_[e.words[0]];
+    auto& list = roles_[e.words[0]].expressions;
     list.push_back(std::move(e));
     std::stable_sort(list.begin(), list.end(), [](const Expression& a, const Expression& b) {
         return a.words.size() > b.words.size();
@@ -54,7 +73,11 @@ void DescriptionCoder::addTerm(const std::string& form, search::TermCode code) {
 }
 
 void DescriptionCoder::addCountWord(const std::string& word, search::TermCode code) {
-    countWords_.emplace(search::ToSmall(word), code);
+    WordRole& role = roles_[search::ToSmall(word)];
+    if (!role.counts) {
+        role.counts = true;
+        role.countCode = code;
+    }
 }
 
 std::string DescriptionCoder::code(std::string_view text) const {
@@ -63,42 +86,52 @@ std::string DescriptionCoder::code(std::string_view text) const {
     thread_local std::vector<std::string_view> words;
     SplitDescription(text, lowered, words);
     std::string out;
+    out.reserve(2 * words.size());
     bool pending = false;
     search::TermCode pendingCount = 0;
+    const auto put = [&](search::TermCode code) {
+        out += static_cast<char>(code >> 8);
+        out += static_cast<char>(code & 0xFF);
+    };
     const auto emit = [&](search::TermCode code) {
         if (pending) {
-            out += search::TermCodeText(pendingCount);
+            put(pendingCount);
             pending = false;
         }
-        out += search::TermCodeText(code);
+        put(code);
     };
     for (size_t i = 0; i < words.size();) {
-        if (const auto it = expressionsByFirstWord_.find(words[i]); it != expressionsByFirstWord_.end()) {
-            const Expression* match = nullptr;
-            for (const auto& e : it->second) {
-                if (i + e.words.size() <= words.size() &&
-                    std::equal(e.words.begin(), e.words.end(), words.begin() + static_cast<long>(i))) {
-                    match = &e;
-                    break;
-                }
-            }
-            if (match) {
-                emit(match->code);
-                i += match->words.size();
-                continue;
-            }
-        }
-        const std::string_view w = words[i++];
-        if (search::IsStopWord(w)) {
+        const auto it = roles_.find(words[i]);
+        if (it == roles_.end()) { // neither a term, a count word nor a stop word
+            ++i;
+            pending = false;
             continue;
         }
-        if (const auto it = countWords_.find(w); it != countWords_.end()) {
+        const WordRole& role = it->second;
+        const Expression* match = nullptr;
+        for (const auto& e : role.expressions) {
+            if (i + e.words.size() <= words.size() &&
+                std::equal(e.words.begin(), e.words.end(), words.begin() + static_cast<long>(i))) {
+                match = &e;
+                break;
+            }
+        }
+        if (match) {
+            emit(match->code);
+            i += match->words.size();
+            continue;
+        }
+        ++i;
+        if (role.stop) {
+            continue;
+        }
+        if (role.counts) {
             pending = true;
-            pendingCount = it->second;
+            pendingCount = role.countCode;
             continue;
         }
-        if (const auto it = singles_.find(w); it != singles_.end()) {
-            emit(it->second);
+        if (role.single) {
+            emit(role.singleCode);
             continue;
         }
         pending = false;

@@ -25,6 +25,8 @@ void SplitDescription(std::string_view text, std::string& lowered, std::vector<s
 
 class DescriptionCoder {
 public:
+    DescriptionCoder();
+
     // `form` in small letters: one word or several (a multi-word expression).
     void addTerm(const std::string& form, search::TermCode code);
     // A count word in letters or digits.
@@ -42,9 +44,16 @@ private:
         std::vector<std::string> words;
         search::TermCode code;
     };
-    StringMap<search::TermCode> singles_;
-    StringMap<std::vector<Expression>> expressionsByFirstWord_; // longest first
-    StringMap<search::TermCode> countWords_;
+    // Everything a word can be, found with one lookup per word.
+    struct WordRole {
+        std::vector<Expression> expressions; // beginning with the word, longest first
+        bool stop = false;
+        bool counts = false;
+        bool single = false;
+        search::TermCode countCode = 0;
+        search::TermCode singleCode = 0;
+    };
+    StringMap<WordRole> roles_; // every stop word is there
 };
 
 } // namespace sqrbuild

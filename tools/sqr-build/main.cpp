@@ -3,6 +3,7 @@
 #include "tools/sqr-build/database_compiler.h"
 
 #include <iostream>
+#include <thread>
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    const auto source = sqrbuild::ReadArmorialSource(argv[1], error);
+    auto source = sqrbuild::ReadArmorialSource(argv[1], error);
     if (!source) {
         std::cerr << "sqr-build : " << error << '\n';
         return 1;
@@ -20,7 +21,13 @@ int main(int argc, char** argv) {
         std::cerr << "sqr-build : " << error << '\n';
         return 1;
     }
-    if (!sqrbuild::WriteServerFiles(*files, argv[2], error)) {
+    // The source's millions of strings are released on a second thread while
+    // the files are written.
+    std::thread release([unused = std::move(*source)] {});
+    source.reset();
+    const bool written = sqrbuild::WriteServerFiles(*files, argv[2], error);
+    release.join();
+    if (!written) {
         std::cerr << "sqr-build : " << error << '\n';
         return 1;
     }
