@@ -1,5 +1,6 @@
 #include "raster/ui/interaction.h"
 
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -16,6 +17,9 @@ Interaction Interaction::Platform() {
     i.choosePrinter = [](QWidget* parent, QPrinter& printer) {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
+    };
+    i.chooseFolder = [](QWidget* parent, const QString& start) {
+        return QFileDialog::getExistingDirectory(parent, "PINCELLO", start);
     };
     return i;
 }

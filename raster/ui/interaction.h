@@ -18,6 +18,8 @@ struct Interaction {
     std::function<void(QWidget*, const QString&)> inform;
     // The platform's print dialog on `printer`; false when cancelled.
     std::function<bool(QWidget*, QPrinter&)> choosePrinter;
+    // The platform's folder dialog starting at `start`; empty when cancelled.
+    std::function<QString(QWidget*, const QString& start)> chooseFolder;
 
     // Message boxes captioned "PINCELLO" and the platform's print dialog.
     static Interaction Platform();

@@ -66,6 +66,8 @@ TFP::TFP(StartOptions options, QWidget* parent)
     buildActions();
     buildPanels();
     buildSelectionCommands();
+    addCommand("actCA04", "Découpage");
+    connect(actions_["actCA04"], &QAction::triggered, this, &TFP::actCA04decoupe);
     buildMenus();
     buildToolbar();
     buildStatusBar();
@@ -118,7 +120,6 @@ void TFP::buildActions() {
         {"actCA01", "Préparation enregistrement"},
         {"actCA02", "Capture d'écran"},
         {"actCA03", "Interrompre la capture"},
-        {"actCA04", "Découpage"},
     };
     for (const auto& [name, caption] : pending) {
         addCommand(name, caption)->setEnabled(false);
@@ -219,7 +220,7 @@ void TFP::buildMenus() {
 }
 
 void TFP::buildToolbar() {
-    QToolBar* bar = addToolBar("toolB");
+    QToolBar* bar = toolbar_ = addToolBar("toolB");
     bar->setObjectName("toolB");
     bar->setMovable(false);
     const auto add = [this, bar](std::initializer_list<const char*> names) {
@@ -275,9 +276,7 @@ void TFP::buildPanels() {
     new QVBoxLayout(helpPage_);
     helpPage_->layout()->setContentsMargins(0, 0, 0, 0);
     pcPANN_->addWidget(helpPage_);
-    auto* cutting = new QWidget(pcPANN_);
-    cutting->setObjectName("tshDECO");
-    pcPANN_->addWidget(cutting);
+    buildCuttingPage();
     cropView_ = new CropPreviewView(pcPANN_);
     pcPANN_->addWidget(cropView_);
     centre_->addWidget(pcPANN_);

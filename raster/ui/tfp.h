@@ -9,6 +9,7 @@
 #include "raster/core/raster_folders.h"
 #include "raster/core/selection_commands.h"
 #include "raster/core/selection_tool.h"
+#include "raster/core/tile_cutting.h"
 #include "raster/core/tool_controller.h"
 #include "raster/ui/interaction.h"
 
@@ -26,12 +27,14 @@ class QMdiArea;
 class QMdiSubWindow;
 class QStackedWidget;
 class QTimer;
+class QToolBar;
 
 namespace raster {
 
 class AboutPage;
 class ColourPanel;
 class CropPage;
+class CuttingPage;
 class CropPreviewView;
 class FilePanel;
 class Gallery;
@@ -108,6 +111,18 @@ public:
     // Cropping (tfp_selection.cpp): "Valider" of the crop page.
     void FRECvalider();
     CropPage* cropPage() const { return cropPage_; }
+
+    // Tile cutting (tfp_cutting.cpp).
+    void actCA04decoupe();
+    void DECOfermer();
+    void DECOdossier();
+    void DECOcharger();
+    void DECOdecouperSuivant();
+    void DECOdecouperArreter();
+    void DECOdecouper();
+    void DECOprecedente();
+    CuttingPage* cuttingPage() const { return cuttingPage_; }
+    const std::filesystem::path& captureFolder() const { return captureFolder_; }
     // Every "Annuler" of a panel: first page, centre panels hidden, commands enabled.
     void closePanels();
 
@@ -141,6 +156,13 @@ private:
     void buildSelectionCommands();
     void enterSelectionTool(TFD* window, int tag);
     void enterCrop();
+    void buildCuttingPage();
+    bool folderCommandAllowed() const;
+    void loadFolderImage(std::optional<std::filesystem::path> file);
+    // Cuts `picture` into tiles named after `sourceName` in `folder`; false
+    // when nothing was written.
+    bool cutIntoTiles(const QImage& picture, const std::filesystem::path& folder,
+                      const std::string& sourceName);
     bool selectionPress(TFD* window, QPoint pixel, Modifiers modifiers);
     void selectionMove(TFD* window, QPoint pixel, Modifiers modifiers);
     void selectionRelease(TFD* window, QPoint pixel, Modifiers modifiers);
@@ -200,6 +222,10 @@ private:
     PrintPage* printPage_ = nullptr;
     CropPage* cropPage_ = nullptr;
     CropPreviewView* cropView_ = nullptr;
+    CuttingPage* cuttingPage_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    FolderWalk walk_;
+    std::filesystem::path captureFolder_; // also the start of the cutting folder dialog
     AboutPage* aboutPage_ = nullptr;
     QLabel* status_[7] = {};
 };

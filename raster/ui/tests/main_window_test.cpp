@@ -4,6 +4,7 @@
 
 #include "raster/core/tool_tags.h"
 #include "raster/ui/crop_page.h"
+#include "raster/ui/cutting_page.h"
 #include "raster/ui/file_panel.h"
 #include "raster/ui/gallery.h"
 #include "raster/ui/image_control.h"
@@ -45,6 +46,7 @@ private:
         QList<QMessageBox::StandardButton> answers; // given in turn; Yes when none is left
         QStringList questions;
         QString pdf;
+        QString folder; // the folder dialog's answer
         std::unique_ptr<TFP> window;
     };
 
@@ -60,6 +62,7 @@ private:
             raw->questions << text;
             return raw->answers.isEmpty() ? QMessageBox::Yes : raw->answers.takeFirst();
         };
+        options.interaction.chooseFolder = [raw](QWidget*, const QString&) { return raw->folder; };
         options.interaction.choosePrinter = [raw](QWidget*, QPrinter& printer) {
             if (raw->pdf.isEmpty()) {
                 return false;
@@ -285,6 +288,60 @@ private slots:
         QVERIFY(!w.centrePanelsShown());
         QVERIFY(w.action("actFI01")->isEnabled());
         QCOMPARE(w.statusText(5), QString("L: 90"));
+    }
+    void cutTheDocumentAndAFolderIntoTiles() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {40, 32});
+        TFD* tfd = openThroughPanel(*s, "lion.bmp");
+        QVERIFY(tfd);
+        w.action("actCA04")->trigger();
+        QCOMPARE(s->questions.last(), QString("Attention ! cette commande vide la corbeille... Continuer ?"));
+        QVERIFY(w.centrePanelsShown());
+        QCOMPARE(w.centrePage(), TFP::CentrePage::Cutting);
+        CuttingPage* page = w.cuttingPage();
+        QCOMPARE(page->canvas()->verticalLines().size(), std::size_t(3));
+        QCOMPARE(page->canvas()->tiles().size(), std::size_t(16));
+
+        page->command("acUAA06")->trigger();
+        const QString tiles = s->base.filePath("images/decoupe/");
+        QVERIFY(QFileInfo::exists(tiles + "lion_0001.bmp"));
+        QVERIFY(QFileInfo::exists(tiles + "lion_0016.bmp"));
+        const QImage first = common::LoadImageFile((tiles + "lion_0001.bmp").toStdString()).image;
+        QCOMPARE(first.pixel(3, 3), qRgb(0, 0, 0)); // the black square's corner
+        const std::vector<QRect> planned = page->canvas()->tiles();
+        QCOMPARE(first.size(), planned[0].size());
+        QCOMPARE(common::LoadImageFile((tiles + "lion_0016.bmp").toStdString()).image.size(),
+                 planned[15].size());
+
+        // Cutting again asks before replacing; No writes nothing.
+        QFile::remove(tiles + "lion_0002.bmp");
+        s->answers = {QMessageBox::No};
+        page->command("acUAA06")->trigger();
+        QVERIFY(s->questions.last().contains("existent déjà"));
+        QVERIFY(!QFileInfo::exists(tiles + "lion_0002.bmp"));
+
+        // The folder walk: two pictures, then "Dossier terminé.".
+        writePicture(*s, "aigle.bmp", {20, 20});
+        s->folder = s->base.filePath("images");
+        page->command("acUAA01")->trigger();
+        QVERIFY(page->command("acUAA04")->isEnabled());
+        QVERIFY(!page->command("acUAA06")->isEnabled());
+        QCOMPARE(w.statusText(1), QString("0/2"));
+        page->command("acUAA02")->trigger();
+        QCOMPARE(w.statusText(2), QString("aigle.bmp"));
+        page->startNumber()->setText("x");
+        page->command("acUAA04")->trigger();
+        QCOMPARE(page->startNumber()->text(), QString("1"));
+        QVERIFY(QFileInfo::exists(tiles + "aigle_0001.bmp"));
+        QCOMPARE(w.statusText(2), QString("lion.bmp"));
+        page->command("acUAA12")->trigger();
+        QCOMPARE(s->messages.last(), QString("Dossier terminé."));
+        QVERIFY(page->canvas()->verticalLines().empty());
+
+        page->command("acUAA07")->trigger();
+        QVERIFY(!w.centrePanelsShown());
+        QVERIFY(w.action("actFI01")->isEnabled());
     }
     void openPaintUndoAndRedo() {
         auto s = start();
