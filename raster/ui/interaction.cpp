@@ -1,5 +1,7 @@
 #include "raster/ui/interaction.h"
 
+#include "raster/ui/capture_page.h"
+
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,6 +23,8 @@ Interaction Interaction::Platform() {
     i.chooseFolder = [](QWidget* parent, const QString& start) {
         return QFileDialog::getExistingDirectory(parent, "PINCELLO", start);
     };
+    i.printScreenSeen = PrintScreenKeyDown;
+    i.grabScreen = GrabPrimaryScreen;
     return i;
 }
 

@@ -20,6 +20,9 @@ struct Interaction {
     std::function<bool(QWidget*, QPrinter&)> choosePrinter;
     // The platform's folder dialog starting at `start`; empty when cancelled.
     std::function<QString(QWidget*, const QString& start)> chooseFolder;
+    // Screen capture: whether Print Screen is down, and the screen picture.
+    std::function<bool()> printScreenSeen;
+    std::function<QImage()> grabScreen;
 
     // Message boxes captioned "PINCELLO" and the platform's print dialog.
     static Interaction Platform();

@@ -2,6 +2,7 @@
 
 #include "raster/core/tool_tags.h"
 #include "raster/ui/about_page.h"
+#include "raster/ui/capture_page.h"
 #include "raster/ui/colour_panel.h"
 #include "raster/ui/crop_page.h"
 #include "raster/ui/file_panel.h"
@@ -68,6 +69,7 @@ TFP::TFP(StartOptions options, QWidget* parent)
     buildSelectionCommands();
     addCommand("actCA04", "Découpage");
     connect(actions_["actCA04"], &QAction::triggered, this, &TFP::actCA04decoupe);
+    buildCapture();
     buildMenus();
     buildToolbar();
     buildStatusBar();
@@ -116,16 +118,11 @@ void TFP::buildActions() {
 
     // Commands of the selection, capture, cutting and cropping modes: in the
     // menus, disabled until those modes are built.
-    const std::pair<const char*, const char*> pending[] = {
-        {"actCA01", "Préparation enregistrement"},
-        {"actCA02", "Capture d'écran"},
-        {"actCA03", "Interrompre la capture"},
-    };
+    const std::pair<const char*, const char*> pending[] = {};
     for (const auto& [name, caption] : pending) {
         addCommand(name, caption)->setEnabled(false);
         pendingCommands_.insert(name);
     }
-    actions_["actCA02"]->setShortcut(Qt::Key_F2);
 
     // The tool commands: one group, one button down at a time, one handler.
     toolGroup_ = new QActionGroup(this);
@@ -300,10 +297,11 @@ void TFP::buildPanels() {
     aboutPage_ = new AboutPage(pgGESTIONL_);
     printPage_ = new PrintPage(pgGESTIONL_);
     cropPage_ = new CropPage(cropView_, pgGESTIONL_);
+    capturePage_ = new CapturePage(pgGESTIONL_);
     rightPages_ = {{RightPage::Empty, emptyPage("on_Puni")},
                    {RightPage::Files, filePanel_},
                    {RightPage::Colours, colourPanel_},
-                   {RightPage::Capture, emptyPage("on_Pprepa")},
+                   {RightPage::Capture, capturePage_},
                    {RightPage::About, aboutPage_},
                    {RightPage::Crop, cropPage_},
                    {RightPage::Print, printPage_}};

@@ -7,6 +7,7 @@
 
 #include "raster/core/colour_panel_model.h"
 #include "raster/core/raster_folders.h"
+#include "raster/core/screen_capture.h"
 #include "raster/core/selection_commands.h"
 #include "raster/core/selection_tool.h"
 #include "raster/core/tile_cutting.h"
@@ -33,6 +34,7 @@ namespace raster {
 
 class AboutPage;
 class ColourPanel;
+class CapturePage;
 class CropPage;
 class CuttingPage;
 class CropPreviewView;
@@ -123,6 +125,15 @@ public:
     void DECOprecedente();
     CuttingPage* cuttingPage() const { return cuttingPage_; }
     const std::filesystem::path& captureFolder() const { return captureFolder_; }
+
+    // Screen capture (tfp_capture.cpp).
+    void actCA01preparation();
+    void actCA02capture();
+    void actCA03interrompre();
+    // One tick of the capture timer.
+    void captureTick();
+    const ScreenCapture& capture() const { return capture_; }
+    CapturePage* capturePage() const { return capturePage_; }
     // Every "Annuler" of a panel: first page, centre panels hidden, commands enabled.
     void closePanels();
 
@@ -157,6 +168,7 @@ private:
     void enterSelectionTool(TFD* window, int tag);
     void enterCrop();
     void buildCuttingPage();
+    void buildCapture();
     bool folderCommandAllowed() const;
     void loadFolderImage(std::optional<std::filesystem::path> file);
     // Cuts `picture` into tiles named after `sourceName` in `folder`; false
@@ -223,6 +235,9 @@ private:
     CropPage* cropPage_ = nullptr;
     CropPreviewView* cropView_ = nullptr;
     CuttingPage* cuttingPage_ = nullptr;
+    CapturePage* capturePage_ = nullptr;
+    ScreenCapture capture_;
+    QTimer* captureTimer_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     FolderWalk walk_;
     std::filesystem::path captureFolder_; // also the start of the cutting folder dialog

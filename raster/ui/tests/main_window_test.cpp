@@ -3,6 +3,7 @@
 #include "raster/ui/tfp.h"
 
 #include "raster/core/tool_tags.h"
+#include "raster/ui/capture_page.h"
 #include "raster/ui/crop_page.h"
 #include "raster/ui/cutting_page.h"
 #include "raster/ui/file_panel.h"
@@ -46,7 +47,8 @@ private:
         QList<QMessageBox::StandardButton> answers; // given in turn; Yes when none is left
         QStringList questions;
         QString pdf;
-        QString folder; // the folder dialog's answer
+        QString folder;       // the folder dialog's answer
+        bool keyDown = false; // Print Screen
         std::unique_ptr<TFP> window;
     };
 
@@ -61,6 +63,12 @@ private:
         options.interaction.ask = [raw](QWidget*, const QString& text, QMessageBox::StandardButtons) {
             raw->questions << text;
             return raw->answers.isEmpty() ? QMessageBox::Yes : raw->answers.takeFirst();
+        };
+        options.interaction.printScreenSeen = [raw] { return raw->keyDown; };
+        options.interaction.grabScreen = [] {
+            QImage screen(30, 20, QImage::Format_RGB32);
+            screen.fill(qRgb(0, 128, 255));
+            return screen;
         };
         options.interaction.chooseFolder = [raw](QWidget*, const QString&) { return raw->folder; };
         options.interaction.choosePrinter = [raw](QWidget*, QPrinter& printer) {
@@ -342,6 +350,47 @@ private slots:
         page->command("acUAA07")->trigger();
         QVERIFY(!w.centrePanelsShown());
         QVERIFY(w.action("actFI01")->isEnabled());
+    }
+    void screenCaptureOpensOrNumbersThePicture() {
+        auto s = start();
+        TFP& w = *s->window;
+        w.action("actCA01")->trigger();
+        QCOMPARE(w.rightPage(), TFP::RightPage::Capture);
+        QCOMPARE(w.action("actCA02")->shortcut(), QKeySequence(Qt::Key_F2));
+
+        // Without automatic recording: "capture.bmp" in the images folder, opened.
+        w.action("actCA02")->trigger();
+        QVERIFY(w.capture().running());
+        w.captureTick();
+        s->keyDown = true;
+        w.captureTick(); // armed
+        QVERIFY(w.documents().isEmpty());
+        s->keyDown = false;
+        w.captureTick(); // taken
+        QVERIFY(!w.capture().running());
+        QCOMPARE(w.documents().size(), 1);
+        QCOMPARE(w.activeDocument()->document().image().size(), QSize(30, 20));
+        QVERIFY(QFileInfo::exists(s->base.filePath("images/capture.bmp")));
+
+        // Numbered files in the capture folder from the start number; interrupt stops watching.
+        CapturePage* page = w.capturePage();
+        page->nameField()->setText("vue");
+        page->autoRecord()->setChecked(true);
+        QTest::keyClicks(page->startField(), "7");
+        QCOMPARE(page->startField()->text(), QString("17"));
+        page->startField()->selectAll();
+        QTest::keyClicks(page->startField(), "x");
+        QCOMPARE(page->startField()->text(), QString("1"));
+        QTest::keyClicks(page->startField(), "2");
+        w.action("actCA02")->trigger();
+        s->keyDown = true;
+        w.captureTick();
+        w.captureTick();
+        QVERIFY(QFileInfo::exists(s->base.filePath("images/vue0012.bmp")));
+        QCOMPARE(w.documents().size(), 1);
+        w.action("actCA02")->trigger();
+        w.action("actCA03")->trigger();
+        QVERIFY(!w.capture().running());
     }
     void openPaintUndoAndRedo() {
         auto s = start();
