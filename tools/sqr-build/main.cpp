@@ -2,6 +2,7 @@
 // files of the armorial database in OUT.
 #include "tools/sqr-build/database_compiler.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -31,5 +32,7 @@ int main(int argc, char** argv) {
         std::cerr << "sqr-build : " << error << '\n';
         return 1;
     }
-    return 0;
+    // Every file is written and closed: the system takes the memory back
+    // at once, where freeing the compiled files and tables only costs time.
+    std::quick_exit(0);
 }
