@@ -50,9 +50,9 @@ TEST(SampleSource, SearchesFindTheArmsThatSaySo) {
     const SampleCase cases[] = {
         {"écureuil", {"Fouquet"}, 1},
         {"guivre enfant", {"Visconti"}, 1},
-        {"<molette d'éperon>", {"Vimeur de Rochambeau"}, 1},
+        {"<molette d'éperon>", {"Vimeur de Rochambeau", "Villars"}, 2},
         {"<agneau pascal>", {"Rouen"}, 1},
-        {"<lions léopardés>", {"Mac Mahon", "Dunkerque"}, 2},
+        {"<lions léopardés>", {"Mac Mahon", "Dunkerque", "Hohenstaufen"}, 4},
         {"navire ondes", {"Paris", "Nantes"}, 2},
         {"quatre pals", {"Aragon"}, 3},
         {"macles", {"Rohan"}, 5},
