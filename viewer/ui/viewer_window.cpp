@@ -218,48 +218,44 @@ void ViewerWindow::bindSizeFields() {
                             {printPanel_->edImpTL, printPanel_->edImpTH, printPanel_->edImpSL,
                              printPanel_->edImpSH, printPanel_->edImpPC, printPanel_->cbImpPC}};
     for (const Panel& p : panels) {
+        // Every size edit reads the panel's fields, applies its rule, and
+        // writes the fields back when the rule changed them.
+        const auto onEdit = [this, p](auto&& rule) {
+            return [this, p, rule] {
+                if (fillingFields_) {
+                    return;
+                }
+                SizeFields f = readFields(p.tl, p.th, p.sl, p.sh, p.pc);
+                rule(f);
+            };
+        };
+        const auto write = [this, p](SizeFields& f) { writeFields(f, p.sl, p.sh, p.pc); };
         // ENRG_HKU / IMPR_HKU, ENRG_LKU / IMPR_LKU, ENRG_PKU / IMPR_PKU, ENRG_Pourcentage / IMPR_Pourcentage.
-        connect(p.sh, &QLineEdit::textEdited, this, [this, p] {
-            if (fillingFields_) {
-                return;
-            }
-            SizeFields f = readFields(p.tl, p.th, p.sl, p.sh, p.pc);
-            if (SizesFromHeight(f)) {
-                writeFields(f, p.sl, p.sh, p.pc);
-            }
-        });
-        connect(p.sl, &QLineEdit::textEdited, this, [this, p] {
-            if (fillingFields_) {
-                return;
-            }
-            SizeFields f = readFields(p.tl, p.th, p.sl, p.sh, p.pc);
-            if (SizesFromWidth(f)) {
-                writeFields(f, p.sl, p.sh, p.pc);
-            }
-        });
-        connect(p.pc, &QLineEdit::textEdited, this, [this, p] {
-            if (fillingFields_) {
-                return;
-            }
-            SizeFields f = readFields(p.tl, p.th, p.sl, p.sh, p.pc);
-            const PercentEdit result = SizesFromPercentText(f);
-            if (result == PercentEdit::Unchanged) {
-                return;
-            }
-            writeFields(f, p.sl, p.sh, p.pc);
-            if (result == PercentEdit::InputError) {
-                tell(entry(31));
-            }
-        });
-        connect(p.list, &QComboBox::activated, this, [this, p] {
-            if (fillingFields_) {
-                return;
-            }
-            SizeFields f = readFields(p.tl, p.th, p.sl, p.sh, p.pc);
-            if (SizesFromPercentChoice(f, p.list->currentData().toInt())) {
-                writeFields(f, p.sl, p.sh, p.pc);
-            }
-        });
+        connect(p.sh, &QLineEdit::textEdited, this, onEdit([write](SizeFields& f) {
+                    if (SizesFromHeight(f)) {
+                        write(f);
+                    }
+                }));
+        connect(p.sl, &QLineEdit::textEdited, this, onEdit([write](SizeFields& f) {
+                    if (SizesFromWidth(f)) {
+                        write(f);
+                    }
+                }));
+        connect(p.pc, &QLineEdit::textEdited, this, onEdit([this, write](SizeFields& f) {
+                    const PercentEdit result = SizesFromPercentText(f);
+                    if (result == PercentEdit::Unchanged) {
+                        return;
+                    }
+                    write(f);
+                    if (result == PercentEdit::InputError) {
+                        tell(entry(31));
+                    }
+                }));
+        connect(p.list, &QComboBox::activated, this, onEdit([write, p](SizeFields& f) {
+                    if (SizesFromPercentChoice(f, p.list->currentData().toInt())) {
+                        write(f);
+                    }
+                }));
     }
 }
 

@@ -1,4 +1,4 @@
-// Text drawing needs a GUI application: one offscreen application for the
+// Tests that draw text need a GUI application: one offscreen application for the
 // whole test program, made before the first test runs.
 #include <QGuiApplication>
 
@@ -19,7 +19,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[16] = "render_tests";
+    char name_[16] = "gui_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QGuiApplication> app_;
 };
