@@ -4,6 +4,7 @@
 #include "common/rounding.h"
 #include "render/bezier_draw.h"
 #include "render/colouring.h"
+#include "render/point_bounds.h"
 #include "render/scaled_render.h"
 
 #include <QPainter>
@@ -65,52 +66,23 @@ QImage ReduceContent(const QImage& supersampled, QRect content, int factor) {
 }
 
 drawing::RectValues DrawingExtent(const drawing::DrawingDocument& document) {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    bool any = false;
+    PointBounds bounds;
     for (int i = 0; i < document.layerCount(); ++i) {
         const drawing::St20 settings =
             i < static_cast<int>(document.settings.size()) ? document.settings[i] : drawing::St20{};
-        if (LayerExcluded(document.doc.layers[i], settings)) {
-            continue;
-        }
-        for (const drawing::Segm& path : document.doc.layers[i].paths) {
-            for (const drawing::PointF& p : path.modelPoints) {
-                if (!any) {
-                    left = right = p.x;
-                    top = bottom = p.y;
-                    any = true;
-                }
-                left = std::min(left, p.x);
-                right = std::max(right, p.x);
-                top = std::min(top, p.y);
-                bottom = std::max(bottom, p.y);
-            }
+        if (!LayerExcluded(document.doc.layers[i], settings)) {
+            bounds.add(document.doc.layers[i]);
         }
     }
-    const int l = RoundHalfEven(left), t = RoundHalfEven(top);
-    return {RoundHalfEven(right) - l, RoundHalfEven(bottom) - t, l, t};
+    return bounds.rounded();
 }
 
 drawing::RectValues ColouringFrameOf(const drawing::DrawingDocument& document) {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    bool any = false;
+    PointBounds bounds;
     for (const drawing::Calq& layer : document.doc.layers) {
-        for (const drawing::Segm& path : layer.paths) {
-            for (const drawing::PointF& p : path.modelPoints) {
-                if (!any) {
-                    left = right = p.x;
-                    top = bottom = p.y;
-                    any = true;
-                }
-                left = std::min(left, p.x);
-                right = std::max(right, p.x);
-                top = std::min(top, p.y);
-                bottom = std::max(bottom, p.y);
-            }
-        }
+        bounds.add(layer);
     }
-    const int l = RoundHalfEven(left), t = RoundHalfEven(top);
-    return {RoundHalfEven(right) - l, RoundHalfEven(bottom) - t, l, t};
+    return bounds.rounded();
 }
 
 std::function<drawing::RectValues(const drawing::Calq&, int)>

@@ -3,6 +3,7 @@
 #include "common/rounding.h"
 #include "drawing/vtg_reader.h"
 #include "render/bezier_draw.h"
+#include "render/point_bounds.h"
 
 #include <QPainter>
 
@@ -35,25 +36,11 @@ ThumbnailFit FitThumbnail(int edge, const drawing::RectValues& extent) {
 namespace {
 
 drawing::RectValues extentOf(const drawing::FicCQS& doc) {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    bool any = false;
+    PointBounds bounds;
     for (const drawing::Calq& layer : doc.layers) {
-        for (const drawing::Segm& path : layer.paths) {
-            for (const drawing::PointF& p : path.modelPoints) {
-                if (!any) {
-                    left = right = p.x;
-                    top = bottom = p.y;
-                    any = true;
-                }
-                left = std::min(left, p.x);
-                right = std::max(right, p.x);
-                top = std::min(top, p.y);
-                bottom = std::max(bottom, p.y);
-            }
-        }
+        bounds.add(layer);
     }
-    const int l = common::RoundHalfEven(left), t = common::RoundHalfEven(top);
-    return {common::RoundHalfEven(right) - l, common::RoundHalfEven(bottom) - t, l, t};
+    return bounds.rounded();
 }
 
 } // namespace
