@@ -11,42 +11,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 
-convert=""
-for candidate in /usr/bin/convert-im6.q16 /usr/bin/convert-im6 /usr/bin/magick; do
-    if [ -x "$candidate" ] && "$candidate" -version 2>/dev/null | grep -q ImageMagick; then
-        convert=$candidate
-        break
-    fi
-done
-if [ -z "$convert" ]; then
-    echo "ImageMagick is missing (apt-get install imagemagick)" >&2
-    exit 1
-fi
+source "$root/bench/side_by_side_common.sh"
+convert=$(imagemagick_convert)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-    cmake --build "$build" -j 2 --target raster_selection_bench; } >"$work/build.log" 2>&1; then
-    echo "the build failed:" >&2
-    tail -n 30 "$work/build.log" >&2
-    exit 1
-fi
+build_targets "$root" "$build" "$work/build.log" raster_selection_bench
 "$convert" -size 6000x4000 xc:black -fill white -draw "circle 3000,2000 4500,2000" -type Grayscale "$work/disc.mpc"
 
-best_ms() {
-    local best=""
-    for _ in 1 2 3; do
-        local start end
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        local ms=$(((end - start) / 1000000))
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    echo "$best"
-}
-base=$(best_ms "$convert" "$work/disc.mpc" null:)
-dilate=$(best_ms "$convert" "$work/disc.mpc" -morphology Dilate Square:11 null:)
+base=$(best_ms 3 "$convert" "$work/disc.mpc" null:)
+dilate=$(best_ms 3 "$convert" "$work/disc.mpc" -morphology Dilate Square:11 null:)
 im_grow=$((dilate - base))
 
 "$build/bench/raster_selection_bench" --benchmark_format=json >"$work/ours.json"

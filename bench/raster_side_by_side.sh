@@ -11,55 +11,23 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 
-find_convert() {
-    for candidate in /usr/bin/convert-im6.q16 /usr/bin/convert-im6 /usr/bin/magick; do
-        if [ -x "$candidate" ] && "$candidate" -version 2>/dev/null | grep -q ImageMagick; then
-            echo "$candidate"
-            return 0
-        fi
-    done
-    return 1
-}
-
-if ! convert=$(find_convert); then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-    $sudo apt-get install -y -qq --no-install-recommends imagemagick >/dev/null
-    convert=$(find_convert)
-fi
+source "$root/bench/side_by_side_common.sh"
+convert=$(imagemagick_convert)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-    cmake --build "$build" -j "$(nproc)" --target raster_bench raster_bench_picture; } >"$work/build.log" 2>&1; then
-    echo "the build failed:" >&2
-    tail -n 30 "$work/build.log" >&2
-    exit 1
-fi
+build_targets "$root" "$build" "$work/build.log" raster_bench raster_bench_picture
 "$build/bench/raster_bench_picture" "$work/plain.bmp" "$work/grain.bmp"
 "$convert" "$work/plain.bmp" "$work/plain.mpc"
 "$convert" "$work/grain.bmp" "$work/grain.mpc"
 
-# Best of three wall-clock runs of a command, in milliseconds.
-best_ms() {
-    local best=""
-    for _ in 1 2 3; do
-        local start end
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        local ms=$(((end - start) / 1000000))
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    echo "$best"
-}
 
 # ImageMagick's fuzz is a distance over the channels; 10 levels of 255.
 im_fill_ms() {
     local picture=$1 fuzz=$2
     local base fill
-    base=$(best_ms "$convert" "$picture" null:)
-    fill=$(best_ms "$convert" "$picture" -fuzz "$fuzz" -fill blue -draw "color 10,10 floodfill" null:)
+    base=$(best_ms 3 "$convert" "$picture" null:)
+    fill=$(best_ms 3 "$convert" "$picture" -fuzz "$fuzz" -fill blue -draw "color 10,10 floodfill" null:)
     echo $((fill - base))
 }
 im_t0=$(im_fill_ms "$work/plain.mpc" 0)

@@ -30,26 +30,14 @@ trap 'rm -rf "$work"' EXIT
 tool="$build/bench/render_tool_bench"
 vtgtool="$build/tools/vtgtool/vtgtool"
 
-# Best of five wall-clock runs of a command, in milliseconds.
-best_ms() {
-    local best=""
-    for _ in 1 2 3 4 5; do
-        local start end ms
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        ms=$(( (end - start) / 1000000 ))
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    echo "$best"
-}
+source "$root/bench/side_by_side_common.sh"
 
 echo "== flood fill, 4000 x 4000 irregular zone"
 read -r seed_x seed_y < <("$tool" zone "$work/zone.bmp")
 "$im_convert" "$work/zone.bmp" "$work/zone.ppm"
 read -r ours_ms filled < <("$tool" fill "$work/zone.bmp" "$seed_x" "$seed_y")
-im_total=$(best_ms "$im_convert" "$work/zone.ppm" -fill red -draw "color $seed_x,$seed_y floodfill" "$work/im.ppm")
-im_io=$(best_ms "$im_convert" "$work/zone.ppm" "$work/im-io.ppm")
+im_total=$(best_ms 5 "$im_convert" "$work/zone.ppm" -fill red -draw "color $seed_x,$seed_y floodfill" "$work/im.ppm")
+im_io=$(best_ms 5 "$im_convert" "$work/zone.ppm" "$work/im-io.ppm")
 im_fill=$(( im_total - im_io ))
 awk -v ours="$ours_ms" -v px="$filled" -v im="$im_fill" -v total="$im_total" 'BEGIN {
     printf "ours: %.1f ms for %d pixels = %.0f Mpx/s\n", ours, px, px / ours / 1000
@@ -63,9 +51,9 @@ echo "== vtgtool render against rsvg-convert (outlines of a dense drawing)"
 "$vtgtool" svg --no-colouring "$work/dense.vtg" "$work/dense.svg"
 size=$(sed -n 's/.*width="\([0-9]*\)" height="\([0-9]*\)".*/\1 \2/p' "$work/dense.svg" | head -n 1)
 read -r svg_w svg_h <<<"$size"
-rsvg=$(best_ms rsvg-convert -w "$svg_w" -h "$svg_h" -o "$work/rsvg.png" "$work/dense.svg")
+rsvg=$(best_ms 5 rsvg-convert -w "$svg_w" -h "$svg_h" -o "$work/rsvg.png" "$work/dense.svg")
 for blur in 1 3; do
-    ours_render=$(best_ms "$vtgtool" render --blur "$blur" --format png "$work/dense.vtg" "$work/ours.png")
+    ours_render=$(best_ms 5 "$vtgtool" render --blur "$blur" --format png "$work/dense.vtg" "$work/ours.png")
     awk -v o="$ours_render" -v r="$rsvg" -v w="$svg_w" -v h="$svg_h" -v b="$blur" 'BEGIN {
         printf "%d x %d: vtgtool render --blur %d %d ms, rsvg-convert %d ms: rsvg-convert / vtgtool = %.2f\n", w, h, b, o, r, (o > 0 ? r / o : 0)
     }'

@@ -417,22 +417,12 @@ void ViewerWindow::FICH_Fermer() {
     updateEnabling();
 }
 
-void ViewerWindow::FICH_Suivant() {
-    hidePanels();
-    const int index = StepNext(openSelection_, session_.drawingCount());
-    if (index < 0) {
-        return;
-    }
-    if (filePanel_->mode() == FilePanel::Mode::Open) {
-        const QSignalBlocker block(filePanel_->files);
-        filePanel_->files->setCurrentRow(index);
-    }
-    openDrawing(index);
-}
+void ViewerWindow::FICH_Suivant() { stepTo(StepNext(openSelection_, session_.drawingCount())); }
 
-void ViewerWindow::FICH_Preced() {
+void ViewerWindow::FICH_Preced() { stepTo(StepPrevious(openSelection_, session_.drawingCount())); }
+
+void ViewerWindow::stepTo(int index) {
     hidePanels();
-    const int index = StepPrevious(openSelection_, session_.drawingCount());
     if (index < 0) {
         return;
     }

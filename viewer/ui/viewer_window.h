@@ -72,6 +72,8 @@ private:
     void showPanel(QWidget* panel, QAction* owner);
     void hidePanels();
     void openDrawing(int index);
+    // Shows drawing `index` of the folder (nothing when it is negative), selecting it in the open list.
+    void stepTo(int index);
     void fillSizeFields();
     void emptySizeFields();
     void display();

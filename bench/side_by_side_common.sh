@@ -1,0 +1,48 @@
+# Shared pieces of the side-by-side benchmark scripts (sourced, not run).
+
+# The ImageMagick 6 convert command, installed with apt-get when missing.
+imagemagick_convert() {
+    local candidate
+    for attempt in 1 2; do
+        for candidate in /usr/bin/convert-im6.q16 /usr/bin/convert-im6 /usr/bin/magick; do
+            if [ -x "$candidate" ] && "$candidate" -version 2>/dev/null | grep -q ImageMagick; then
+                echo "$candidate"
+                return 0
+            fi
+        done
+        [ "$attempt" -eq 2 ] && break
+        local sudo=""
+        if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+        $sudo apt-get install -y -qq --no-install-recommends imagemagick >/dev/null
+    done
+    echo "ImageMagick is missing (apt-get install imagemagick)" >&2
+    return 1
+}
+
+# build_targets ROOT BUILD LOG TARGET...: an optimised build of the targets;
+# on failure the end of the log goes to standard error.
+build_targets() {
+    local root=$1 build=$2 log=$3
+    shift 3
+    if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+        cmake --build "$build" -j "$(nproc)" --target "$@"; } >"$log" 2>&1; then
+        echo "the build failed:" >&2
+        tail -n 30 "$log" >&2
+        return 1
+    fi
+}
+
+# best_ms RUNS COMMAND...: the best wall-clock time of RUNS runs, in milliseconds.
+best_ms() {
+    local runs=$1
+    shift
+    local best="" start end ms
+    for _ in $(seq "$runs"); do
+        start=$(date +%s%N)
+        "$@" >/dev/null 2>&1
+        end=$(date +%s%N)
+        ms=$(((end - start) / 1000000))
+        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    done
+    echo "$best"
+}
