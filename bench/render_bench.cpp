@@ -11,16 +11,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 void BM_FloodFill4000(benchmark::State& state) {
     int x = 0, y = 0;
     const QImage zone = bench::IrregularZone(4000, &x, &y);
+    // One picture reused for every run: the zone is copied back into it outside
+    // the timed part, so neither the allocation nor the release of a 64 MB
+    // copy is counted as filling time.
+    QImage image(zone.size(), zone.format());
     std::int64_t filled = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QImage image = zone.copy();
+        std::memcpy(image.bits(), zone.constBits(), static_cast<std::size_t>(zone.sizeInBytes()));
         state.ResumeTiming();
         filled = common::FloodFillSurface(image, x, y, qRgb(255, 0, 0));
         benchmark::DoNotOptimize(image.constBits());

@@ -23,6 +23,15 @@ std::int64_t fillPlane(const PixelPlane<Pixel>& plane, int x, int y, Pixel surfa
     std::int64_t filled = 0;
     std::vector<Span> stack;
     stack.reserve(256);
+    // The span pushed last is the next one filled: asking for the start of its
+    // row now lets the memory load overlap with the rest of the current row.
+    // Rows are far apart in memory, so without this every span waits for one.
+    const auto push = [&](const Span& span) {
+        if (span.y >= 0 && span.y < plane.height) {
+            __builtin_prefetch(plane.row(span.y) + span.x1, 1);
+        }
+        stack.push_back(span);
+    };
     stack.push_back({x, x, y, 1});
     stack.push_back({x, x, y - 1, -1});
     while (!stack.empty()) {
@@ -44,7 +53,7 @@ std::int64_t fillPlane(const PixelPlane<Pixel>& plane, int x, int y, Pixel surfa
                     row[i] = fill;
                 }
                 filled += x1 - cx;
-                stack.push_back({cx, x1 - 1, s.y - s.dy, -s.dy});
+                push({cx, x1 - 1, s.y - s.dy, -s.dy});
             }
         }
         while (x1 <= s.x2) {
@@ -55,10 +64,10 @@ std::int64_t fillPlane(const PixelPlane<Pixel>& plane, int x, int y, Pixel surfa
             }
             filled += x1 - runStart;
             if (x1 > cx) {
-                stack.push_back({cx, x1 - 1, s.y + s.dy, s.dy});
+                push({cx, x1 - 1, s.y + s.dy, s.dy});
             }
             if (x1 - 1 > s.x2) {
-                stack.push_back({s.x2 + 1, x1 - 1, s.y - s.dy, -s.dy});
+                push({s.x2 + 1, x1 - 1, s.y - s.dy, -s.dy});
             }
             ++x1;
             while (x1 < s.x2 && row[x1] != surface) {
