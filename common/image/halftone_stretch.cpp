@@ -1,5 +1,7 @@
 #include "common/image/halftone_stretch.h"
 
+#include "common/rounded_divider.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -63,7 +65,7 @@ QImage StretchHalftone(const QImage& source, int width, int height, QRect area) 
     std::vector<std::uint32_t> reduced(static_cast<size_t>(width) * 3);
     std::vector<std::uint64_t> sums(static_cast<size_t>(width) * 3);
     int reducedRow = -1;
-    const std::uint64_t divisor = static_cast<std::uint64_t>(sw) * static_cast<std::uint64_t>(sh);
+    const common::RoundedDivider divide(static_cast<std::uint64_t>(sw) * static_cast<std::uint64_t>(sh));
     for (int y = 0; y < height; ++y) {
         std::fill(sums.begin(), sums.end(), 0);
         for (int e = rows.begin[y]; e < rows.begin[y + 1]; ++e) {
@@ -92,11 +94,10 @@ QImage StretchHalftone(const QImage& source, int width, int height, QRect area) 
             }
         }
         auto* outLine = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-        const std::uint64_t half = divisor / 2;
         for (int x = 0; x < width; ++x) {
-            const auto r = static_cast<std::uint32_t>((sums[3 * x] + half) / divisor);
-            const auto g = static_cast<std::uint32_t>((sums[3 * x + 1] + half) / divisor);
-            const auto b = static_cast<std::uint32_t>((sums[3 * x + 2] + half) / divisor);
+            const auto r = static_cast<std::uint32_t>(divide(sums[3 * x]));
+            const auto g = static_cast<std::uint32_t>(divide(sums[3 * x + 1]));
+            const auto b = static_cast<std::uint32_t>(divide(sums[3 * x + 2]));
             outLine[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
         }
     }
