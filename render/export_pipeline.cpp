@@ -1,6 +1,7 @@
 #include "render/export_pipeline.h"
 
 #include "common/image/halftone_stretch.h"
+#include "common/image/large_image.h"
 #include "common/rounding.h"
 #include "render/bezier_draw.h"
 #include "render/colouring.h"
@@ -111,8 +112,9 @@ std::optional<RenderedDrawing> ExportRender(const drawing::DrawingDocument& docu
     const int m = out.margin;
     const drawing::RectValues extent = DrawingExtent(document);
     const drawing::RectValues frame = ColouringFrameOf(document);
-    QImage canvas(RoundHalfEven((extent.width + 2.0 * m) * factor),
-                  RoundHalfEven((extent.height + 2.0 * m) * factor), QImage::Format_RGB32);
+    QImage canvas = common::AllocateLargeImage(RoundHalfEven((extent.width + 2.0 * m) * factor),
+                                               RoundHalfEven((extent.height + 2.0 * m) * factor),
+                                               QImage::Format_RGB32);
     if (canvas.isNull()) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "render/viewer_render.h"
 
+#include "common/image/large_image.h"
 #include "common/rounding.h"
 #include "drawing/clicks_text.h"
 #include "drawing/layer_settings.h"
@@ -99,7 +100,8 @@ std::optional<RenderedDrawing> ViewerRender(const ViewerDrawing& drawing, int fa
     if (width > kLargestSide || height > kLargestSide) {
         return std::nullopt;
     }
-    QImage canvas(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    QImage canvas =
+        common::AllocateLargeImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (canvas.isNull()) {
         return std::nullopt;
     }

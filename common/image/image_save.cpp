@@ -45,7 +45,11 @@ std::string EncodeImage(const QImage& image, ImageFormat format, int quality) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG")) {
+        // Qt maps a quality q to zlib's level (100 - q) * 9 / 91: 50 gives
+        // level 4, which on large exports takes a little over half the time of
+        // the default level 6 for files about 2 % larger.
+        constexpr int kPngQuality = 50;
+        if (!image.save(&buffer, "PNG", kPngQuality)) {
             return {};
         }
         return bytes.toStdString();
