@@ -2,6 +2,7 @@
 // screen refresh of a large drawing, and the export rendering of a dense
 // coloured drawing at factor 3.
 #include "common/image/flood_fill.h"
+#include "common/image/large_image.h"
 #include "dense_drawing.h"
 #include "render/export_pipeline.h"
 #include "render/refresh.h"
@@ -20,8 +21,9 @@ void BM_FloodFill4000(benchmark::State& state) {
     const QImage zone = bench::IrregularZone(4000, &x, &y);
     // One picture reused for every run: the zone is copied back into it outside
     // the timed part, so neither the allocation nor the release of a 64 MB
-    // copy is counted as filling time.
-    QImage image(zone.size(), zone.format());
+    // copy is counted as filling time. It is allocated as the colouring's own
+    // pictures are.
+    QImage image = common::AllocateLargeImage(zone.width(), zone.height(), zone.format());
     std::int64_t filled = 0;
     for (auto _ : state) {
         state.PauseTiming();

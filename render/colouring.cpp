@@ -1,6 +1,7 @@
 #include "render/colouring.h"
 
 #include "common/image/flood_fill.h"
+#include "common/image/large_image.h"
 #include "common/rounding.h"
 #include "render/bezier_draw.h"
 #include "render/path_texts.h"
@@ -205,8 +206,8 @@ LayerColouring BuildLayerColouring(const drawing::Calq& layer, const drawing::Ca
     if (size.width() <= 0 || size.height() <= 0) {
         return c;
     }
-    c.colour = QImage(size, QImage::Format_RGB32);
-    c.mask = QImage(size, QImage::Format_Grayscale8);
+    c.colour = common::AllocateLargeImage(size.width(), size.height(), QImage::Format_RGB32);
+    c.mask = common::AllocateLargeImage(size.width(), size.height(), QImage::Format_Grayscale8);
     if (!c.valid()) {
         return {};
     }
