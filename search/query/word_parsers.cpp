@@ -34,25 +34,39 @@ void addOrWord(RawCriterion& raw, const std::string& word) {
     }
 }
 
-void openOrGroup(RawCriterion& raw, bool& inGroup) {
-    inGroup = raw.orGroups.size() < kMaxOrGroups;
-    if (inGroup) {
-        raw.orGroups.emplace_back();
+// Where a reader stands with "( … )" OR groups: a "(" opens a group while
+// fewer than kMaxOrGroups exist; past that, the group is dropped (its words
+// are ignored) until its ")".
+struct OrGroupState {
+    bool inGroup = false;
+    bool dropped = false;
+
+    // Opens a group at "(" and closes it at ")"; any other character changes nothing.
+    void bracket(char c, std::vector<std::vector<std::string>>& groups) {
+        if (c == '(') {
+            inGroup = groups.size() < kMaxOrGroups;
+            dropped = !inGroup;
+            if (inGroup) {
+                groups.emplace_back();
+            }
+        } else if (c == ')') {
+            inGroup = false;
+            dropped = false;
+        }
     }
-}
+};
 
 // Reads blazon words: words, OR groups, associated groups and "< … >".
 RawCriterion readBlazonText(const std::string& typed) {
     const std::string text = ToSmall(trim(typed));
     RawCriterion raw;
-    bool inGroup = false;
+    OrGroupState orState;
     bool inBracket = false;
-    bool droppedGroup = false; // a "(" beyond the 10 groups: its words are ignored
     std::string word;
     const auto take = [&](const std::string& w) {
-        if (inGroup) {
+        if (orState.inGroup) {
             addOrWord(raw, w);
-        } else if (!droppedGroup) {
+        } else if (!orState.dropped) {
             if (raw.plain.size() < kMaxPlainWords) {
                 raw.plain.push_back(w);
             }
@@ -90,21 +104,17 @@ RawCriterion readBlazonText(const std::string& typed) {
                 inBracket = true;
             } else if (c == ']') {
                 inBracket = false;
-            } else if (c == '(') {
-                openOrGroup(raw, inGroup);
-                droppedGroup = !inGroup;
-            } else if (c == ')') {
-                inGroup = false;
-                droppedGroup = false;
+            } else {
+                orState.bracket(c, raw.orGroups);
             }
             continue;
         }
         word += c;
     }
-    if (word.size() > 1 && !IsStopWord(word) && raw.plain.size() < kMaxPlainWords && !inGroup &&
-        !droppedGroup) {
+    if (word.size() > 1 && !IsStopWord(word) && raw.plain.size() < kMaxPlainWords && !orState.inGroup &&
+        !orState.dropped) {
         raw.plain.push_back(word);
-    } else if (word.size() > 1 && !IsStopWord(word) && inGroup) {
+    } else if (word.size() > 1 && !IsStopWord(word) && orState.inGroup) {
         addOrWord(raw, word);
     }
     // Step 4: trimmed, stop words removed again.
@@ -222,8 +232,7 @@ Tanaly ParseWildcardWords(const std::string& typed, const std::vector<std::strin
     std::set<std::string> plain;
     std::vector<std::vector<std::string>> groups;
     std::unordered_map<std::string, size_t> matchedAt; // wildcard matches and their list positions
-    bool inGroup = false;
-    bool droppedGroup = false;
+    OrGroupState orState;
     std::string word;
     const auto addAlternatives = [&](std::vector<std::string>& group, const std::vector<std::string>& words) {
         for (const auto& w : words) {
@@ -235,13 +244,13 @@ Tanaly ParseWildcardWords(const std::string& typed, const std::vector<std::strin
         }
     };
     const auto handle = [&](const std::string& w) {
-        if (w.size() <= 1 || droppedGroup) {
+        if (w.size() <= 1 || orState.dropped) {
             return;
         }
         const size_t star = w.find('*');
         const size_t question = w.find('?');
         if (star == std::string::npos && question == std::string::npos) {
-            if (inGroup) {
+            if (orState.inGroup) {
                 addAlternatives(groups.back(), {w});
             } else if (plain.size() < kMaxPlainWords) {
                 plain.insert(w);
@@ -260,7 +269,7 @@ Tanaly ParseWildcardWords(const std::string& typed, const std::vector<std::strin
                 matchedAt.emplace(listWord, static_cast<size_t>(&listWord - listWords.data()));
             }
         }
-        if (inGroup) {
+        if (orState.inGroup) {
             addAlternatives(groups.back(), matches);
         } else if (groups.size() < kMaxOrGroups) {
             groups.emplace_back();
@@ -275,16 +284,7 @@ Tanaly ParseWildcardWords(const std::string& typed, const std::vector<std::strin
         }
         handle(word);
         word.clear();
-        if (c == '(') {
-            inGroup = groups.size() < kMaxOrGroups;
-            droppedGroup = !inGroup;
-            if (inGroup) {
-                groups.emplace_back();
-            }
-        } else if (c == ')') {
-            inGroup = false;
-            droppedGroup = false;
-        }
+        orState.bracket(c, groups);
     }
     const auto codeOf = [&](const std::string& w) -> const std::string* {
         if (const auto it = matchedAt.find(w); it != matchedAt.end()) {
@@ -321,8 +321,7 @@ Tanaly ParseCrestWords(const std::string& typed, const ArmorialDb& db, const Wor
     const std::string text = ToSmall(typed);
     std::vector<std::string> plain;
     std::vector<std::vector<std::string>> groups;
-    bool inGroup = false;
-    bool droppedGroup = false;
+    OrGroupState orState;
     std::string word;
     for (size_t i = 0; i <= text.size(); ++i) {
         const char c = i < text.size() ? text[i] : ' ';
@@ -330,8 +329,8 @@ Tanaly ParseCrestWords(const std::string& typed, const ArmorialDb& db, const Wor
             word += c;
             continue;
         }
-        if (word.size() > 1 && !IsStopWord(word) && !droppedGroup) {
-            if (inGroup) {
+        if (word.size() > 1 && !IsStopWord(word) && !orState.dropped) {
+            if (orState.inGroup) {
                 if (groups.back().size() < kMaxAlternatives) {
                     groups.back().push_back(word);
                 }
@@ -340,16 +339,7 @@ Tanaly ParseCrestWords(const std::string& typed, const ArmorialDb& db, const Wor
             }
         }
         word.clear();
-        if (c == '(') {
-            inGroup = groups.size() < kMaxOrGroups;
-            droppedGroup = !inGroup;
-            if (inGroup) {
-                groups.emplace_back();
-            }
-        } else if (c == ')') {
-            inGroup = false;
-            droppedGroup = false;
-        }
+        orState.bracket(c, groups);
     }
     Tanaly out;
     out.words = lookUpWords(plain, db, [&](const std::string& w) -> std::optional<TermCode> {

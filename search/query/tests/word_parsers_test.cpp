@@ -69,6 +69,25 @@ TEST(WildcardWords, StarQuestionAndOverflow) {
     EXPECT_EQ(t.orGroups[0].size(), 2u); // HONNEUR, HONOR
 }
 
+TEST(OrGroups, AGroupPastTheTenthIsDroppedUpToItsClosingParenthesis) {
+    // Ten groups are kept; the eleventh's words count nowhere, and the words
+    // after its ")" are plain words again.
+    std::string blazon, wildcard;
+    for (int i = 0; i < 10; ++i) {
+        blazon += "(lion) ";
+        wildcard += "(honor) ";
+    }
+    const auto t = search::ParseBlazonWords(blazon + "(aigle) rose", FixtureDb(), false);
+    EXPECT_EQ(t.orGroups.size(), 10u);
+    ASSERT_EQ(t.words.size(), 1u);
+    EXPECT_EQ(t.words[0].code, code("rose"));
+    const std::vector<std::string> words = {"HONNEUR", "HONOR", "NUNQUAM"};
+    const auto w = search::ParseWildcardWords(wildcard + "(nunquam) honneur", words, {"01", "02", "03"});
+    EXPECT_EQ(w.orGroups.size(), 10u);
+    ASSERT_EQ(w.words.size(), 1u);
+    EXPECT_EQ(w.words[0].code, "01");
+}
+
 TEST(ClassItems, NamesBetweenMarks) {
     EXPECT_EQ(
         search::ParseClassItems(cp(" <* Oiseaux > texte <* fauves > <* inconnue >"), FixtureDb().classes),
