@@ -3,8 +3,7 @@
 #include "common/image/image_save.h"
 #include "common/image/jpeg_file.h"
 #include "common/number_text.h"
-#include "drawing/vtg_reader.h"
-#include "gui_session.h"
+#include "drawing_input.h"
 #include "render/viewer_render.h"
 
 #include <filesystem>
@@ -69,17 +68,10 @@ int RenderCommand(const std::vector<std::string>& args, std::ostream&, std::ostr
     } else if (!common::ImageFormatFromName(std::filesystem::path(paths[1]).extension().string(), format)) {
         format = common::ImageFormat::Bmp;
     }
-    const auto text = plain ? drawing::ReadFirstLine(paths[0]) : drawing::ReadVtgText(paths[0]);
-    if (!text) {
-        err << "vtgtool : impossible de lire le fichier « " << paths[0] << " »\n";
-        return 1;
-    }
-    const auto drawing = render::ReadViewerDrawing(*text);
+    const auto drawing = ReadDrawingInput(paths[0], plain, err);
     if (!drawing) {
-        err << "vtgtool : " << paths[0] << " : fichier vide ou format non reconnu\n";
         return 1;
     }
-    EnsureGuiSession();
     const auto rendered = render::ViewerRender(*drawing, blur);
     if (!rendered) {
         err << "vtgtool : " << paths[0] << " : le dessin n'a aucun calque à afficher\n";

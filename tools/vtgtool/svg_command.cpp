@@ -3,8 +3,7 @@
 #include "common/atomic_file.h"
 #include "common/cp1252.h"
 #include "common/rounding.h"
-#include "drawing/vtg_reader.h"
-#include "gui_session.h"
+#include "drawing_input.h"
 #include "render/colouring.h"
 #include "render/scaled_render.h"
 #include "render/viewer_render.h"
@@ -101,17 +100,10 @@ int SvgCommand(const std::vector<std::string>& args, std::ostream&, std::ostream
         err << "Usage : vtgtool svg [--no-colouring] [--plain] ENTREE SORTIE\n";
         return 2;
     }
-    const auto text = plain ? drawing::ReadFirstLine(paths[0]) : drawing::ReadVtgText(paths[0]);
-    if (!text) {
-        err << "vtgtool : impossible de lire le fichier « " << paths[0] << " »\n";
-        return 1;
-    }
-    const auto drawing = render::ReadViewerDrawing(*text);
+    const auto drawing = ReadDrawingInput(paths[0], plain, err);
     if (!drawing) {
-        err << "vtgtool : " << paths[0] << " : fichier vide ou format non reconnu\n";
         return 1;
     }
-    EnsureGuiSession();
     const int m = render::ViewerMargin(*drawing);
     const QSize size = render::ViewerDrawingSize(*drawing);
     const int width = size.width() + 2 * m, height = size.height() + 2 * m;

@@ -1,0 +1,23 @@
+#include "drawing_input.h"
+
+#include "drawing/vtg_reader.h"
+#include "gui_session.h"
+
+namespace vtgtool {
+
+std::optional<render::ViewerDrawing> ReadDrawingInput(const std::string& path, bool plain, std::ostream& err) {
+    const auto text = plain ? drawing::ReadFirstLine(path) : drawing::ReadVtgText(path);
+    if (!text) {
+        err << "vtgtool : impossible de lire le fichier « " << path << " »\n";
+        return std::nullopt;
+    }
+    auto drawing = render::ReadViewerDrawing(*text);
+    if (!drawing) {
+        err << "vtgtool : " << path << " : fichier vide ou format non reconnu\n";
+        return std::nullopt;
+    }
+    EnsureGuiSession();
+    return drawing;
+}
+
+} // namespace vtgtool
