@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     }
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
     const auto start = std::chrono::steady_clock::now();
-    const auto db = search::LoadArmorialDb(search::FileSystemFetch(argv[1]));
+    const auto db = search::LoadArmorialDb(search::FileSystemFetch(argv[1])).db;
     const double loadSeconds = seconds(std::chrono::steady_clock::now() - start);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

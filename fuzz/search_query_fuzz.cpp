@@ -33,7 +33,7 @@ const search::ArmorialDb& database() {
             [files = *files](const std::string& path) -> std::optional<std::string> {
                 const auto it = files.find(path.substr(std::string(search::kBasesFolder).size()));
                 return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
-            });
+            }).db;
     }();
     return *db;
 }

@@ -3,7 +3,7 @@
 // always usable bases.
 
 #include "common/net/server_settings.h"
-#include "common/net/text_lines.h"
+#include "common/text_lines.h"
 
 #include <cstddef>
 #include <cstdint>

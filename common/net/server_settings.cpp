@@ -1,6 +1,7 @@
 #include "common/net/server_settings.h"
 
 #include "common/atomic_file.h"
+#include "common/text_lines.h"
 
 #include <cctype>
 #include <fstream>
@@ -87,18 +88,13 @@ std::string BundledServerUrl() {
 ServerSettings ParseServerSettings(std::string_view text) {
     ServerSettings settings;
     settings.site = settings.donnees = BundledServerUrl();
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    ForEachLine(text, [&](std::string_view line) {
         const auto equals = line.find('=');
-        if (equals == std::string::npos) {
-            continue; // blank lines, comments and the section header
+        if (equals == std::string_view::npos) {
+            return; // blank lines, comments and the section header
         }
-        const std::string_view key = trimmed(std::string_view(line).substr(0, equals));
-        const std::string_view raw = std::string_view(line).substr(equals + 1);
+        const std::string_view key = trimmed(line.substr(0, equals));
+        const std::string_view raw = line.substr(equals + 1);
         const std::string value(trimmed(raw));
         if (key == "site" && isUsableBase(value)) {
             settings.site = withTrailingSlash(value);
@@ -109,7 +105,7 @@ ServerSettings ParseServerSettings(std::string_view text) {
         } else if (key == "motdepasse") {
             settings.motdepasse = std::string(raw); // a password may begin or end with spaces
         }
-    }
+    });
     return settings;
 }
 

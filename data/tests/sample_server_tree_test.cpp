@@ -2,7 +2,7 @@
 // serveur.ini, every text is read from the bundled tree.
 
 #include "common/net/server_settings.h"
-#include "common/net/text_lines.h"
+#include "common/text_lines.h"
 #include "common/number_text.h"
 #include "common/swap_alphabet.h"
 

@@ -1,6 +1,6 @@
 #include "raster/core/start_up_texts.h"
 
-#include "common/net/text_lines.h"
+#include "common/text_lines.h"
 
 namespace raster {
 

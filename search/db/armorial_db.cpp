@@ -30,9 +30,22 @@ std::string ArmorialDb::familyVolumeKey(FamilyNumber f) const {
     return TermCodeText(familyArmorialCode[f]) + std::string(digits, 2);
 }
 
-const VolumeLabels* ArmorialDb::familyVolumeLabels(FamilyNumber f) const {
+std::optional<VolumeLabels> ArmorialDb::familyVolumeLabels(FamilyNumber f) const {
     const auto it = volumeKeys.find(familyVolumeKey(f));
-    return it == volumeKeys.end() ? nullptr : &it->second;
+    return it == volumeKeys.end() ? std::nullopt : volumeLabels(it->second);
+}
+
+std::optional<VolumeLabels> ArmorialDb::volumeLabels(const VolumeRef& ref) const {
+    if (ref.armorial < 0 || static_cast<size_t>(ref.armorial) >= armorials.size()) {
+        return std::nullopt;
+    }
+    const Armorial& a = armorials[static_cast<size_t>(ref.armorial)];
+    const size_t v = static_cast<size_t>(ref.volume);
+    const std::string volume = v >= 1 && v <= a.volumeNames.size() ? a.volumeNames[v - 1] : std::string();
+    VolumeLabels labels;
+    labels.longLabel = a.title + " - " + a.author + (volume.empty() ? "" : " - " + volume);
+    labels.shortReference = a.reference + (volume.empty() ? "" : " - " + volume);
+    return labels;
 }
 
 const CountedTerm* ArmorialDb::blazonTerm(TermCode code) const {

@@ -4,9 +4,10 @@
 
 #include "search/db/base129.h"
 #include "search/db/blazon_texts.h"
+#include "search/db/country_region_grid.h"
 #include "search/db/prefix_index.h"
+#include "search/db/string_column.h"
 #include "search/db/term_code.h"
-#include "search/db/text_lines.h"
 
 #include <cstdint>
 #include <map>
@@ -41,6 +42,14 @@ struct ArmorialRow {
 struct VolumeLabels {
     std::string longLabel;
     std::string shortReference;
+};
+
+// Where the labels of a volume key come from: an armorial and its volume
+// (0 for a work without volumes, else 1-based). The labels are built when
+// asked, so a record of many volumes never copies its title many times.
+struct VolumeRef {
+    std::int16_t armorial = 0;
+    std::int8_t volume = 0;
 };
 
 // NB: a count written in digits (value) or in letters (word).
@@ -95,10 +104,6 @@ struct Region {
     std::vector<std::string> countryNames;
 };
 
-// One row per country, one column per region: 1 (belongs, selected),
-// 0 (belongs, not selected), -1 (does not belong).
-using CountryRegionGrid = std::vector<std::vector<int>>;
-
 class ArmorialDb {
 public:
     // Families, aligned on their FamilyNumber.
@@ -117,7 +122,7 @@ public:
     std::vector<Armorial> armorials; // sorted by author, then title
     std::vector<ArmorialRow> armorialRows;
     std::vector<std::int16_t> armorialByCode = std::vector<std::int16_t>(kTermCodeCount, -1);
-    std::map<std::string, VolumeLabels> volumeKeys;
+    std::map<std::string, VolumeRef> volumeKeys;
     std::vector<std::string> references; // sorted
 
     std::vector<CountWord> countWords;
@@ -158,7 +163,9 @@ public:
     int familyArmorial(FamilyNumber f) const;
     // Armorial code + 2-digit volume number ("00" for a work without volumes).
     std::string familyVolumeKey(FamilyNumber f) const;
-    const VolumeLabels* familyVolumeLabels(FamilyNumber f) const;
+    // The labels of the family's volume key, or nothing when it is not registered.
+    std::optional<VolumeLabels> familyVolumeLabels(FamilyNumber f) const;
+    std::optional<VolumeLabels> volumeLabels(const VolumeRef& ref) const;
 
     // Postings of a blazon code: PA when it is an expression, else SQR105.
     const CountedTerm* blazonTerm(TermCode code) const;

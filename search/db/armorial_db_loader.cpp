@@ -1,12 +1,21 @@
 #include "search/db/armorial_db_loader.h"
 
+#include "common/cp1252.h"
+#include "common/text_lines.h"
 #include "search/db/fixed_tables.h"
 #include "search/db/record_parsers.h"
 
 #include <algorithm>
+#include <new>
+#include <string_view>
+#include <unordered_map>
 
 namespace search {
 namespace {
+
+std::string cp(const char* utf8) {
+    return common::Utf8ToCp1252(utf8).value_or(std::string());
+}
 
 // The payloads of the records of one file, by kind, in file order.
 struct Records {
@@ -23,19 +32,28 @@ public:
     Loader(const FetchFile& fetch, const LoadProgress& progress)
         : fetch_(fetch), progress_(progress), db_(std::make_unique<ArmorialDb>()) {}
 
-    std::unique_ptr<ArmorialDb> run();
+    ArmorialLoad run();
 
 private:
+    // The file's bytes, or "" after recording why it could not be had.
     std::string fetchFile(const std::string& name) {
-        if (!fetch_) {
-            return {};
-        }
+        Fetched fetched;
         try {
-            return fetch_(std::string(kBasesFolder) + name).value_or(std::string());
+            if (fetch_) {
+                fetched = fetch_(std::string(kBasesFolder) + name);
+            }
+        } catch (const std::bad_alloc&) {
+            fetched = Fetched::Failure(cp("mémoire insuffisante"));
         } catch (...) {
+            fetched = Fetched::Failure(cp("erreur de téléchargement"));
+        }
+        if (!fetched.bytes) {
+            fail(name, fetched.error.empty() ? cp("fichier introuvable ou inaccessible") : fetched.error);
             return {};
         }
+        return std::move(*fetched.bytes);
     }
+    void fail(const std::string& file, std::string reason) { failures_.push_back({file, std::move(reason)}); }
     void step(int entry) {
         if (progress_) {
             progress_(entry);
@@ -58,12 +76,13 @@ private:
     const FetchFile& fetch_;
     const LoadProgress& progress_;
     std::unique_ptr<ArmorialDb> db_;
+    std::vector<LoadFailure> failures_;
 };
 
 Records Loader::splitRecords(const std::string& text, bool skipFirst) {
     Records r;
     size_t lineNumber = 0;
-    ForEachLine(text, [&](std::string_view line) {
+    common::ForEachLine(text, [&](std::string_view line) {
         if (lineNumber % 1000 == 0) {
             step(kLoadStepSplit);
         }
@@ -123,23 +142,19 @@ void Loader::readArmorials(const Records& r) {
         row.title = a.title;
         row.reference = a.reference;
         const TermCode code = MakeTermCode(a.code);
+        const auto index = static_cast<std::int16_t>(db_->armorials.size());
         if (db_->armorialByCode[code] < 0) {
-            db_->armorialByCode[code] = static_cast<std::int16_t>(db_->armorials.size());
+            db_->armorialByCode[code] = index;
         }
-        const auto volumeLabels = [&](const std::string& volume) {
-            VolumeLabels labels;
-            labels.longLabel = a.title + " - " + a.author + (volume.empty() ? "" : " - " + volume);
-            labels.shortReference = a.reference + (volume.empty() ? "" : " - " + volume);
-            return labels;
-        };
         if (a.volumeNames.empty()) {
-            db_->volumeKeys[a.code + "00"] = volumeLabels("");
+            db_->volumeKeys[a.code + "00"] = VolumeRef{index, 0};
         }
+        // The record parser keeps at most 99 volumes, so the number has two digits.
         for (size_t v = 0; v < a.volumeNames.size(); ++v) {
             const int n = static_cast<int>(v) + 1;
             const std::string key =
                 a.code + static_cast<char>('0' + n / 10) + static_cast<char>('0' + n % 10);
-            db_->volumeKeys[key] = volumeLabels(a.volumeNames[v]);
+            db_->volumeKeys[key] = VolumeRef{index, static_cast<std::int8_t>(n)};
         }
         db_->references.push_back(a.reference);
         db_->armorialRows.push_back(std::move(row));
@@ -210,15 +225,36 @@ void Loader::readPlaces(const Records& r) {
             db_->regions.push_back(std::move(*g));
         }
     }
-    db_->grid.assign(db_->countries.size(), std::vector<int>(db_->regions.size(), -1));
-    for (size_t c = 0; c < db_->countries.size(); ++c) {
-        for (size_t g = 0; g < db_->regions.size(); ++g) {
-            const auto& names = db_->regions[g].countryNames;
-            if (std::find(names.begin(), names.end(), db_->countries[c].name) != names.end()) {
-                db_->grid[c][g] = 1;
+    // A region belongs to every country whose name it lists. Countries are
+    // found by name through a hash map; countries sharing a name are chained.
+    const auto& countries = db_->countries;
+    constexpr std::uint32_t kNone = UINT32_MAX;
+    std::unordered_map<std::string_view, std::uint32_t> firstByName;
+    std::vector<std::uint32_t> nextSameName(countries.size(), kNone);
+    for (size_t c = countries.size(); c-- > 0;) {
+        auto [it, added] = firstByName.try_emplace(countries[c].name, static_cast<std::uint32_t>(c));
+        if (!added) {
+            nextSameName[c] = it->second;
+            it->second = static_cast<std::uint32_t>(c);
+        }
+    }
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> links;
+    for (size_t g = 0; g < db_->regions.size(); ++g) {
+        for (const auto& name : db_->regions[g].countryNames) {
+            const auto it = firstByName.find(name);
+            for (std::uint32_t c = it == firstByName.end() ? kNone : it->second; c != kNone;
+                 c = nextSameName[c]) {
+                if (links.size() >= kMaxCountryRegionLinks) {
+                    fail("nSQR107", cp("plus de ") + std::to_string(kMaxCountryRegionLinks) +
+                                        cp(" liens entre pays et régions"));
+                    db_->grid = CountryRegionGrid(countries.size(), db_->regions.size(), std::move(links));
+                    return;
+                }
+                links.emplace_back(c, static_cast<std::uint32_t>(g));
             }
         }
     }
+    db_->grid = CountryRegionGrid(countries.size(), db_->regions.size(), std::move(links));
 }
 
 void Loader::readClasses(const Records& r) {
@@ -272,7 +308,7 @@ void Loader::readFamilies() {
     {
         const std::string postings = fetchFile("SQR105");
         size_t k = 0;
-        ForEachLine(postings, [&](std::string_view line) {
+        common::ForEachLine(postings, [&](std::string_view line) {
             if (k < db_->singleTerms.size()) {
                 db_->singleTerms[k].postings = std::string(line);
             }
@@ -282,7 +318,7 @@ void Loader::readFamilies() {
     step(kLoadStepTables);
     {
         const std::string families = fetchFile("SQR102");
-        ForEachLine(families, [&](std::string_view line) {
+        common::ForEachLine(families, [&](std::string_view line) {
             db_->familyArmorialCode.push_back(MakeTermCode(line));
             db_->familyVolume.push_back(line.size() >= 3 ? line[2] : '0');
         });
@@ -310,7 +346,7 @@ void Loader::readFamilies() {
 
 void Loader::readWordFiles() {
     const auto words = [&](const std::string& file, WordList& list, bool capitalCopy) {
-        ForEachLine(fetchFile(file), [&](std::string_view line) {
+        common::ForEachLine(fetchFile(file), [&](std::string_view line) {
             if (auto t = ParseCodedText(line, 3)) {
                 if (capitalCopy) {
                     list.typeAhead.push_back(ToCapitals(t->text));
@@ -321,7 +357,7 @@ void Loader::readWordFiles() {
         });
     };
     const auto postings = [&](const std::string& file, std::unordered_map<std::string, std::string>& out) {
-        std::vector<std::string> lines = SplitLines(fetchFile(file));
+        std::vector<std::string> lines = common::TextLines(fetchFile(file));
         readPostings(lines, out, 3);
     };
     words("nSQR111", db_->nameWords, false);
@@ -330,7 +366,7 @@ void Loader::readWordFiles() {
     postings("SQR115", db_->commentPostings);
 }
 
-std::unique_ptr<ArmorialDb> Loader::run() {
+ArmorialLoad Loader::run() {
     const Records main = splitRecords(fetchFile("nSQR104"), true);
     readPrefixIndexes(main);
     const Records second = splitRecords(fetchFile("nSQR107"), false);
@@ -364,12 +400,16 @@ std::unique_ptr<ArmorialDb> Loader::run() {
     for (int i = 0; i < 7; ++i) {
         step(kLoadStepTables);
     }
-    return std::move(db_);
+    return {std::move(db_), std::move(failures_)};
 }
 
 } // namespace
 
-std::unique_ptr<ArmorialDb> LoadArmorialDb(const FetchFile& fetch, const LoadProgress& progress) {
+std::string LoadFailureText(const LoadFailure& failure) {
+    return "Impossible de lire " + failure.file + " : " + failure.reason;
+}
+
+ArmorialLoad LoadArmorialDb(const FetchFile& fetch, const LoadProgress& progress) {
     return Loader(fetch, progress).run();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Loading of ArmorialDb from the data server, with the loading window's steps.
+// Loading of ArmorialDb from the data server, with the loading window's steps
+// and the files that could not be read.
 
 #include "search/db/armorial_db.h"
 #include "search/db/fetch.h"
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace search {
 
@@ -23,8 +25,29 @@ enum LoadStepEntry {
 // Called at every step of the loading window with the entry of its message.
 using LoadProgress = std::function<void(int entry)>;
 
+// A database file that could not be read, and why (French, Windows-1252).
+struct LoadFailure {
+    std::string file; // "nSQR107"
+    std::string reason;
+    bool operator==(const LoadFailure&) const = default;
+};
+
+// "Impossible de lire nSQR107 : fichier introuvable", as the loading window
+// and the tools show it.
+std::string LoadFailureText(const LoadFailure& failure);
+
+// Tables grown from counts in the files are bounded: country-region links
+// beyond this number are refused (a real collection has a few thousand).
+inline constexpr std::size_t kMaxCountryRegionLinks = std::size_t{1} << 22;
+
+struct ArmorialLoad {
+    std::unique_ptr<ArmorialDb> db;    // never null
+    std::vector<LoadFailure> failures; // in load order; empty when every file was read
+};
+
 // Fetches every database file and fills the tables. A file that cannot be
-// fetched leaves its tables empty; malformed lines are skipped.
-std::unique_ptr<ArmorialDb> LoadArmorialDb(const FetchFile& fetch, const LoadProgress& progress = {});
+// fetched, or that is refused, leaves its tables empty (or cut at their
+// bound) and is named in `failures`; malformed lines are skipped.
+ArmorialLoad LoadArmorialDb(const FetchFile& fetch, const LoadProgress& progress = {});
 
 } // namespace search

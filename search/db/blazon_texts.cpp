@@ -1,7 +1,7 @@
 #include "search/db/blazon_texts.h"
 
 #include "common/swap_alphabet.h"
-#include "search/db/text_lines.h"
+#include "common/text_lines.h"
 
 namespace search {
 
@@ -16,7 +16,7 @@ void BlazonTextStore::reset(FetchFile fetch, std::vector<AbbreviationPair> abbre
 }
 
 void BlazonTextStore::storePart(int part, const std::string& bytes) {
-    parts_[part] = SplitLines(bytes);
+    parts_[part] = common::TextLines(bytes);
 }
 
 std::string BlazonTextStore::fetch(std::uint32_t family) const {
@@ -26,8 +26,8 @@ std::string BlazonTextStore::fetch(std::uint32_t family) const {
     if (it == parts_.end()) {
         std::vector<std::string> lines;
         if (fetch_) {
-            if (auto bytes = fetch_(std::string(kBasesFolder) + TextPartFileName(part))) {
-                lines = SplitLines(*bytes);
+            if (auto fetched = fetch_(std::string(kBasesFolder) + TextPartFileName(part)); fetched.bytes) {
+                lines = common::TextLines(*fetched.bytes);
             }
         }
         // A part that could not be fetched is not kept, so a later display tries again.

@@ -19,13 +19,13 @@ bool IsSafeServerPath(const std::string& path) {
 }
 
 FetchFile FileSystemFetch(std::filesystem::path root) {
-    return [root = std::move(root)](const std::string& path) -> std::optional<std::string> {
+    return [root = std::move(root)](const std::string& path) -> Fetched {
         if (!IsSafeServerPath(path)) {
-            return std::nullopt;
+            return Fetched::Failure("chemin refus\xE9");
         }
         std::ifstream in(root / path, std::ios::binary);
         if (!in) {
-            return std::nullopt;
+            return Fetched::Failure("fichier introuvable");
         }
         std::string bytes;
         in.seekg(0, std::ios::end);
@@ -35,7 +35,7 @@ FetchFile FileSystemFetch(std::filesystem::path root) {
             in.seekg(0);
             in.read(bytes.data(), size);
             if (!in) {
-                return std::nullopt;
+                return Fetched::Failure("erreur de lecture");
             }
         }
         return bytes;

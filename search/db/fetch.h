@@ -1,8 +1,8 @@
 #pragma once
 // How the database reaches the data server: a function that returns the bytes
 // of a path relative to the server's base ("integral/squaero/bases/nSQR104"),
-// or nothing when the file cannot be had. The program plugs in its URL reader;
-// tests and tools use a folder on disk.
+// or why the file cannot be had. The program plugs in its URL reader; tests
+// and tools use a folder on disk.
 
 #include <filesystem>
 #include <functional>
@@ -11,13 +11,31 @@
 
 namespace search {
 
-using FetchFile = std::function<std::optional<std::string>(const std::string& path)>;
+// A fetched file: its bytes, or nothing and the reason (French, Windows-1252;
+// may be empty when the reader gives none). Converts from the optional text
+// that simple fetch functions return.
+struct Fetched {
+    std::optional<std::string> bytes;
+    std::string error;
+
+    Fetched() = default;
+    Fetched(std::nullopt_t) {}
+    Fetched(std::optional<std::string> text) : bytes(std::move(text)) {}
+    Fetched(std::string text) : bytes(std::move(text)) {}
+    static Fetched Failure(std::string why) {
+        Fetched f;
+        f.error = std::move(why);
+        return f;
+    }
+};
+
+using FetchFile = std::function<Fetched(const std::string& path)>;
 
 // The server folder that holds the database files.
 inline constexpr const char* kBasesFolder = "integral/squaero/bases/";
 
 // Reads `root`/path from disk. Paths that climb out of the root ("..") or
-// are absolute are refused.
+// are absolute are refused; a missing or unreadable file says so.
 FetchFile FileSystemFetch(std::filesystem::path root);
 
 // Whether a server-relative path stays inside the server tree.

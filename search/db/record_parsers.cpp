@@ -57,7 +57,8 @@ std::optional<Armorial> ParseArmorialRecord(std::string_view payload) {
     if (dollar != std::string_view::npos) {
         std::string_view list = rest.substr(dollar + 1);
         size_t end;
-        while ((end = list.find('$')) != std::string_view::npos) {
+        while (names.size() < static_cast<size_t>(volumes) &&
+               (end = list.find('$')) != std::string_view::npos) {
             names.push_back(str(list.substr(0, end)));
             list = list.substr(end + 1);
         }

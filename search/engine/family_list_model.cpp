@@ -190,7 +190,7 @@ std::string FamilyListModel::shortReference(std::size_t row) const {
     if (row >= families_.size()) {
         return {};
     }
-    const VolumeLabels* labels = db_.familyVolumeLabels(families_[row]);
+    const auto labels = db_.familyVolumeLabels(families_[row]);
     return labels ? labels->shortReference : std::string();
 }
 
@@ -199,7 +199,7 @@ std::string FamilyListModel::copyText(std::size_t row) const {
         return {};
     }
     const FamilyNumber f = families_[row];
-    const VolumeLabels* labels = db_.familyVolumeLabels(f);
+    const auto labels = db_.familyVolumeLabels(f);
     const auto [first, second] = SplitBlazonText(db_.FetchBlazonText(f));
     return std::string(db_.names[f]) + " " + (labels ? labels->longLabel : std::string()) + " " + first +
            " " + second;

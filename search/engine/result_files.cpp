@@ -61,7 +61,7 @@ std::string ResultFileContent(std::vector<std::string> names, bool withoutDuplic
 std::string DetailedResultFileContent(const ArmorialDb& db, const FamilySet& results) {
     std::string out;
     for (const FamilyNumber f : results) {
-        const VolumeLabels* labels = db.familyVolumeLabels(f);
+        const auto labels = db.familyVolumeLabels(f);
         const auto [first, second] = SplitBlazonText(db.FetchBlazonText(f));
         out += std::string(db.names[f]) + "\r\n";
         out += (labels ? labels->shortReference : std::string()) + "\r\n";

@@ -16,12 +16,15 @@ std::string cp(const char* utf8) {
 
 std::vector<std::string> ActiveCodes(const CountryRegionGrid& grid, const ArmorialDb& db) {
     std::vector<std::string> codes;
-    for (size_t c = 0; c < grid.size() && c < db.countries.size(); ++c) {
+    for (size_t c = 0; c < grid.countryCount() && c < db.countries.size(); ++c) {
         bool all = true;
-        for (size_t r = 0; r < grid[c].size() && r < db.regions.size(); ++r) {
-            if (grid[c][r] == 1) {
-                codes.push_back(db.regions[r].code);
-            } else if (grid[c][r] != -1) {
+        for (const auto& link : grid.regionsOf(c)) {
+            if (link.region >= db.regions.size()) {
+                continue;
+            }
+            if (link.selected) {
+                codes.push_back(db.regions[link.region].code);
+            } else {
                 all = false;
             }
         }
@@ -36,13 +39,9 @@ std::vector<std::string> ActiveCodes(const CountryRegionGrid& grid, const Armori
 
 std::vector<std::string> RebuildActiveCodes(SearchCriteria& criteria, const ArmorialDb& db, bool& warned) {
     warned = false;
-    bool anyTicked = false;
-    for (const auto& row : criteria.grid) {
-        anyTicked = anyTicked || std::find(row.begin(), row.end(), 1) != row.end();
-    }
-    if (!anyTicked) {
+    if (!criteria.grid.anySelected()) {
         warned = true;
-        SetAllPlaces(criteria.grid, true);
+        criteria.grid.setAll(true);
     }
     return ActiveCodes(criteria.grid, db);
 }
@@ -118,31 +117,6 @@ const WordClass* FindClass(const std::vector<WordClass>& classes, const std::str
         }
     }
     return nullptr;
-}
-
-void SetCountry(CountryRegionGrid& grid, std::size_t country, bool selected) {
-    if (country >= grid.size()) {
-        return;
-    }
-    for (int& cell : grid[country]) {
-        if (cell != -1) {
-            cell = selected ? 1 : 0;
-        }
-    }
-}
-
-void SetRegion(CountryRegionGrid& grid, std::size_t region, bool selected) {
-    for (auto& row : grid) {
-        if (region < row.size() && row[region] != -1) {
-            row[region] = selected ? 1 : 0;
-        }
-    }
-}
-
-void SetAllPlaces(CountryRegionGrid& grid, bool selected) {
-    for (size_t c = 0; c < grid.size(); ++c) {
-        SetCountry(grid, c, selected);
-    }
 }
 
 } // namespace search

@@ -23,8 +23,8 @@ enum MessageEntry {
 // are all ticked (a country without regions always counts).
 std::vector<std::string> ActiveCodes(const CountryRegionGrid& grid, const ArmorialDb& db);
 
-// Step 1 of validation: when no cell is ticked, every region is ticked again
-// and `warned` is set (entry 138).
+// The active codes a search starts from: when no cell is ticked, every region
+// is ticked again and `warned` is set (entry 138).
 std::vector<std::string> RebuildActiveCodes(SearchCriteria& criteria, const ArmorialDb& db, bool& warned);
 
 enum class Validation { Run, RefusedPlacesOrArmorialsAlone, NothingTicked };
@@ -39,10 +39,5 @@ void SelectAllClassWords(std::vector<WordClass>& classes, int classNumber, bool 
 void AddClassToMemo(std::string& memo, const std::vector<WordClass>& classes, int classNumber);
 // The class of that name (small letters compared), or nullptr.
 const WordClass* FindClass(const std::vector<WordClass>& classes, const std::string& name);
-
-// Countries and regions page.
-void SetCountry(CountryRegionGrid& grid, std::size_t country, bool selected);
-void SetRegion(CountryRegionGrid& grid, std::size_t region, bool selected);
-void SetAllPlaces(CountryRegionGrid& grid, bool selected);
 
 } // namespace search

@@ -1,7 +1,7 @@
 #include "tools/sqr-build/tsv_table.h"
 
 #include "common/cp1252.h"
-#include "search/db/text_lines.h"
+#include "common/text_lines.h"
 
 #include <algorithm>
 #include <functional>
@@ -53,7 +53,7 @@ struct RowBlock {
 
 void parseRows(std::string_view text, int firstLine, size_t columns, RowBlock& block) {
     int lineNumber = firstLine - 1;
-    search::ForEachLine(text, [&](std::string_view line) {
+    common::ForEachLine(text, [&](std::string_view line) {
         ++lineNumber;
         if (block.badLine || line.empty()) {
             return;
@@ -87,19 +87,15 @@ std::optional<TsvTable> ParseTsv(std::string_view utf8, const std::string& fileN
     TsvTable table;
     // The header is the first line that is not empty.
     int lineNumber = 0;
-    size_t at = 0;
-    while (at < utf8.size() && table.header.empty()) {
-        const size_t end = std::min(utf8.find('\n', at), utf8.size());
-        std::string_view line = utf8.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    common::LineCursor cursor(utf8);
+    std::string_view line;
+    while (table.header.empty() && cursor.next(line)) {
         ++lineNumber;
-        at = end + 1;
         if (!line.empty() && !parseCells(line, table.header)) {
             return badText(lineNumber);
         }
     }
+    const size_t at = cursor.position();
     if (table.header.empty()) {
         error = fileName + " : ligne d'en-tête absente";
         return std::nullopt;
@@ -113,7 +109,7 @@ std::optional<TsvTable> ParseTsv(std::string_view utf8, const std::string& fileN
     }
     if (cut < body.size()) {
         const std::string_view head = body.substr(0, cut);
-        const int secondLine = lineNumber + 1 + static_cast<int>(std::count(head.begin(), head.end(), '\n'));
+        const int secondLine = lineNumber + 1 + static_cast<int>(common::LineCount(head));
         std::thread helper(parseRows, body.substr(cut), secondLine, table.header.size(), std::ref(second));
         parseRows(head, lineNumber + 1, table.header.size(), first);
         helper.join();

@@ -16,8 +16,9 @@ struct TsvTable {
     int column(std::string_view name) const;
 };
 
-// Parses the text; empty lines are skipped, a UTF-8 byte-order mark and CR
-// line ends are accepted. On a cell that is not valid UTF-8 or holds a
+// Parses the text; lines end at CR LF, LF or CR alone (so no cell, and no
+// record compiled from it, ever holds a line break), empty lines are skipped,
+// a UTF-8 byte-order mark is accepted. On a cell that is not valid UTF-8 or holds a
 // character outside Windows-1252, returns nothing and sets `error`.
 std::optional<TsvTable> ParseTsv(std::string_view utf8, const std::string& fileName, std::string& error);
 

@@ -166,18 +166,18 @@ std::optional<search::SearchCriteria> MakeCriteria(const Options& o, const searc
     }
     if (o.places) {
         c.placesOn = true;
-        search::SetAllPlaces(c.grid, false);
+        c.grid.setAll(false);
         for (const auto& code : *o.places) {
             bool found = false;
             for (size_t i = 0; i < db.countries.size(); ++i) {
                 if (db.countries[i].code == code) {
-                    search::SetCountry(c.grid, i, true);
+                    c.grid.setCountry(i, true);
                     found = true;
                 }
             }
             for (size_t i = 0; i < db.regions.size(); ++i) {
                 if (db.regions[i].code == code) {
-                    search::SetRegion(c.grid, i, true);
+                    c.grid.setRegion(i, true);
                     found = true;
                 }
             }

@@ -54,10 +54,10 @@ search::FetchFile NetworkFetch(const ServerChoice& server) {
     settings.utilisateur = server.user;
     settings.motdepasse = server.password;
     auto access = std::make_shared<common::ServerAccess>(settings);
-    return [access](const std::string& path) -> std::optional<std::string> {
+    return [access](const std::string& path) -> search::Fetched {
         common::DownloadResult r = access->Fetch(access->DataUrl(path));
         if (!r.ok) {
-            return std::nullopt;
+            return search::Fetched::Failure(common::Utf8ToCp1252(r.error).value_or(r.error));
         }
         return std::move(r.bytes);
     };
@@ -84,7 +84,14 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
                "locale\n";
         return 2;
     }
-    const auto db = search::LoadArmorialDb(factory(server));
+    const search::ArmorialLoad load = search::LoadArmorialDb(factory(server));
+    for (const search::LoadFailure& failure : load.failures) {
+        err << "sqrtool : " << u8(search::LoadFailureText(failure)) << '\n';
+    }
+    if (!load.failures.empty()) {
+        return 1;
+    }
+    const auto& db = load.db;
     if (db->familyCount() == 0) {
         err << "sqrtool : base d'armoriaux vide ou inaccessible sur " << server.url << '\n';
         return 1;
@@ -121,7 +128,6 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         err << text << '\n';
     }
     return refused ? 2 : 0;
-    return 0;
 }
 
 } // namespace sqrtool

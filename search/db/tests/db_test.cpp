@@ -153,7 +153,7 @@ TEST(Loader, MissingFilesGiveEmptyTablesAndProgressReachesThirty) {
                                            [&](int entry) {
                                                ++steps;
                                                EXPECT_TRUE(stepEntries.count(entry)) << entry;
-                                           });
+                                           }).db;
     EXPECT_EQ(db->familyCount(), 0u);
     EXPECT_TRUE(db->armorials.empty());
     EXPECT_EQ(db->FetchBlazonText(0), "");
@@ -170,7 +170,7 @@ TEST(Loader, MalformedLinesAreSkipped) {
     const auto db = search::LoadArmorialDb([&](const std::string& path) -> std::optional<std::string> {
         const auto it = files.find(path.substr(std::string(search::kBasesFolder).size()));
         return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
-    });
+    }).db;
     EXPECT_EQ(db->familyCount(), 3u);
     EXPECT_EQ(db->familyArmorial(0), -1);
     EXPECT_EQ(db->codedBlazons[0], "0");

@@ -38,7 +38,7 @@ const search::ArmorialDb& PagingDb() {
                 text = families;
             }
         }
-        return search::LoadArmorialDb(sqrfixture::MemoryFetch(sqrfixture::Compile(files)));
+        return search::LoadArmorialDb(sqrfixture::MemoryFetch(sqrfixture::Compile(files))).db;
     }();
     return *db;
 }

@@ -222,16 +222,16 @@ const std::vector<Case> kCases = {
      [](auto& c) {
          blazon(c, "azur");
          c.placesOn = true;
-         search::SetAllPlaces(c.grid, false);
-         search::SetRegion(c.grid, static_cast<size_t>(regionIndex("BR")), true);
+         c.grid.setAll(false);
+         c.grid.setRegion(static_cast<size_t>(regionIndex("BR")), true);
      },
      {"Aubert", "Cadoudal"}},
     {"a region shared by two countries",
      [](auto& c) {
          blazon(c, "aigle");
          c.placesOn = true;
-         search::SetAllPlaces(c.grid, false);
-         search::SetCountry(c.grid, static_cast<size_t>(placeIndex(FixtureDb().countries, "BE")), true);
+         c.grid.setAll(false);
+         c.grid.setCountry(static_cast<size_t>(placeIndex(FixtureDb().countries, "BE")), true);
      },
      {"Dubois"}},
 };
@@ -281,7 +281,7 @@ TEST(Search, NoPlaceTickedWarnsAndSelectsEveryRegion) {
     SearchCriteria c = SearchCriteria::Initial(FixtureDb());
     c.blazonText = "lion";
     c.placesOn = true;
-    search::SetAllPlaces(c.grid, false);
+    c.grid.setAll(false);
     const auto outcome = search::ValidateAndSearch(FixtureDb(), c);
     EXPECT_TRUE(outcome.placesWarning);
     EXPECT_EQ(
@@ -299,7 +299,7 @@ TEST(Search, FamiliesOfAnArmorialMissingFromTheTableAreReported) {
     for (size_t at = 0; at < families.size(); at = families.find("\r\n", at) + 2) {
         families.replace(at, 2, "ZZ");
     }
-    const auto db = search::LoadArmorialDb(sqrfixture::MemoryFetch(files));
+    const auto db = search::LoadArmorialDb(sqrfixture::MemoryFetch(files)).db;
     SearchCriteria c = SearchCriteria::Initial(*db);
     c.blazonText = "lion";
     const auto outcome = search::ValidateAndSearch(*db, c);

@@ -96,8 +96,8 @@ TEST(ClassItems, NamesBetweenMarks) {
 
 TEST(Validation, ActiveCodesAndChecks) {
     auto c = search::SearchCriteria::Initial(FixtureDb());
-    search::SetAllPlaces(c.grid, false);
-    search::SetRegion(c.grid, 2, true); // Flandre, in France and Belgium
+    c.grid.setAll(false);
+    c.grid.setRegion(2, true); // Flandre, in France and Belgium
     // Belgium's only cell is ticked: Belgium counts; Spain has no regions and always counts.
     EXPECT_EQ(search::ActiveCodes(c.grid, FixtureDb()), (std::vector<std::string>{"BE", "ES", "FL"}));
     c.setStrict(true);

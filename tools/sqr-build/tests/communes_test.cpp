@@ -61,7 +61,7 @@ protected:
         for (const char* name : {"termes.tsv", "nombres.tsv", "classes.tsv"}) {
             files.emplace_back(name, readFile(sample / name));
         }
-        db_ = search::LoadArmorialDb(sqrfixture::MemoryFetch(sqrfixture::Compile(files))).release();
+        db_ = search::LoadArmorialDb(sqrfixture::MemoryFetch(sqrfixture::Compile(files))).db.release();
     }
     static void TearDownTestSuite() {
         delete db_;

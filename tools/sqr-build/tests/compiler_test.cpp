@@ -56,7 +56,7 @@ TEST(Compiler, FilesHoldTheLayoutTheLoaderReads) {
     // 3 × 17576 prefix entries after the ignored first line.
     const std::string& main = files.at("nSQR104");
     EXPECT_EQ(main.substr(0, 8), "SQR104\r\n");
-    const auto db = search::LoadArmorialDb(sqrfixture::MemoryFetch(files));
+    const auto db = search::LoadArmorialDb(sqrfixture::MemoryFetch(files)).db;
     EXPECT_EQ(db->familyCount(), 12u);
     EXPECT_EQ(db->familyNameIndex.numbers.size(), static_cast<size_t>(search::kPrefixEntries));
     EXPECT_EQ(db->tinctureCodes.size(), 7u); // or argent azur gueules sable sinople, au naturel
@@ -65,10 +65,13 @@ TEST(Compiler, FilesHoldTheLayoutTheLoaderReads) {
     EXPECT_EQ(sqrfixture::u8(db->armorialRows[0].label), "Nobiliaire - supplément - (5 familles)");
     EXPECT_EQ(db->volumeKeys.count("BB02"), 1u);
     EXPECT_EQ(db->volumeKeys.count("AA00"), 1u);
+    EXPECT_EQ(sqrfixture::u8(db->volumeLabels(db->volumeKeys.at("BB02"))->longLabel),
+              "Nobiliaire - Albert - Tome II");
     EXPECT_EQ(db->countWords.size(), 3u);
     EXPECT_EQ(db->classes.size(), 2u);
     EXPECT_EQ(db->classes[0].name, "0oiseaux");
-    EXPECT_EQ(db->grid, (search::CountryRegionGrid{{1, 1, 1}, {-1, -1, 1}, {-1, -1, -1}}));
+    // France holds Bretagne, Normandie and Flandre; Belgique holds Flandre; Espagne none.
+    EXPECT_EQ(db->grid, search::CountryRegionGrid(3, 3, {{0, 0}, {0, 1}, {0, 2}, {1, 2}}));
     // Family names sorted, with their words and codes.
     EXPECT_EQ(db->names[0], "Aubert");
     EXPECT_EQ(db->names[11], "Lemoine");

@@ -82,7 +82,7 @@ search::FetchFile MemoryFetch(sqrbuild::ServerFiles files) {
 
 const search::ArmorialDb& FixtureDb() {
     static const std::unique_ptr<search::ArmorialDb> db =
-        search::LoadArmorialDb(MemoryFetch(CompileFixture()));
+        search::LoadArmorialDb(MemoryFetch(CompileFixture())).db;
     return *db;
 }
 

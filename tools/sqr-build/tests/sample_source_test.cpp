@@ -21,7 +21,7 @@ const search::ArmorialDb& SampleDb() {
         EXPECT_TRUE(source) << error;
         auto files = source ? sqrbuild::CompileArmorialDatabase(*source, error) : std::nullopt;
         EXPECT_TRUE(files) << error;
-        return search::LoadArmorialDb(sqrfixture::MemoryFetch(files ? *files : sqrbuild::ServerFiles{}));
+        return search::LoadArmorialDb(sqrfixture::MemoryFetch(files ? *files : sqrbuild::ServerFiles{})).db;
     }();
     return *db;
 }

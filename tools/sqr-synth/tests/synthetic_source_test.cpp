@@ -32,7 +32,7 @@ TEST(SyntheticSource, DeterministicAndCompilable) {
     const auto db = search::LoadArmorialDb([&](const std::string& path) -> std::optional<std::string> {
         const auto it = files->find(path.substr(std::string(search::kBasesFolder).size()));
         return it == files->end() ? std::nullopt : std::optional<std::string>(it->second);
-    });
+    }).db;
     size_t coded = 0;
     for (size_t f = 0; f < db->familyCount(); ++f) {
         coded += db->codedBlazons[f].size() >= 4;

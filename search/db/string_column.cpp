@@ -1,20 +1,16 @@
-#include "search/db/text_lines.h"
+#include "search/db/string_column.h"
+
+#include "common/text_lines.h"
 
 #include <cstring>
 
 namespace search {
 
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> out;
-    ForEachLine(text, [&](std::string_view line) { out.emplace_back(line); });
-    return out;
-}
-
 StringColumn StringColumn::FromText(std::string text) {
     StringColumn c;
     c.offsets_.push_back(0);
     size_t write = 0;
-    ForEachLine(std::string_view(text), [&](std::string_view line) {
+    common::ForEachLine(std::string_view(text), [&](std::string_view line) {
         const size_t from = static_cast<size_t>(line.data() - text.data());
         if (from != write && !line.empty()) {
             std::memmove(text.data() + write, text.data() + from, line.size());
