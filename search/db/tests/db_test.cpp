@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <new>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -149,15 +153,111 @@ TEST(Loader, MissingFilesGiveEmptyTablesAndProgressReachesThirty) {
     const std::set<int> stepEntries = {search::kLoadStepSplit, search::kLoadStepArmorials,
                                        search::kLoadStepIndexes, search::kLoadStepTables,
                                        search::kLoadStepLists};
-    const auto db = search::LoadArmorialDb([](const std::string&) { return std::nullopt; },
-                                           [&](int entry) {
-                                               ++steps;
-                                               EXPECT_TRUE(stepEntries.count(entry)) << entry;
-                                           }).db;
+    const auto load = search::LoadArmorialDb([](const std::string&) { return std::nullopt; },
+                                             [&](int entry) {
+                                                 ++steps;
+                                                 EXPECT_TRUE(stepEntries.count(entry)) << entry;
+                                             });
+    const auto& db = load.db;
     EXPECT_EQ(db->familyCount(), 0u);
     EXPECT_TRUE(db->armorials.empty());
     EXPECT_EQ(db->FetchBlazonText(0), "");
     EXPECT_GE(steps, 29);
+    // Every file the load fetches is named once, in load order.
+    std::vector<std::string> named;
+    for (const auto& failure : load.failures) {
+        named.push_back(failure.file);
+    }
+    EXPECT_EQ(named,
+              (std::vector<std::string>{"nSQR104", "nSQR107", "SQR110", "SQR105", "SQR102", "nSQR103",
+                                        "oBLcombl1.txt", "SQR106", "SQR108", "SQR109", "SQR117", "SQR118",
+                                        "SQR119", "nSQR111", "SQR112", "nSQR114", "SQR115"}));
+}
+
+// One file goes wrong in each case; the load goes on, names that file alone
+// and says why.
+TEST(Loader, AFileThatCannotBeReadIsNamedWithItsReason) {
+    struct Case {
+        const char* file;
+        std::function<search::Fetched()> fetch;
+        std::string message;
+    };
+    // Countries sharing one name, listed by every region: 2100 x 2000 links,
+    // past the bound.
+    std::string crowded;
+    for (int c = 0; c < 2100; ++c) {
+        crowded += "PYxxX\r\n";
+    }
+    for (int r = 0; r < 2000; ++r) {
+        crowded += "RGyyY$X$\r\n";
+    }
+    const std::vector<Case> cases = {
+        {"nSQR107", [] { return search::Fetched(std::nullopt); },
+         "Impossible de lire nSQR107 : fichier introuvable ou inaccessible"},
+        {"SQR102", [] { return search::Fetched::Failure(cp("le serveur a répondu 404")); },
+         cp("Impossible de lire SQR102 : le serveur a répondu 404")},
+        {"nSQR103", []() -> search::Fetched { throw std::runtime_error("connexion"); },
+         cp("Impossible de lire nSQR103 : erreur de téléchargement")},
+        {"SQR106", []() -> search::Fetched { throw std::bad_alloc(); },
+         cp("Impossible de lire SQR106 : mémoire insuffisante")},
+        {"nSQR107", [&] { return search::Fetched(crowded); },
+         cp("Impossible de lire nSQR107 : plus de 4194304 liens entre pays et régions")},
+    };
+    for (const auto& c : cases) {
+        const auto load = search::LoadArmorialDb([&](const std::string& path) -> search::Fetched {
+            if (path == std::string(search::kBasesFolder) + c.file) {
+                return c.fetch();
+            }
+            return std::string("AA0\r\n");
+        });
+        ASSERT_EQ(load.failures.size(), 1u) << c.file;
+        EXPECT_EQ(load.failures[0].file, c.file);
+        EXPECT_EQ(search::LoadFailureText(load.failures[0]), c.message);
+        // The other files were read.
+        EXPECT_EQ(load.db->familyCount(), std::string(c.file) == "SQR102" ? 0u : 1u) << c.file;
+    }
+    const auto crowdedLoad = search::LoadArmorialDb([&](const std::string& path) -> search::Fetched {
+        return path == std::string(search::kBasesFolder) + "nSQR107" ? crowded : std::string();
+    });
+    EXPECT_EQ(crowdedLoad.db->grid.linkCount(), search::kMaxCountryRegionLinks);
+}
+
+TEST(Loader, FolderFetchSaysWhyAFileIsMissing) {
+    const auto fetch =
+        search::FileSystemFetch(std::filesystem::temp_directory_path() / "no-such-server-tree");
+    EXPECT_EQ(fetch("integral/squaero/bases/nSQR104").error, "fichier introuvable");
+    EXPECT_FALSE(fetch("../etc/passwd").bytes);
+}
+
+TEST(CountryRegionGrid, CellsFollowTheirCountryAndRegion) {
+    // Regions 0 and 1 in country 0, region 1 also in country 1, country 2 alone;
+    // pairs repeat and come out of order, one is out of range.
+    search::CountryRegionGrid grid(3, 2, {{1, 1}, {0, 1}, {0, 0}, {0, 1}, {5, 0}});
+    using G = search::CountryRegionGrid;
+    const auto cells = [&] {
+        std::vector<std::vector<int>> rows(3, std::vector<int>(2));
+        for (size_t c = 0; c < 3; ++c) {
+            for (size_t r = 0; r < 2; ++r) {
+                rows[c][r] = grid.cell(c, r);
+            }
+        }
+        return rows;
+    };
+    const int S = G::kSelected, N = G::kNotSelected, O = G::kOutside;
+    EXPECT_EQ(grid.linkCount(), 3u);
+    EXPECT_EQ(cells(), (std::vector<std::vector<int>>{{S, S}, {O, S}, {O, O}}));
+    EXPECT_EQ(grid.cell(3, 0), O);
+    EXPECT_EQ(grid.cell(0, 2), O);
+    grid.setAll(false);
+    EXPECT_FALSE(grid.anySelected());
+    grid.setRegion(1, true); // both countries holding region 1
+    EXPECT_EQ(cells(), (std::vector<std::vector<int>>{{N, S}, {O, S}, {O, O}}));
+    grid.setRegion(1, false);
+    grid.setCountry(0, true); // region 1 selected in country 0 only
+    EXPECT_EQ(cells(), (std::vector<std::vector<int>>{{S, S}, {O, N}, {O, O}}));
+    grid.setCountry(9, false);
+    grid.setRegion(9, false);
+    EXPECT_TRUE(grid.anySelected());
 }
 
 TEST(Loader, MalformedLinesAreSkipped) {
@@ -168,9 +268,9 @@ TEST(Loader, MalformedLinesAreSkipped) {
         {"SQR106", "0"},
     };
     const auto db = search::LoadArmorialDb([&](const std::string& path) -> std::optional<std::string> {
-        const auto it = files.find(path.substr(std::string(search::kBasesFolder).size()));
-        return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }).db;
+                        const auto it = files.find(path.substr(std::string(search::kBasesFolder).size()));
+                        return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+                    }).db;
     EXPECT_EQ(db->familyCount(), 3u);
     EXPECT_EQ(db->familyArmorial(0), -1);
     EXPECT_EQ(db->codedBlazons[0], "0");

@@ -94,6 +94,20 @@ TEST_F(SqrTool, MissingDatabaseIsAnError) {
     EXPECT_EQ(r.status, 1);
 }
 
+TEST_F(SqrTool, AFileThatCannotBeReadIsNamed) {
+    auto files = sqrfixture::CompileFixture();
+    files.erase("nSQR107");
+    const auto root = root_.string() + "-partial";
+    std::string error;
+    ASSERT_TRUE(sqrbuild::WriteServerFiles(files, root + "/integral/squaero/bases", error)) << error;
+    const auto r = run({"--server", "file://" + root + "/", "--blazon", "lion"});
+    std::filesystem::remove_all(root);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("sqrtool : Impossible de lire nSQR107 : ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find("SQR102"), std::string::npos) << r.err;
+}
+
 TEST_F(SqrTool, OverHttpWithCredentials) {
     SampleServerProcess server(root_.string(), "lecteur", "s3cret!");
     ASSERT_TRUE(server.started());
