@@ -1,8 +1,10 @@
 // Loads a compiled armorial database from a folder (file://) and times it,
 // then runs each benchmark query several times and prints its median.
 //   armorial_search_bench SERVER_FOLDER QUERIES.tsv [RUNS]
-// Output, one line each: "load <seconds> <peak MiB>", then
-// "query <name>\t<median ms>\t<result count>".
+// Output, one line each: "load <seconds> <peak MiB> families <count>",
+// "places <countries> <regions> links <count> grid <KiB>", then
+// "query <name>\t<median ms>\t<result count>". A file that cannot be read
+// ends the run with its name.
 
 #include "search/db/armorial_db_loader.h"
 #include "search/engine/search.h"
@@ -32,12 +34,21 @@ int main(int argc, char** argv) {
     }
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
     const auto start = std::chrono::steady_clock::now();
-    const auto db = search::LoadArmorialDb(search::FileSystemFetch(argv[1])).db;
+    const search::ArmorialLoad load = search::LoadArmorialDb(search::FileSystemFetch(argv[1]));
     const double loadSeconds = seconds(std::chrono::steady_clock::now() - start);
+    for (const auto& failure : load.failures) {
+        std::cerr << search::LoadFailureText(failure) << '\n';
+    }
+    if (!load.failures.empty()) {
+        return 1;
+    }
+    const auto& db = load.db;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::cout << "load " << loadSeconds << " " << usage.ru_maxrss / 1024.0 << " families "
               << db->familyCount() << std::endl;
+    std::cout << "places " << db->countries.size() << " " << db->regions.size() << " links "
+              << db->grid.linkCount() << " grid " << db->grid.byteSize() / 1024.0 << std::endl;
     std::ifstream queries(argv[2]);
     std::string line;
     while (std::getline(queries, line)) {

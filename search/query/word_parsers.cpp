@@ -117,7 +117,7 @@ RawCriterion readBlazonText(const std::string& typed) {
     } else if (word.size() > 1 && !IsStopWord(word) && orState.inGroup) {
         addOrWord(raw, word);
     }
-    // Step 4: trimmed, stop words removed again.
+    // The kept words trimmed, and stop words left by the trimming removed.
     std::vector<std::string> plain;
     for (auto& w : raw.plain) {
         std::string t = trim(w);
@@ -129,7 +129,9 @@ RawCriterion readBlazonText(const std::string& typed) {
     return raw;
 }
 
-// Query words with their count words (step 5 of blazon words, also crests).
+// The words found in the dictionary, each with the count word just before it
+// when there is one (that count word is then no query word of its own); used
+// for blazon and crest words.
 template <typename Lookup>
 std::vector<QueryWord> lookUpWords(const std::vector<std::string>& plain, const ArmorialDb& db,
                                    Lookup lookup) {
