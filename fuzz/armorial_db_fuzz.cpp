@@ -26,10 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         start = end + 1;
     }
-    const auto db = search::LoadArmorialDb([&](const std::string& path) -> std::optional<std::string> {
+    const auto load = search::LoadArmorialDb([&](const std::string& path) -> std::optional<std::string> {
         const auto it = files.find(path);
         return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }).db;
+    });
+    for (const auto& failure : load.failures) {
+        (void)search::LoadFailureText(failure);
+    }
+    const auto& db = load.db;
     for (search::FamilyNumber f = 0; f < 3 && f < db->familyCount(); ++f) {
         (void)db->FetchBlazonText(f);
     }

@@ -78,6 +78,28 @@ TEST(Compiler, FilesHoldTheLayoutTheLoaderReads) {
     EXPECT_EQ(db->nameWords.words.front(), "AUBERT");
 }
 
+// Lines end at CR LF, LF or CR alone in the source as in the server files, so
+// a CR inside a cell starts a new row and no compiled record ever holds one.
+TEST(Compiler, ALoneCarriageReturnInASourceEndsItsRow) {
+    auto files = sqrfixture::FixtureSourceFiles();
+    for (auto& [name, text] : files) {
+        if (name == "familles.tsv") {
+            const size_t at = text.find("Famille de Bretagne");
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, 19, "Famille\rAA\t0\tZorn\t\t\t\t\t\tde Bretagne");
+        }
+    }
+    const auto compiled = sqrfixture::Compile(files);
+    for (const auto& [name, bytes] : compiled) {
+        for (size_t i = bytes.find('\r'); i != std::string::npos; i = bytes.find('\r', i + 1)) {
+            ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << name << " at " << i;
+        }
+    }
+    const auto db = search::LoadArmorialDb(sqrfixture::MemoryFetch(compiled)).db;
+    ASSERT_EQ(db->familyCount(), 13u);
+    EXPECT_EQ(db->names[12], "Zorn");
+}
+
 struct BadSource {
     const char* what;
     const char* file;
@@ -114,6 +136,7 @@ TEST(Compiler, RefusesInconsistentSources) {
         {"unknown class word", "classes.tsv", "classe\tmots\nbêtes\tlicorne\n", "licorne"},
         {"missing column", "nombres.tsv", "valeur\n2\n", "colonne « mot »"},
         {"not UTF-8", "nombres.tsv", "valeur\tmot\n2\td\xFF\n", "UTF-8"},
+        {"line counted after a lone CR", "nombres.tsv", "valeur\tmot\r2\td\xFF\n", "nombres.tsv, ligne 2"},
         {"term twice", "termes.tsv", "terme\tpremier_niveau\tliste\nor\t0\t1\nor|d'or\t0\t0\n", "deux fois"},
     };
     for (const auto& c : cases) {
