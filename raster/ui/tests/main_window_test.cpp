@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -39,6 +40,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
+#include <QWebEngineView>
 
 #include <memory>
 
@@ -203,6 +205,25 @@ private slots:
         late->flush();
         QTest::qWait(100);
         QVERIFY2(QThreadPool::globalInstance()->waitForDone(10000), "the download held the thread pool");
+    }
+
+    void helpPageLoadsInTheBrowser() {
+        // The browser runs here as the tests run (as root in CI): the test
+        // environment turns its sandbox off, the program never does.
+        if (!std::filesystem::exists(common::BundledServerFolder() / "integral" / "pincello" / "aide")) {
+            QSKIP("the sample server is not built");
+        }
+        auto s = start();
+        TFP& w = *s->window;
+        w.actAD01aide();
+        QVERIFY(w.centrePanelsShown());
+        QCOMPARE(w.centrePage(), TFP::CentrePage::Help);
+        auto* view = w.findChild<QWebEngineView*>();
+        QVERIFY(view);
+        QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+        QCOMPARE(loaded.first().first().toBool(), true);
+        QVERIFY(view->url().toString().endsWith("integral/pincello/aide/index.html"));
     }
 
     void galleryShowsThumbnailsAsTheyAreDecoded() {
