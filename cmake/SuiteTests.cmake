@@ -1,7 +1,10 @@
+# The tests run as root in containers and CI, where the Chromium sandbox of
+# the help browser cannot start; the shipped programs keep their sandbox.
 set(SUITE_TEST_ENVIRONMENT
     "SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "SUITE_BINARY_DIR=${PROJECT_BINARY_DIR}"
-    "QT_QPA_PLATFORM=offscreen")
+    "QT_QPA_PLATFORM=offscreen"
+    "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox")
 
 # suite_add_gtest(NAME SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
 function(suite_add_gtest name)

@@ -42,23 +42,6 @@ bool looksLikeEmf(const std::string& bytes) {
     return bytes.size() > 44 && bytes.compare(40, 4, " EMF") == 0 && bytes[0] == 1 && bytes[1] == 0;
 }
 
-// Opaque RGB32: transparent parts are laid on white, as drawing the picture on
-// a fresh white bitmap does.
-QImage toBitmap24(const QImage& image) {
-    if (image.isNull()) {
-        return {};
-    }
-    if (!image.hasAlphaChannel()) {
-        return image.convertToFormat(QImage::Format_RGB32);
-    }
-    QImage out(image.size(), QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter painter(&out);
-    painter.drawImage(0, 0, image);
-    painter.end();
-    return out;
-}
-
 QImage readWithQt(const std::string& bytes, const std::string& ext) {
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
@@ -121,6 +104,23 @@ QImage readWithMagick(const std::string& bytes, const std::string& ext) {
 
 } // namespace
 
+// Transparent parts are laid on white, as drawing the picture on a fresh white
+// bitmap does.
+QImage ToBitmap24(const QImage& image) {
+    if (image.isNull()) {
+        return {};
+    }
+    if (!image.hasAlphaChannel()) {
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+    QImage out(image.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return out;
+}
+
 ImageLoad LoadImageBytes(const std::string& bytes, const std::string& nameHint) {
     const std::string ext = lowerExtension(nameHint);
     if (bytes.empty()) {
@@ -142,7 +142,7 @@ ImageLoad LoadImageBytes(const std::string& bytes, const std::string& nameHint) 
     if (image.isNull()) {
         return {{}, "format d'image non reconnu ou fichier endommagé"};
     }
-    return {toBitmap24(image), {}};
+    return {ToBitmap24(image), {}};
 }
 
 ImageLoad LoadImageFile(const std::filesystem::path& path) {

@@ -21,6 +21,10 @@ struct ImageLoad {
 // EMF pictures are refused with a message: no library here reads them.
 ImageLoad LoadImageFile(const std::filesystem::path& path);
 
+// The picture as an opaque RGB32 bitmap, its transparent parts laid on white;
+// null for a null picture.
+QImage ToBitmap24(const QImage& image);
+
 // The picture, or nothing when the file is missing or cannot be read.
 std::optional<QImage> LoadAsBitmap24(const std::filesystem::path& path);
 

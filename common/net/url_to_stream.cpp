@@ -21,13 +21,19 @@ struct Sink {
 // the stall time: a server that stops sending must not hold a program forever.
 struct StallWatch {
     std::chrono::milliseconds limit;
+    const std::atomic<bool>* cancel = nullptr;
     std::chrono::steady_clock::time_point lastMove = std::chrono::steady_clock::now();
     curl_off_t lastCount = 0;
     bool stalled = false;
+    bool cancelled = false;
 };
 
 int watchProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t) {
     auto* watch = static_cast<StallWatch*>(user);
+    if (watch->cancel != nullptr && watch->cancel->load()) {
+        watch->cancelled = true;
+        return 1;
+    }
     const auto now = std::chrono::steady_clock::now();
     if (downloaded != watch->lastCount) {
         watch->lastCount = downloaded;
@@ -114,7 +120,7 @@ DownloadResult Download(const std::string& url, const DownloadOptions& options) 
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, details);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
-    StallWatch watch{options.stallTimeout};
+    StallWatch watch{options.stallTimeout, options.cancel.get()};
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, watchProgress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &watch);
@@ -129,7 +135,9 @@ DownloadResult Download(const std::string& url, const DownloadOptions& options) 
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.httpStatus);
     if (code != CURLE_OK) {
         result.bytes.clear();
-        if (watch.stalled) {
+        if (watch.cancelled) {
+            result.error = "téléchargement interrompu";
+        } else if (watch.stalled) {
             result.error = describe(CURLE_OPERATION_TIMEDOUT, details);
         } else if (sink.tooLarge) {
             result.error = "fichier trop volumineux";

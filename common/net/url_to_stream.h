@@ -1,8 +1,10 @@
 #pragma once
 // Reading a whole file from a URL (file://, http:// or https://) into memory.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,10 @@ struct DownloadOptions {
     std::chrono::milliseconds stallTimeout{30000};
     // A larger file fails rather than filling the memory.
     std::size_t maxBytes = std::size_t{1} << 30;
+    // When set, raising the flag from any thread ends the download as a
+    // failure within about a second: a window being closed need not wait
+    // for a silent server.
+    std::shared_ptr<const std::atomic<bool>> cancel;
 };
 
 struct DownloadResult {

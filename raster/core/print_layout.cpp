@@ -1,10 +1,8 @@
 #include "raster/core/print_layout.h"
 
-#include "common/rounding.h"
+#include "common/print_placement.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <limits>
 
 namespace raster {
 namespace {
@@ -31,34 +29,27 @@ std::optional<QRect> PrintPlacement(const PrintSettings& s, QSize page) {
     if (!size) {
         return std::nullopt;
     }
-    const std::int64_t r = s.ratio;
-    const std::int64_t pw = page.width();
-    const std::int64_t ph = page.height();
-    std::int64_t w = size->width();
-    std::int64_t h = size->height();
-    std::int64_t x = s.centreAcross ? (pw - w) / 2 : r * s.left;
-    std::int64_t y = s.centreDown ? (ph - h) / 2 : r * s.top;
-    if (s.fullPage) {
-        if (s.picture.width() <= 0 || s.picture.height() <= 0) {
-            return std::nullopt;
-        }
-        w = pw - r * (std::int64_t(s.left) + s.right);
-        h = common::Truncate(double(w) * s.picture.height() / s.picture.width()) + 1;
-        const std::int64_t room = ph - r * (std::int64_t(s.top) + s.bottom);
-        if (room < h) {
-            w = common::Truncate(double(room) * s.picture.width() / s.picture.height()) + 1;
-            h = room;
-        }
-        if (!fits(w) || !fits(h)) {
-            return std::nullopt;
-        }
-        x = (pw - w) / 2;
-        y = (ph - h) / 2;
-    }
-    if (std::abs(x) > kMostDots || std::abs(y) > kMostDots) {
+    common::PagePlacementRequest request;
+    request.width = size->width();
+    request.height = size->height();
+    request.ratio = s.ratio;
+    request.marginTop = s.top;
+    request.marginLeft = s.left;
+    request.marginBottom = s.bottom;
+    request.marginRight = s.right;
+    request.centreAcross = s.centreAcross;
+    request.centreDown = s.centreDown;
+    request.fullPage = s.fullPage;
+    // A full page keeps the proportions of the whole picture.
+    request.shapeWidth = s.picture.width();
+    request.shapeHeight = s.picture.height();
+    request.largestSide = kMostDots;
+    request.largestOffset = kMostDots;
+    const auto place = common::PlaceOnPage(request, page.width(), page.height());
+    if (!place) {
         return std::nullopt;
     }
-    return QRect(int(x), int(y), int(w), int(h));
+    return QRect(place->x, place->y, place->width, place->height);
 }
 
 } // namespace raster

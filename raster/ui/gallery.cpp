@@ -1,14 +1,15 @@
 #include "raster/ui/gallery.h"
 
 #include "raster/core/gallery_layout.h"
-
-#include "common/image/bitmap_load.h"
+#include "raster/core/thumbnail_decode.h"
 
 #include <QContextMenuEvent>
+#include <QFutureWatcher>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace raster {
 
@@ -27,16 +28,18 @@ protected:
             painter.drawRect(ChoiceFrame(gallery_.chosen_, perRow).adjusted(1, 1, -1, -1));
         }
         for (int i = 0; i < int(gallery_.thumbnails_.size()); ++i) {
-            const QImage& thumbnail = gallery_.thumbnails_[i];
-            if (thumbnail.isNull()) {
-                const QRect cell = GalleryCell(i, perRow);
+            const std::optional<QImage>& thumbnail = gallery_.thumbnails_[i];
+            const QRect cell = GalleryCell(i, perRow);
+            if (!thumbnail) {
+                painter.fillRect(cell, Qt::lightGray); // still being decoded
+            } else if (thumbnail->isNull()) {
                 painter.fillRect(cell, Qt::lightGray);
                 painter.setPen(Qt::darkGray);
                 painter.drawLine(cell.topLeft(), cell.bottomRight());
                 painter.drawLine(cell.topRight(), cell.bottomLeft());
             } else {
-                painter.drawImage(ThumbnailRect(i, perRow, thumbnail.width(), thumbnail.height()).topLeft(),
-                                  thumbnail);
+                painter.drawImage(ThumbnailRect(i, perRow, thumbnail->width(), thumbnail->height()).topLeft(),
+                                  *thumbnail);
             }
         }
     }
@@ -85,27 +88,68 @@ Gallery::Gallery(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(false);
 }
 
+Gallery::~Gallery() {
+    dropDecoding();
+}
+
+Gallery::Decoded Gallery::decode(const QString& path) {
+    try {
+        return {DecodeThumbnail(path.toStdString()), false};
+    } catch (const std::exception&) {
+        return {{}, true};
+    }
+}
+
 void Gallery::setFiles(const QStringList& paths) {
+    dropDecoding();
     paths_ = paths;
     chosen_ = -1;
-    thumbnails_.clear();
-    bool failed = false;
-    for (const QString& path : paths_) {
-        QImage thumbnail;
-        try {
-            if (auto picture = common::LoadAsBitmap24(path.toStdString())) {
-                const QRect box = ThumbnailRect(0, 1, picture->width(), picture->height());
-                thumbnail = picture->scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            }
-        } catch (const std::exception&) {
-            failed = true;
-        }
-        thumbnails_.push_back(thumbnail);
-    }
+    thumbnails_.assign(paths_.size(), std::nullopt);
+    failureShown_ = false;
     layoutCanvas();
-    if (failed) {
+    if (paths_.isEmpty()) {
+        return;
+    }
+    decoding_ = new QFutureWatcher<Decoded>(this);
+    connect(decoding_, &QFutureWatcher<Decoded>::resultReadyAt, this, &Gallery::thumbnailArrived);
+    decoding_->setFuture(QtConcurrent::mapped(paths_, &Gallery::decode));
+}
+
+void Gallery::thumbnailArrived(int index) {
+    const Decoded decoded = decoding_->resultAt(index);
+    if (index >= int(thumbnails_.size())) {
+        return;
+    }
+    thumbnails_[index] = decoded.image;
+    canvas_->update(GalleryCell(index, perRow_));
+    if (decoded.failed && !failureShown_) {
+        failureShown_ = true;
         emit displayFailed();
     }
+}
+
+// Stops the decoding of the former list: the files not begun are skipped and
+// whatever still arrives reaches nobody.
+void Gallery::dropDecoding() {
+    if (decoding_ == nullptr) {
+        return;
+    }
+    decoding_->disconnect(this);
+    decoding_->cancel();
+    decoding_->deleteLater();
+    decoding_ = nullptr;
+}
+
+int Gallery::decodedCount() const {
+    return int(
+        std::count_if(thumbnails_.begin(), thumbnails_.end(), [](const auto& t) { return t.has_value(); }));
+}
+
+QImage Gallery::thumbnail(int index) const {
+    if (index < 0 || index >= int(thumbnails_.size()) || !thumbnails_[index]) {
+        return {};
+    }
+    return *thumbnails_[index];
 }
 
 void Gallery::layoutCanvas() {

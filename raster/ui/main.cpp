@@ -4,13 +4,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include <unistd.h>
-
 int main(int argc, char** argv) {
-    // The help browser's sandbox cannot run as root (tests, CI).
-    if (::geteuid() == 0) {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("PINCELLO - Retouche d'image");

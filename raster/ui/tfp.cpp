@@ -78,6 +78,7 @@ TFP::TFP(StartOptions options, QWidget* parent)
 }
 
 TFP::~TFP() {
+    dropStartUpDownloads();
     qApp->removeEventFilter(this);
 }
 

@@ -16,6 +16,7 @@
 
 #include <QMainWindow>
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 
 class QAction;
 class QActionGroup;
+template <typename T> class QFutureWatcher;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -46,8 +48,8 @@ class TFD;
 
 struct StartOptions {
     std::filesystem::path base; // the working folder D
-    bool contactServers = true; // the version list at start-up
-    bool openHelp = true;       // the help page at start-up (when contacting the servers)
+    bool contactServers = true; // the version list at start-up, fetched off the window thread
+    bool openHelp = true;       // the help page once the window is up (when contacting the servers)
     Interaction interaction = Interaction::Platform();
 };
 
@@ -76,6 +78,7 @@ public:
     bool centrePanelsShown() const;
     CentrePage centrePage() const;
     QString statusText(int panel) const;
+    // The available version from the version list: empty until the list has arrived.
     QString availableVersion() const { return availableVersion_; }
 
     // Opens a picture file as a new document window; the window, or null
@@ -194,6 +197,12 @@ private:
 
     // Start-up (tfp_start_up.cpp).
     void startUp(const StartOptions& options);
+    // Fetches the version list off the window thread; the available version
+    // is filled in when it arrives.
+    void fetchAvailableVersion();
+    void availableVersionArrived();
+    // Stops the start-up downloads: their results are dropped.
+    void dropStartUpDownloads();
     void refreshMemoryFigures();
     void showHelpPage();
     void arrangeWindows(Qt::Orientation rows);
@@ -210,6 +219,9 @@ private:
     int cascadeIndex_ = 0;
     int documentSerial_ = 0;
     QString availableVersion_;
+    QFutureWatcher<QString>* versionWatcher_ = nullptr;
+    // Raised when the window closes: a download still waiting gives up.
+    std::shared_ptr<std::atomic<bool>> startUpCancel_ = std::make_shared<std::atomic<bool>>(false);
     QString helpUrl_;
     QString memoryLoad_;
     QString memoryPhysical_;

@@ -11,11 +11,14 @@
 
 #include <QAuthenticator>
 #include <QCloseEvent>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace raster {
 
@@ -27,10 +30,11 @@ void TFP::startUp(const StartOptions& options) {
     const common::ServerSettings settings = common::LoadServerSettings(folders_.base);
     helpUrl_ = QString::fromStdString(common::ServerUrl(settings.donnees, kHelpHomePath));
     if (options.contactServers) {
-        const common::ServerAccess server(settings);
-        availableVersion_ = QString::fromStdString(AvailableVersion(server.FetchPublic(kVersionListPath)));
+        fetchAvailableVersion();
         if (options.openHelp) {
-            showHelpPage();
+            // Made once the event loop runs, after the window is shown: the
+            // browser starts its own processes.
+            QTimer::singleShot(0, this, &TFP::showHelpPage);
         }
     }
     colours_.resetColours();
@@ -39,6 +43,33 @@ void TFP::startUp(const StartOptions& options) {
     setWindowTitle("PINCELLO");
     optionsBar_->showPage(OptionsPage::Empty);
     showRightPage(RightPage::Empty);
+}
+
+void TFP::fetchAvailableVersion() {
+    common::DownloadOptions download;
+    download.cancel = startUpCancel_;
+    const common::ServerAccess server(common::LoadServerSettings(folders_.base), download);
+    // The watcher belongs to the window: a reply arriving after the window
+    // is gone reaches nobody.
+    versionWatcher_ = new QFutureWatcher<QString>(this);
+    connect(versionWatcher_, &QFutureWatcher<QString>::finished, this, &TFP::availableVersionArrived);
+    versionWatcher_->setFuture(QtConcurrent::run(
+        [server] { return QString::fromStdString(AvailableVersion(server.FetchPublic(kVersionListPath))); }));
+}
+
+void TFP::availableVersionArrived() {
+    if (startUpCancel_->load()) {
+        return;
+    }
+    availableVersion_ = versionWatcher_->result();
+    aboutPage_->setFigures(versionLine_, availableVersion_, memoryPhysical_, memoryVirtual_, memoryLoad_);
+}
+
+void TFP::dropStartUpDownloads() {
+    startUpCancel_->store(true);
+    if (versionWatcher_ != nullptr) {
+        versionWatcher_->disconnect(this);
+    }
 }
 
 void TFP::refreshMemoryFigures() {
@@ -99,6 +130,7 @@ void TFP::closeEvent(QCloseEvent* event) {
         return;
     }
     DeleteHistoryBitmaps(folders_.history);
+    dropStartUpDownloads();
     event->accept();
 }
 

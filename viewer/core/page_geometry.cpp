@@ -1,24 +1,16 @@
 #include "viewer/core/page_geometry.h"
 
-#include "common/rounding.h"
+#include "common/print_placement.h"
 
-#include <cmath>
+#include <climits>
 #include <cstdint>
-#include <cstdlib>
 
 namespace viewer {
 
 namespace {
 
+// A printed picture is drawn through a bitmap: no side beyond what one holds.
 constexpr std::int64_t kLargestSide = 32767;
-
-std::int64_t div(std::int64_t a, std::int64_t b) {
-    return b == 0 ? 0 : a / b; // truncating toward zero
-}
-
-std::int64_t trunc(double v) {
-    return static_cast<std::int64_t>(std::trunc(v));
-}
 
 } // namespace
 
@@ -27,37 +19,27 @@ bool PrintSizeAllowed(const PrintRequest& r) {
 }
 
 PrintPlacement PlaceOnPage(const PrintRequest& r, QSize page) {
-    const std::int64_t k = r.ratio;
-    const std::int64_t pw = page.width(), ph = page.height();
-    std::int64_t w = r.sl * k, h = r.sh * k;
-    // Margins and sizes are whole screen pixels; every product is taken in 64 bits.
-    std::int64_t x = r.centreH ? div(pw - w, 2) : r.marginLeft * k;
-    std::int64_t y = r.centreV ? div(ph - h, 2) : r.marginTop * k;
-    if (r.fullPage) {
-        const std::int64_t bw = std::int64_t(r.sl) + 20, bh = std::int64_t(r.sh) + 20;
-        if (bw <= 0 || bh <= 0) {
-            return {};
-        }
-        w = pw - r.marginLeft * k - r.marginRight * k;
-        h = trunc(double(w * bh) / double(bw)) + 1;
-        const std::int64_t available = ph - r.marginTop * k - r.marginBottom * k;
-        if (available < h) {
-            w = trunc(double(available * bw) / double(bh)) + 1;
-            h = available;
-        }
-        x = div(pw - w, 2);
-        y = div(ph - h, 2);
+    common::PagePlacementRequest request;
+    request.width = std::int64_t(r.sl) * r.ratio;
+    request.height = std::int64_t(r.sh) * r.ratio;
+    request.ratio = r.ratio;
+    request.marginTop = r.marginTop;
+    request.marginLeft = r.marginLeft;
+    request.marginBottom = r.marginBottom;
+    request.marginRight = r.marginRight;
+    request.centreAcross = r.centreH;
+    request.centreDown = r.centreV;
+    request.fullPage = r.fullPage;
+    // A full page keeps the proportions of the picture with its 10-pixel border.
+    request.shapeWidth = std::int64_t(r.sl) + 20;
+    request.shapeHeight = std::int64_t(r.sh) + 20;
+    request.largestSide = kLargestSide;
+    request.largestOffset = INT_MAX;
+    const auto place = common::PlaceOnPage(request, page.width(), page.height());
+    if (!place) {
+        return {};
     }
-    PrintPlacement out;
-    out.print = w > 0 && h > 0 && w <= kLargestSide && h <= kLargestSide && std::abs(x) <= INT32_MAX &&
-                std::abs(y) <= INT32_MAX;
-    if (out.print) {
-        out.x = static_cast<int>(x);
-        out.y = static_cast<int>(y);
-        out.width = static_cast<int>(w);
-        out.height = static_cast<int>(h);
-    }
-    return out;
+    return {true, place->x, place->y, place->width, place->height};
 }
 
 } // namespace viewer

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace common;
 using namespace std::chrono_literals;
@@ -140,6 +141,22 @@ TEST(UrlToStream, AStallingServerEndsAsAFailure) {
     EXPECT_EQ(result.error, "le serveur ne répond plus");
     EXPECT_GE(elapsed, 500ms);
     EXPECT_LT(elapsed, 10s);
+}
+
+TEST(UrlToStream, RaisingTheCancelFlagEndsAStalledDownload) {
+    RawServer silent("");
+    ASSERT_GT(silent.port(), 0);
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    DownloadOptions options;
+    options.cancel = cancel;
+    std::thread closer([cancel] {
+        std::this_thread::sleep_for(300ms);
+        *cancel = true;
+    });
+    const DownloadResult result = Download(silent.url("lent.txt"), options);
+    closer.join();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "téléchargement interrompu"); // not the 30-second stall
 }
 
 TEST(UrlToStream, AgentNameIsTheProgramFileName) {

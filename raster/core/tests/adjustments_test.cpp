@@ -2,6 +2,7 @@
 #include "raster/core/selection_commands.h"
 #include "raster/core/tool_tags.h"
 
+#include "document_fixture.h"
 #include "test_images.h"
 
 #include <gtest/gtest.h>
@@ -85,16 +86,7 @@ TEST(Adjustments, OnlyTheAreaChanges) {
     EXPECT_EQ(RowsOfImage(image), (Rows{"r.#r", "..##"}));
 }
 
-class DocumentFilters : public ::testing::Test {
-protected:
-    RasterDocument& open(const Rows& rows) {
-        document = std::make_unique<RasterDocument>("lion.bmp", ImageFromRows(rows),
-                                                    HistoryFiles(folder.path(), HistoryStem("lion.bmp", 1)));
-        return *document;
-    }
-    TempFolder folder;
-    std::unique_ptr<RasterDocument> document;
-};
+class DocumentFilters : public DocumentFixture {};
 
 TEST_F(DocumentFilters, EraseFillsTheShownSelectionWithTheBackColourAfterAHistoryState) {
     RasterDocument& doc = open({"####", "####"});

@@ -3,6 +3,7 @@
 #include "raster/core/selection_tool.h"
 #include "raster/core/tool_tags.h"
 
+#include "document_fixture.h"
 #include "test_images.h"
 
 #include <gtest/gtest.h>
@@ -148,13 +149,8 @@ TEST(SelectionOutline, FirstTickInvertsHalfThePhasesLaterTicksInvertAll) {
 }
 
 // Gestures of the selection tools on a document.
-class SelectionGestures : public ::testing::Test {
+class SelectionGestures : public DocumentFixture {
 protected:
-    RasterDocument& open(const Rows& rows) {
-        document = std::make_unique<RasterDocument>("lion.bmp", ImageFromRows(rows),
-                                                    HistoryFiles(folder.path(), HistoryStem("lion.bmp", 1)));
-        return *document;
-    }
     void drag(int tool, QPoint from, QPoint to, Modifiers modifiers = {}) {
         tool_.press(*document, tool, from, modifiers, {});
         tool_.move(to, modifiers);
@@ -162,8 +158,6 @@ protected:
     }
     Rows mask() const { return RowsOfMask(document->selection()); }
 
-    TempFolder folder;
-    std::unique_ptr<RasterDocument> document;
     SelectionTool tool_;
 };
 

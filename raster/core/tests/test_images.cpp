@@ -48,6 +48,17 @@ Rows RowsOfImage(const QImage& image) {
     return rows;
 }
 
+QImage MarkedPicture(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 2; y < 6; ++y) {
+        for (int x = 2; x < 6; ++x) {
+            image.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    }
+    return image;
+}
+
 PixelMask MaskFromRows(const Rows& rows) {
     PixelMask mask(int(rows.at(0).size()), int(rows.size()));
     for (int y = 0; y < mask.height(); ++y) {

@@ -22,6 +22,10 @@ QImage ImageFromRows(const Rows& rows);
 // The picture's pixels written back with the same codes ('?' for other colours).
 Rows RowsOfImage(const QImage& image);
 
+// A white picture of this size with a black square over pixels 2 to 5 of
+// rows 2 to 5: the picture files the window tests open.
+QImage MarkedPicture(QSize size);
+
 // 'x' set, anything else clear.
 PixelMask MaskFromRows(const Rows& rows);
 Rows RowsOfMask(const PixelMask& mask);

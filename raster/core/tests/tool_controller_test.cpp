@@ -1,6 +1,7 @@
 #include "raster/core/tool_controller.h"
 #include "raster/core/tool_tags.h"
 
+#include "document_fixture.h"
 #include "test_images.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +11,11 @@ using namespace raster::testing;
 
 namespace {
 
-class ToolsTest : public ::testing::Test {
+class ToolsTest : public DocumentFixture {
 protected:
-    RasterDocument& open(const Rows& rows) {
-        document = std::make_unique<RasterDocument>("lion.bmp", ImageFromRows(rows),
-                                                    HistoryFiles(folder.path(), HistoryStem("lion.bmp", 1)));
-        return *document;
-    }
-    TempFolder folder;
     ColourPanelModel colours;
     ToolController tools{colours};
     ToolSettings settings;
-    std::unique_ptr<RasterDocument> document;
 };
 
 int countColour(const QImage& image, QRgb colour) {

@@ -2,6 +2,8 @@
 // undo, closing, saving as JPEG and printing to PDF.
 #include "raster/ui/tfp.h"
 
+#include "raster/core/gallery_layout.h"
+#include "raster/core/tests/test_images.h"
 #include "raster/core/tool_tags.h"
 #include "raster/ui/capture_page.h"
 #include "raster/ui/crop_page.h"
@@ -22,16 +24,23 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 #include <QToolBar>
+#include <QWebEngineView>
 
 #include <memory>
 
@@ -52,8 +61,16 @@ private:
         std::unique_ptr<TFP> window;
     };
 
-    std::unique_ptr<Session> start(bool contactServers = false) {
+    // A window on a fresh base folder; `serverSettings`, when given, is
+    // written as the folder's serveur.ini first.
+    std::unique_ptr<Session> start(bool contactServers = false, const QByteArray& serverSettings = {}) {
         auto s = std::make_unique<Session>();
+        if (!serverSettings.isEmpty()) {
+            QFile ini(s->base.filePath("serveur.ini"));
+            if (!ini.open(QIODevice::WriteOnly) || ini.write(serverSettings) != serverSettings.size()) {
+                return nullptr;
+            }
+        }
         StartOptions options;
         options.base = s->base.path().toStdString();
         options.contactServers = contactServers;
@@ -87,13 +104,7 @@ private:
 
     // A picture file in the images folder: white with a black square.
     static QString writePicture(Session& s, const QString& name, QSize size) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        for (int y = 2; y < 6; ++y) {
-            for (int x = 2; x < 6; ++x) {
-                image.setPixel(x, y, qRgb(0, 0, 0));
-            }
-        }
+        const QImage image = raster::testing::MarkedPicture(size);
         const QString path = s.base.filePath("images/" + name);
         common::SaveImage(path.toStdString(), image, common::ImageFormat::Bmp, 100);
         return path;
@@ -152,9 +163,99 @@ private slots:
             QSKIP("the sample server is not built");
         }
         auto s = start(true);
-        QCOMPARE(s->window->availableVersion(), QString::fromStdString(common::VersionText()));
+        // Fetched off the window thread: it arrives with the event loop, and
+        // the about page shows it.
+        QTRY_COMPARE(s->window->availableVersion(), QString::fromStdString(common::VersionText()));
+        const auto* shown = s->window->findChild<QLabel*>("labVersionDispo");
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), "Version disponible : " + QString::fromStdString(common::VersionText()));
         s->window->actAD02apropos();
         QCOMPARE(s->window->rightPage(), TFP::RightPage::About);
+    }
+
+    void windowAnswersWhileTheServerHangs() {
+        // A server that accepts connections and never answers: the download
+        // would wait for its stall time (30 s).
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const QByteArray url = "http://127.0.0.1:" + QByteArray::number(silent.serverPort()) + "/";
+        QElapsedTimer clock;
+        clock.start();
+        auto s = start(true, "[serveur]\r\nsite=" + url + "\r\ndonnees=" + url + "\r\n");
+        QVERIFY(s);
+        TFP& w = *s->window;
+        QVERIFY(w.isVisible());
+        QVERIFY2(clock.elapsed() < 10000, "the window waited for the server");
+        // The request reaches the server while the window's event loop turns.
+        QVERIFY(silent.waitForNewConnection(5000));
+        bool ticked = false;
+        QTimer::singleShot(0, &w, [&ticked] { ticked = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(ticked, 1000);
+        w.actAD02apropos();
+        QCOMPARE(w.rightPage(), TFP::RightPage::About);
+        QCOMPARE(w.availableVersion(), QString()); // nothing has come
+
+        // Closed while the download hangs: the late reply reaches no window,
+        // and the worker gives up instead of holding the program's exit.
+        QVERIFY(w.close());
+        s.reset();
+        QTcpSocket* late = silent.nextPendingConnection();
+        QVERIFY(late);
+        late->write("HTTP/1.0 200 OK\r\n\r\npincello/9.9.9.9\r\n");
+        late->flush();
+        QTest::qWait(100);
+        QVERIFY2(QThreadPool::globalInstance()->waitForDone(10000), "the download held the thread pool");
+    }
+
+    void helpPageLoadsInTheBrowser() {
+        // The browser runs here as the tests run (as root in CI): the test
+        // environment turns its sandbox off, the program never does.
+        if (!std::filesystem::exists(common::BundledServerFolder() / "integral" / "pincello" / "aide")) {
+            QSKIP("the sample server is not built");
+        }
+        auto s = start();
+        TFP& w = *s->window;
+        w.actAD01aide();
+        QVERIFY(w.centrePanelsShown());
+        QCOMPARE(w.centrePage(), TFP::CentrePage::Help);
+        auto* view = w.findChild<QWebEngineView*>();
+        QVERIFY(view);
+        QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+        QCOMPARE(loaded.first().first().toBool(), true);
+        QVERIFY(view->url().toString().endsWith("integral/pincello/aide/index.html"));
+    }
+
+    void galleryShowsThumbnailsAsTheyAreDecoded() {
+        auto s = start();
+        TFP& w = *s->window;
+        const QSize sizes[] = {{1600, 800}, {90, 360}, {40, 30}};
+        writePicture(*s, "a.bmp", sizes[0]);
+        writePicture(*s, "b.bmp", sizes[1]);
+        writePicture(*s, "c.bmp", sizes[2]);
+        QFile(s->base.filePath("images/d.bmp")).open(QIODevice::WriteOnly); // empty: unreadable
+        w.actFI02ouvrir();
+        Gallery* gallery = w.gallery();
+        QCOMPARE(gallery->files().size(), 4);
+        // Placeholders first: the thumbnails come through the event loop.
+        QCOMPARE(gallery->decodedCount(), 0);
+        QTRY_COMPARE(gallery->decodedCount(), 4);
+        for (int i = 0; i < 3; ++i) {
+            const int index =
+                int(gallery->files().indexOf(s->base.filePath(QString("images/%1.bmp").arg(QChar('a' + i)))));
+            const QImage thumbnail = gallery->thumbnail(index);
+            // The thumbnail's own size, not the picture's.
+            QCOMPARE(thumbnail.size(), ThumbnailRect(0, 1, sizes[i].width(), sizes[i].height()).size());
+        }
+        QVERIFY(gallery->thumbnail(int(gallery->files().indexOf(s->base.filePath("images/d.bmp")))).isNull());
+        QVERIFY(s->messages.isEmpty());
+
+        // A new list drops the former one: only its own thumbnails arrive.
+        writePicture(*s, "e.bmp", {50, 50});
+        w.closePanels();
+        w.actFI02ouvrir();
+        QCOMPARE(gallery->files().size(), 5);
+        QTRY_COMPARE(gallery->decodedCount(), 5);
     }
 
     void toolChoiceWithoutADocument() {
