@@ -7,6 +7,7 @@
 #include "raster/ui/options_bar.h"
 
 #include "common/net/server_settings.h"
+#include "common/system/browser_sandbox.h"
 #include "common/system/memory_figures.h"
 
 #include <QAuthenticator>
@@ -86,6 +87,15 @@ void TFP::refreshMemoryFigures() {
 // when the help is first shown.
 void TFP::showHelpPage() {
     if (helpView_) {
+        return;
+    }
+    if (!common::EmbeddedBrowserCanStart()) {
+        auto* notice = new QLabel("L'aide ne peut pas s'afficher : le navigateur intégré ne fonctionne pas "
+                                  "sous le compte root.",
+                                  helpPage_);
+        notice->setWordWrap(true);
+        helpPage_->layout()->addWidget(notice);
+        helpView_ = notice;
         return;
     }
     auto* view = new QWebEngineView(helpPage_);
