@@ -25,13 +25,16 @@ int PixelBudget::largestFactor(std::int64_t width, std::int64_t height, int most
     return 0;
 }
 
-std::string PictureTooLargeText(std::int64_t width, std::int64_t height, const PixelBudget& budget) {
+std::string PixelBudgetText(const PixelBudget& budget) {
     constexpr std::int64_t kMillion = 1'000'000;
-    const std::string most = budget.mostPixels % kMillion == 0
-                                 ? std::to_string(budget.mostPixels / kMillion) + " millions de pixels"
-                                 : std::to_string(budget.mostPixels) + " pixels";
+    return budget.mostPixels % kMillion == 0
+               ? std::to_string(budget.mostPixels / kMillion) + " millions de pixels"
+               : std::to_string(budget.mostPixels) + " pixels";
+}
+
+std::string PictureTooLargeText(std::int64_t width, std::int64_t height, const PixelBudget& budget) {
     return "l'image est trop grande (" + std::to_string(width) + " × " + std::to_string(height) +
-           " pixels, au plus " + most + ")";
+           " pixels, au plus " + PixelBudgetText(budget) + ")";
 }
 
 } // namespace common

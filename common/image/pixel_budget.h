@@ -27,6 +27,9 @@ struct PixelBudget {
     int largestFactor(std::int64_t width, std::int64_t height, int most) const;
 };
 
+// "100 millions de pixels": the budget as the messages name it.
+std::string PixelBudgetText(const PixelBudget& budget = {});
+
 // "l'image est trop grande (W × H pixels, au plus N millions de pixels)".
 std::string PictureTooLargeText(std::int64_t width, std::int64_t height, const PixelBudget& budget = {});
 
