@@ -292,7 +292,7 @@ std::optional<std::string> ReadFirstLine(const std::filesystem::path& path, std:
         const size_t end = chunk.find_first_of("\r\n");
         const std::string_view part = chunk.substr(0, end);
         if (part.size() > kMostDrawingLineBytes - line.size()) {
-            return refuse("fichier trop gros pour un dessin (plus de 256 Mo)");
+            return refuse("fichier trop gros pour un dessin : plus de 256 Mo");
         }
         line.append(part);
         if (end != std::string_view::npos) {
