@@ -14,6 +14,12 @@
 #include <memory>
 #include <string_view>
 
+// Fontconfig keeps its font caches for the life of the process, which the
+// leak checker reports once per run; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Texts along paths need a GUI application; it draws off screen.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

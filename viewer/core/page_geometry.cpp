@@ -1,5 +1,6 @@
 #include "viewer/core/page_geometry.h"
 
+#include "common/image/pixel_budget.h"
 #include "common/rounding.h"
 
 #include <cmath>
@@ -9,8 +10,6 @@
 namespace viewer {
 
 namespace {
-
-constexpr std::int64_t kLargestSide = 32767;
 
 std::int64_t div(std::int64_t a, std::int64_t b) {
     return b == 0 ? 0 : a / b; // truncating toward zero
@@ -49,8 +48,8 @@ PrintPlacement PlaceOnPage(const PrintRequest& r, QSize page) {
         y = div(ph - h, 2);
     }
     PrintPlacement out;
-    out.print = w > 0 && h > 0 && w <= kLargestSide && h <= kLargestSide && std::abs(x) <= INT32_MAX &&
-                std::abs(y) <= INT32_MAX;
+    out.print = w > 0 && h > 0 && w <= common::kLargestPictureSide && h <= common::kLargestPictureSide &&
+                std::abs(x) <= INT32_MAX && std::abs(y) <= INT32_MAX;
     if (out.print) {
         out.x = static_cast<int>(x);
         out.y = static_cast<int>(y);
