@@ -25,7 +25,7 @@ void BM_OpenAndRenderSample(benchmark::State& state, const char* name) {
     for (auto _ : state) {
         const auto text = drawing::ReadVtgText(path);
         const auto drawing = text ? render::ReadViewerDrawing(*text) : std::nullopt;
-        const auto rendered = drawing ? render::ViewerRender(*drawing, 3) : std::nullopt;
+        const auto rendered = drawing ? render::ViewerRender(*drawing, 3) : render::RenderOutcome{};
         if (!rendered) {
             state.SkipWithError("the sample does not render");
             return;

@@ -10,8 +10,8 @@
 namespace drawing {
 namespace {
 
-constexpr char kField = '\xA4';       // "¤"
-constexpr char kPathEnd = '\xB5';     // "µ"
+constexpr char kField = '\xA4';         // "¤"
+constexpr char kPathEnd = '\xB5';       // "µ"
 constexpr char kPairSeparator = '\xA7'; // "§"
 constexpr char kStyleField = '$';
 
@@ -255,7 +255,8 @@ ReadResult ReadDocumentText(std::string_view text, const ReadOptions& options) {
     // The three free texts keep their line breaks as 0x0B on the file's single line.
     for (size_t i = 1; i <= 3; ++i) {
         std::string& t = result.doc.strings[i];
-        for (size_t at = t.find(kKeptLineBreak); at != std::string::npos; at = t.find(kKeptLineBreak, at + 2)) {
+        for (size_t at = t.find(kKeptLineBreak); at != std::string::npos;
+             at = t.find(kKeptLineBreak, at + 2)) {
             t.replace(at, 1, "\r\n");
         }
     }
@@ -269,33 +270,43 @@ ReadResult ReadDocumentText(std::string_view text, const ReadOptions& options) {
     return result;
 }
 
-std::optional<std::string> ReadFirstLine(const std::filesystem::path& path) {
+std::optional<std::string> ReadFirstLine(const std::filesystem::path& path, std::string* problem) {
+    const auto refuse = [problem](const char* why) -> std::optional<std::string> {
+        if (problem) {
+            *problem = why;
+        }
+        return std::nullopt;
+    };
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        return std::nullopt;
+        return refuse("fichier illisible");
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return std::nullopt;
+        return refuse("fichier illisible");
     }
     std::string line;
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         const std::string_view chunk(buffer, static_cast<size_t>(in.gcount()));
         const size_t end = chunk.find_first_of("\r\n");
-        line.append(chunk.substr(0, end));
+        const std::string_view part = chunk.substr(0, end);
+        if (part.size() > kMostDrawingLineBytes - line.size()) {
+            return refuse("fichier trop gros pour un dessin : plus de 256 Mo");
+        }
+        line.append(part);
         if (end != std::string_view::npos) {
             break;
         }
     }
     if (in.bad()) {
-        return std::nullopt;
+        return refuse("fichier illisible");
     }
     return line;
 }
 
-std::optional<std::string> ReadVtgText(const std::filesystem::path& path) {
-    auto line = ReadFirstLine(path);
+std::optional<std::string> ReadVtgText(const std::filesystem::path& path, std::string* problem) {
+    auto line = ReadFirstLine(path, problem);
     if (!line) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "drawing/model.h"
 #include "drawing/view_transform.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,11 +30,16 @@ struct ReadResult {
 
 ReadResult ReadDocumentText(std::string_view text, const ReadOptions& options);
 
+// A drawing's line is read whole into memory: one longer than this is no
+// drawing (the largest real ones are a few tens of megabytes) and is refused.
+inline constexpr std::size_t kMostDrawingLineBytes = std::size_t{256} << 20;
+
 // The first line of a file, without its line break; nothing when the file
-// cannot be read.
-std::optional<std::string> ReadFirstLine(const std::filesystem::path& path);
+// cannot be read or its first line is longer than kMostDrawingLineBytes,
+// with the reason (French) in `problem` when given.
+std::optional<std::string> ReadFirstLine(const std::filesystem::path& path, std::string* problem = nullptr);
 
 // The decoded document text of a .vtg file.
-std::optional<std::string> ReadVtgText(const std::filesystem::path& path);
+std::optional<std::string> ReadVtgText(const std::filesystem::path& path, std::string* problem = nullptr);
 
 } // namespace drawing

@@ -9,7 +9,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    (void)common::DecodePsd(bytes);
-    (void)common::DecodeJpeg(bytes);
+    // A small budget keeps each run fast; the size checks are the same.
+    common::PixelBudget budget;
+    budget.mostPixels = 1 << 20;
+    (void)common::DecodePsd(bytes, budget);
+    (void)common::DecodeJpeg(bytes, budget);
     return 0;
 }

@@ -116,6 +116,18 @@ QSize ColouringGeometry::colourSize() const {
             RoundHalfEven((frame.height + 2.0 * margin) * zoom * scale)};
 }
 
+bool ColouringGeometry::fits(const common::PixelBudget& budget) const {
+    const double width = (frame.width + 2.0 * margin) * zoom * scale;
+    const double height = (frame.height + 2.0 * margin) * zoom * scale;
+    // Beyond the longest side nothing fits; below it the sides round safely to integers.
+    const double longest = static_cast<double>(budget.largestSide);
+    if (!(width >= 0 && width <= longest && height >= 0 && height <= longest)) {
+        return false;
+    }
+    const QSize size = colourSize();
+    return budget.fits(size.width(), size.height());
+}
+
 drawing::PointI ColouringGeometry::pixelOf(drawing::PointF p) const {
     return {RoundHalfEven((p.x - frame.left + margin) * zoom * scale),
             RoundHalfEven((p.y - frame.top + margin) * zoom * scale)};
@@ -202,10 +214,10 @@ LayerColouring BuildLayerColouring(const drawing::Calq& layer, const drawing::Ca
                                    const ColouringRequest& request) {
     LayerColouring c;
     c.geometry = request.geometry;
-    const QSize size = c.geometry.colourSize();
-    if (size.width() <= 0 || size.height() <= 0) {
+    if (!c.geometry.fits(request.budget)) {
         return c;
     }
+    const QSize size = c.geometry.colourSize();
     c.colour = common::AllocateLargeImage(size.width(), size.height(), QImage::Format_RGB32);
     c.mask = common::AllocateLargeImage(size.width(), size.height(), QImage::Format_Grayscale8);
     if (!c.valid()) {

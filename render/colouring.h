@@ -4,6 +4,7 @@
 // whole-bitmap passes, and the composed picture (the colour bitmap where the
 // mask is opaque, nothing where it is transparent).
 
+#include "common/image/pixel_budget.h"
 #include "drawing/layer_settings.h"
 #include "drawing/model.h"
 #include "render/display_state.h"
@@ -38,6 +39,9 @@ struct ColouringGeometry {
     QSize outlineSize() const;
     // round((W + 2m) z k) by round((H + 2m) z k): the colour and mask bitmaps.
     QSize colourSize() const;
+    // Whether the colour and mask bitmaps stay within `budget` (checked
+    // before colourSize, whose sides would not hold a huge frame).
+    bool fits(const common::PixelBudget& budget) const;
     // Where a model point of the layer lands in the colour bitmap.
     drawing::PointI pixelOf(drawing::PointF p) const;
     // The seed of a click: (round((m + x) z k), round((m + y) z k)), or (2, 2)
@@ -63,10 +67,11 @@ struct ColouringRequest {
     bool panelBitmaps = false; // also make the outline and blank bitmaps
     std::int32_t brushColour = 16777215;
     const PatternSource* patterns = nullptr;
+    common::PixelBudget budget; // bitmaps beyond it are not made
 };
 
-// Builds the bitmaps and replays every click in order. A bitmap that cannot
-// be allocated leaves the result invalid.
+// Builds the bitmaps and replays every click in order. Bitmaps beyond the
+// request's pixel budget, or that cannot be allocated, leave the result invalid.
 LayerColouring BuildLayerColouring(const drawing::Calq& layer, const drawing::CalqClics& clicks,
                                    const ColouringRequest& request);
 

@@ -1,5 +1,6 @@
 #include "render/export_pipeline.h"
 
+#include "common/image/content_box.h"
 #include "common/image/halftone_stretch.h"
 #include "common/image/large_image.h"
 #include "common/rounding.h"
@@ -17,42 +18,7 @@ namespace render {
 using common::RoundHalfEven;
 
 QRect ContentBox(const QImage& image) {
-    const int w = image.width(), h = image.height();
-    const auto rowHasInk = [&](int y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            if ((line[x] & 0xFFFFFF) != 0xFFFFFF) {
-                return true;
-            }
-        }
-        return false;
-    };
-    int top = 0;
-    while (top < h && !rowHasInk(top)) {
-        ++top;
-    }
-    if (top == h) {
-        return image.rect();
-    }
-    int bottom = h - 1;
-    while (bottom > top && !rowHasInk(bottom)) {
-        --bottom;
-    }
-    int left = w, right = -1;
-    for (int y = top; y <= bottom; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int x = 0;
-        while (x < left && (line[x] & 0xFFFFFF) == 0xFFFFFF) {
-            ++x;
-        }
-        left = std::min(left, x);
-        int r = w - 1;
-        while (r > right && (line[r] & 0xFFFFFF) == 0xFFFFFF) {
-            --r;
-        }
-        right = std::max(right, r);
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    return common::NonWhiteBox(image).value_or(image.rect());
 }
 
 QSize ReducedSize(QSize size, int factor) {
@@ -92,31 +58,49 @@ ColouringFrameHook(const drawing::DrawingDocument& document) {
     return [frame](const drawing::Calq&, int) { return frame; };
 }
 
-std::optional<RenderedDrawing> ExportRender(const drawing::DrawingDocument& document, int factor,
-                                            const PatternSource* patterns) {
-    factor = std::clamp(factor, 1, 6);
+void ReduceCanvas(const QImage& canvas, int factor, RenderedDrawing& out) {
+    out.factor = factor;
+    out.supersampled = canvas.size();
+    out.content = ContentBox(canvas);
+    out.image = ReduceContent(canvas, out.content, factor);
+}
+
+RenderOutcome ExportRender(const drawing::DrawingDocument& document, int factor,
+                           const PatternSource* patterns, const common::PixelBudget& budget) {
     // The layers, settings and clicks of a copy; model points are the zoom-1 positions.
     const drawing::FicCQS& doc = document.doc;
     std::vector<int> drawn;
+    bool coloured = false;
     for (int i = 0; i < document.layerCount(); ++i) {
         if (i < static_cast<int>(document.settings.size()) &&
             !LayerExcluded(doc.layers[i], document.settings[i])) {
             drawn.push_back(i);
+            coloured =
+                coloured || (i < static_cast<int>(document.clicks.size()) && !document.clicks[i].empty());
         }
     }
     if (drawn.empty()) {
-        return std::nullopt;
+        return {};
     }
-    RenderedDrawing out;
+    RenderOutcome outcome{RenderStatus::TooLarge, {}};
+    RenderedDrawing& out = outcome.drawing;
     out.margin = ColouringMargin(doc.layers);
-    const int m = out.margin;
+    const std::int64_t m = out.margin;
     const drawing::RectValues extent = DrawingExtent(document);
     const drawing::RectValues frame = ColouringFrameOf(document);
-    QImage canvas = common::AllocateLargeImage(RoundHalfEven((extent.width + 2.0 * m) * factor),
-                                               RoundHalfEven((extent.height + 2.0 * m) * factor),
-                                               QImage::Format_RGB32);
+    std::vector<BaseSize> bitmaps{{extent.width + 2 * m, extent.height + 2 * m}};
+    if (coloured) {
+        bitmaps.push_back({frame.width + 2 * m, frame.height + 2 * m});
+    }
+    factor = FittingFactor(bitmaps, std::clamp(factor, 1, 6), budget);
+    if (factor == 0) {
+        return outcome;
+    }
+    QImage canvas =
+        common::AllocateLargeImage(static_cast<int>(bitmaps[0].width * factor),
+                                   static_cast<int>(bitmaps[0].height * factor), QImage::Format_RGB32);
     if (canvas.isNull()) {
-        return std::nullopt;
+        return outcome;
     }
     canvas.fill(Qt::white);
     ScaledTarget target{
@@ -125,12 +109,11 @@ std::optional<RenderedDrawing> ExportRender(const drawing::DrawingDocument& docu
         const drawing::CalqClics none;
         const drawing::CalqClics& clicks =
             i < static_cast<int>(document.clicks.size()) ? document.clicks[i] : none;
-        RenderLayerScaled(doc.layers[i], document.settings[i], clicks, frame, m, target, patterns);
+        RenderLayerScaled(doc.layers[i], document.settings[i], clicks, frame, out.margin, target, patterns);
     }
-    out.supersampled = canvas.size();
-    out.content = ContentBox(canvas);
-    out.image = ReduceContent(canvas, out.content, factor);
-    return out;
+    ReduceCanvas(canvas, factor, out);
+    outcome.status = RenderStatus::Rendered;
+    return outcome;
 }
 
 QImage FramedImage(const QImage& rendered, int width, std::int32_t colour) {

@@ -4,14 +4,14 @@
 // content, reduced by f with the halftone stretch; then the framed image,
 // the output sizes and the preview fit.
 
+#include "common/image/pixel_budget.h"
 #include "drawing/drawing_document.h"
 #include "render/display_state.h"
+#include "render/render_outcome.h"
 
 #include <QImage>
 #include <QRect>
 #include <QSize>
-
-#include <optional>
 
 namespace render {
 
@@ -25,18 +25,16 @@ QSize ReducedSize(QSize size, int factor);
 // The supersampled content box reduced by f with the halftone stretch.
 QImage ReduceContent(const QImage& supersampled, QRect content, int factor);
 
-// A drawing rendered for export: R, with the figures of its making.
-struct RenderedDrawing {
-    QImage image;       // R (RGB32)
-    int margin = 0;     // m
-    QSize supersampled; // size of S
-    QRect content;      // the content box in S
-};
+// The content box of the white canvas S, cropped and reduced by f into R.
+void ReduceCanvas(const QImage& canvas, int factor, RenderedDrawing& out);
 
 // The editor's rendering (zoom 1, the drawing's extent plus the margin on
-// every side, factor f in 1..6). Nothing when every layer is excluded.
-std::optional<RenderedDrawing> ExportRender(const drawing::DrawingDocument& document, int factor,
-                                            const PatternSource* patterns = nullptr);
+// every side, factor f in 1..6). Nothing when every layer is excluded. When
+// the canvas or the colouring bitmaps at f would exceed `budget`, the largest
+// factor that fits is used (R keeps about the same size, less smoothed);
+// refused as too large when even factor 1 does not fit.
+RenderOutcome ExportRender(const drawing::DrawingDocument& document, int factor,
+                           const PatternSource* patterns = nullptr, const common::PixelBudget& budget = {});
 
 // The drawing's extent: the bounding box of the model points of the layers
 // that are drawn, rounded to whole drawing pixels.

@@ -78,9 +78,8 @@ QSize ViewerDrawingSize(const ViewerDrawing& drawing) {
     return {std::max(0, size.width), std::max(0, size.height)};
 }
 
-std::optional<RenderedDrawing> ViewerRender(const ViewerDrawing& drawing, int factor,
-                                            const PatternSource* patterns) {
-    factor = std::clamp(factor, 1, 6);
+RenderOutcome ViewerRender(const ViewerDrawing& drawing, int factor, const PatternSource* patterns,
+                           const common::PixelBudget& budget) {
     std::vector<size_t> drawn;
     for (size_t i = 0; i < drawing.layers.size(); ++i) {
         if (!LayerExcluded(drawing.layers[i], drawing.settings[i])) {
@@ -88,38 +87,45 @@ std::optional<RenderedDrawing> ViewerRender(const ViewerDrawing& drawing, int fa
         }
     }
     if (drawn.empty()) {
-        return std::nullopt;
+        return {};
     }
-    RenderedDrawing out;
+    RenderOutcome outcome{RenderStatus::TooLarge, {}};
+    RenderedDrawing& out = outcome.drawing;
     out.margin = ViewerMargin(drawing);
     const int m = out.margin;
     const QSize size = ViewerDrawingSize(drawing);
-    const long long width = (static_cast<long long>(size.width()) + 2 * m) * factor;
-    const long long height = (static_cast<long long>(size.height()) + 2 * m) * factor;
-    constexpr long long kLargestSide = 32767; // the largest picture side the painter handles
-    if (width > kLargestSide || height > kLargestSide) {
-        return std::nullopt;
+    // Each layer's colouring frame: settings 9 when it holds one, else the drawing size.
+    std::vector<drawing::RectValues> frames(drawing.layers.size());
+    std::vector<BaseSize> bitmaps{{size.width() + 2LL * m, size.height() + 2LL * m}};
+    for (size_t i : drawn) {
+        const drawing::RectValues frame9 =
+            drawing::ParseRectString(drawing.settings[i][drawing::kColouringFrame]);
+        frames[i] = {frame9.width > 0 ? frame9.width : size.width(),
+                     frame9.height > 0 ? frame9.height : size.height(), 0, 0};
+        if (!drawing.clicks[i].empty()) {
+            bitmaps.push_back({frames[i].width + 2LL * m, frames[i].height + 2LL * m});
+        }
+    }
+    factor = FittingFactor(bitmaps, std::clamp(factor, 1, 6), budget);
+    if (factor == 0) {
+        return outcome;
     }
     QImage canvas =
-        common::AllocateLargeImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+        common::AllocateLargeImage(static_cast<int>(bitmaps[0].width * factor),
+                                   static_cast<int>(bitmaps[0].height * factor), QImage::Format_RGB32);
     if (canvas.isNull()) {
-        return std::nullopt;
+        return outcome;
     }
     canvas.fill(Qt::white);
     const ScaledTarget target{&canvas, static_cast<double>(factor), {double(m), double(m)}};
     for (size_t i : drawn) {
         // After the shift, each layer's colouring frame starts at the origin.
-        const drawing::RectValues frame9 =
-            drawing::ParseRectString(drawing.settings[i][drawing::kColouringFrame]);
-        const drawing::RectValues frame{frame9.width > 0 ? frame9.width : size.width(),
-                                        frame9.height > 0 ? frame9.height : size.height(), 0, 0};
-        RenderLayerScaled(drawing.layers[i], drawing.settings[i], drawing.clicks[i], frame, m, target,
+        RenderLayerScaled(drawing.layers[i], drawing.settings[i], drawing.clicks[i], frames[i], m, target,
                           patterns);
     }
-    out.supersampled = canvas.size();
-    out.content = ContentBox(canvas);
-    out.image = ReduceContent(canvas, out.content, factor);
-    return out;
+    ReduceCanvas(canvas, factor, out);
+    outcome.status = RenderStatus::Rendered;
+    return outcome;
 }
 
 QImage DisplayImage(const QImage& rendered) {

@@ -38,11 +38,13 @@ int ViewerMargin(const ViewerDrawing& drawing);
 // 10 holds no frame (a drawing saved without colouring frames).
 QSize ViewerDrawingSize(const ViewerDrawing& drawing);
 
-// Steps 6 to 13: nothing when no layer is left to draw. The canvas takes
-// its size from settings 10 of the first layer, or from settings 5 when 10
-// holds no frame.
-std::optional<RenderedDrawing> ViewerRender(const ViewerDrawing& drawing, int factor,
-                                            const PatternSource* patterns = nullptr);
+// Renders at factor k: nothing when no layer is left to draw. The canvas
+// takes its size from settings 10 of the first layer, or from settings 5
+// when 10 holds no frame. When the canvas or a layer's colouring bitmaps at
+// k would exceed `budget`, the largest factor that fits is used; refused as
+// too large when even factor 1 does not fit.
+RenderOutcome ViewerRender(const ViewerDrawing& drawing, int factor, const PatternSource* patterns = nullptr,
+                           const common::PixelBudget& budget = {});
 
 // D: F with a white border of 10 pixels on every side.
 inline constexpr int kDisplayBorder = 10;

@@ -3,33 +3,19 @@
 #include "common/atomic_file.h"
 #include "common/image/bmp_file.h"
 #include "common/image/gif_file.h"
+#include "common/image/image_formats.h"
 #include "common/image/jpeg_file.h"
 
 #include <QBuffer>
 
-#include <algorithm>
-#include <cctype>
-
 namespace common {
 
 bool ImageFormatFromName(std::string_view name, ImageFormat& format) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    if (!lower.empty() && lower.front() == '.') {
-        lower.erase(0, 1);
-    }
-    if (lower == "bmp") {
-        format = ImageFormat::Bmp;
-    } else if (lower == "jpg" || lower == "jpeg") {
-        format = ImageFormat::Jpeg;
-    } else if (lower == "gif") {
-        format = ImageFormat::Gif;
-    } else if (lower == "png") {
-        format = ImageFormat::Png;
-    } else {
+    const PictureFormat* found = FindPictureFormat(name);
+    if (!found || !found->saved) {
         return false;
     }
+    format = *found->saved;
     return true;
 }
 

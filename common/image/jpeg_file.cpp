@@ -4,6 +4,8 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include <jpeglib.h>
@@ -24,6 +26,9 @@ void onError(j_common_ptr info) {
 }
 
 void onMessage(j_common_ptr, int) {} // warnings are not shown
+
+constexpr std::int64_t kDecoderBytesPerPixel = 8;
+constexpr const char* kDamagedJpeg = "fichier JPEG endommagé ou non pris en charge";
 
 // The encoding part kept free of C++ objects with destructors, since a
 // long jump may leave it.
@@ -57,39 +62,69 @@ bool encodeRows(const QImage& rgb, int quality, const std::uint8_t* rowsRgb, uns
     return true;
 }
 
-bool decodeInto(const std::uint8_t* bytes, size_t size, QImage* out, std::vector<std::uint8_t>* line) {
+// A progressive file may split its picture into any number of scans, each
+// costing a pass over the coefficients: more than this is refused as hostile.
+constexpr int kMostScans = 500;
+
+struct ProgressGuard {
+    jpeg_progress_mgr base;
+};
+
+void onProgress(j_common_ptr info) {
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (info->is_decompressor && decompress->input_scan_number > kMostScans) {
+        info->err->error_exit(info);
+    }
+}
+
+enum class Decoded { Picture, Refused, TooLarge };
+
+// Kept free of C++ objects with destructors, since a long jump may leave it.
+Decoded decodeInto(const std::uint8_t* bytes, size_t size, const PixelBudget& budget, QImage* out,
+                   std::vector<std::uint8_t>* line, JDIMENSION claimed[2]) {
     jpeg_decompress_struct info;
     ErrorManager errors;
+    ProgressGuard progress;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = onError;
     errors.base.emit_message = onMessage;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return Decoded::Refused;
     }
     jpeg_create_decompress(&info);
+    progress.base.progress_monitor = onProgress;
+    info.progress = &progress.base;
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.jpeg_color_space == JCS_CMYK ||
         info.jpeg_color_space == JCS_YCCK) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return Decoded::Refused;
     }
+    // The header's size is checked before jpeg_start_decompress, which makes
+    // the whole-picture coefficient buffers of a progressive file.
+    claimed[0] = info.image_width;
+    claimed[1] = info.image_height;
+    if (!budget.fits(info.image_width, info.image_height)) {
+        jpeg_destroy_decompress(&info);
+        return Decoded::TooLarge;
+    }
+    // The decoder's own buffers: a progressive picture within the budget needs
+    // about two bytes per sample per component; anything beyond fails cleanly.
+    info.mem->max_memory_to_use = static_cast<long>(std::min<std::int64_t>(
+        budget.mostPixels * kDecoderBytesPerPixel, std::numeric_limits<long>::max() / 2));
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    // Pictures larger than these are refused rather than exhausting memory.
-    constexpr JDIMENSION kLargest = 30000;
-    constexpr std::uint64_t kMostPixels = 100'000'000;
-    if (info.output_width == 0 || info.output_height == 0 || info.output_width > kLargest ||
-        info.output_height > kLargest ||
-        std::uint64_t(info.output_width) * info.output_height > kMostPixels || info.output_components != 3) {
+    if (info.output_width == 0 || info.output_height == 0 || info.output_components != 3 ||
+        !budget.fits(info.output_width, info.output_height)) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return Decoded::Refused;
     }
     *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                   QImage::Format_RGB32);
     if (out->isNull()) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return Decoded::Refused;
     }
     line->resize(static_cast<size_t>(info.output_width) * 3);
     while (info.output_scanline < info.output_height) {
@@ -106,7 +141,7 @@ bool decodeInto(const std::uint8_t* bytes, size_t size, QImage* out, std::vector
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return true;
+    return Decoded::Picture;
 }
 
 } // namespace
@@ -133,16 +168,27 @@ std::optional<std::string> EncodeJpeg(const QImage& image, int quality) {
     return out;
 }
 
-QImage DecodeJpeg(std::string_view bytes) {
+ImageLoad DecodeJpeg(std::string_view bytes, const PixelBudget& budget) {
+    ImageLoad load;
     if (bytes.size() < 4) {
-        return {};
+        load.error = kDamagedJpeg;
+        return load;
     }
-    QImage out;
     std::vector<std::uint8_t> line;
-    if (!decodeInto(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &out, &line)) {
-        return {};
+    JDIMENSION claimed[2] = {0, 0};
+    switch (decodeInto(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), budget, &load.image,
+                       &line, claimed)) {
+    case Decoded::Picture:
+        break;
+    case Decoded::TooLarge:
+        load = TooLargeImage(claimed[0], claimed[1], budget);
+        break;
+    case Decoded::Refused:
+        load.image = QImage();
+        load.error = kDamagedJpeg;
+        break;
     }
-    return out;
+    return load;
 }
 
 } // namespace common

@@ -67,9 +67,14 @@ bool unpackRow(const Reader& r, size_t from, size_t length, std::uint8_t* out, s
     return done == width;
 }
 
-} // namespace
+// The size a header claims when it is beyond the budget.
+struct Oversize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    bool claimed = false;
+};
 
-QImage DecodePsd(std::string_view bytes) {
+QImage decodePsd(std::string_view bytes, const PixelBudget& budget, Oversize* oversize) {
     Reader r(bytes);
     if (!r.has(26) || bytes.substr(0, 4) != "8BPS") {
         return {};
@@ -84,10 +89,13 @@ QImage DecodePsd(std::string_view bytes) {
     const std::uint32_t width = r.big(4);
     const std::uint32_t depth = r.big(2);
     const std::uint32_t mode = r.big(2);
-    constexpr std::uint32_t kGrey = 1, kRgb = 3, kLargest = 30000;
+    constexpr std::uint32_t kGrey = 1, kRgb = 3;
     const std::uint32_t needed = mode == kRgb ? 3 : 1;
-    if (depth != 8 || (mode != kGrey && mode != kRgb) || channels < needed || channels > 56 || width == 0 ||
-        height == 0 || width > kLargest || height > kLargest || std::uint64_t(width) * height > 100'000'000) {
+    if (depth != 8 || (mode != kGrey && mode != kRgb) || channels < needed || channels > 56) {
+        return {};
+    }
+    if (!budget.fits(width, height)) {
+        *oversize = {width, height, width > 0 && height > 0};
         return {};
     }
     if (!r.skipSection() || !r.skipSection() || !r.skipSection() || !r.has(2)) {
@@ -143,6 +151,20 @@ QImage DecodePsd(std::string_view bytes) {
         }
     }
     return out;
+}
+
+} // namespace
+
+ImageLoad DecodePsd(std::string_view bytes, const PixelBudget& budget) {
+    Oversize oversize;
+    ImageLoad load{decodePsd(bytes, budget, &oversize), {}};
+    if (oversize.claimed) {
+        return TooLargeImage(oversize.width, oversize.height, budget);
+    }
+    if (load.image.isNull()) {
+        load.error = "fichier PSD endommagé ou non pris en charge";
+    }
+    return load;
 }
 
 } // namespace common

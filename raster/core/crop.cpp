@@ -1,5 +1,6 @@
 #include "raster/core/crop.h"
 
+#include "common/image/content_box.h"
 #include "common/rounding.h"
 
 #include <QPainter>
@@ -11,10 +12,6 @@ namespace {
 
 int index(CropEdge edge) {
     return static_cast<int>(edge);
-}
-
-bool isWhite(QRgb c) {
-    return (c & 0xffffffu) == 0xffffffu;
 }
 
 } // namespace
@@ -44,43 +41,15 @@ CropPreview FitCropPreview(QSize picture, QSize panel) {
     return p;
 }
 
-WhiteMargins MeasureWhiteMargins(const QImage& source) {
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    const int w = image.width();
-    const int h = image.height();
-    const auto rowHasInk = [&](int y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        return std::any_of(row, row + w, [](QRgb c) { return !isWhite(c); });
-    };
-    const auto columnHasInk = [&](int x) {
-        for (int y = 0; y < h; ++y) {
-            if (!isWhite(image.pixel(x, y))) {
-                return true;
-            }
-        }
-        return false;
-    };
-    int first = 0;
-    while (first < h && !rowHasInk(first)) {
-        ++first;
-    }
-    if (first == h) {
+WhiteMargins MeasureWhiteMargins(const QImage& image) {
+    const std::optional<QRect> ink = common::NonWhiteBox(image);
+    if (!ink) {
         return {};
     }
-    int last = h - 1;
-    while (!rowHasInk(last)) {
-        --last;
-    }
-    int left = 0;
-    while (!columnHasInk(left)) {
-        ++left;
-    }
-    int right = w - 1;
-    while (!columnHasInk(right)) {
-        --right;
-    }
-    return {std::max(0, first - 1), std::max(0, h - 1 - last - 1), std::max(0, left - 1),
-            std::max(0, w - 1 - right - 1)};
+    const int w = image.width();
+    const int h = image.height();
+    return {std::max(0, ink->top() - 1), std::max(0, h - 1 - ink->bottom() - 1), std::max(0, ink->left() - 1),
+            std::max(0, w - 1 - ink->right() - 1)};
 }
 
 CropState::CropState(QSize picture, CropPreview preview)

@@ -1,54 +1,29 @@
 #include "raster/core/save_rules.h"
 
 #include "common/image/halftone_stretch.h"
+#include "common/image/image_formats.h"
+#include "common/image/pixel_budget.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace raster {
-namespace {
-
-constexpr qint64 kMostOutputPixels = 100'000'000;
-
-} // namespace
-
 std::optional<common::ImageFormat> SaveInPlaceFormat(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".bmp") {
-        return common::ImageFormat::Bmp;
+    // The formats both listed for opening and written: BMP, JPG and GIF.
+    const common::PictureFormat* format = common::FindPictureFormat(path.extension().string());
+    if (!format || !format->listed) {
+        return std::nullopt;
     }
-    if (ext == ".jpg") {
-        return common::ImageFormat::Jpeg;
-    }
-    if (ext == ".gif") {
-        return common::ImageFormat::Gif;
-    }
-    return std::nullopt;
+    return format->saved;
 }
 
 std::string SaveExtension(SaveFormat format) {
-    switch (format) {
-    case SaveFormat::Jpeg:
-        return ".jpg";
-    case SaveFormat::Gif:
-        return ".gif";
-    case SaveFormat::Bmp:
-        break;
-    }
-    return ".bmp";
+    return common::SavedExtension(ImageFormatOf(format));
 }
 
 std::string SaveFilterEntry(SaveFormat format) {
-    switch (format) {
-    case SaveFormat::Jpeg:
-        return "Fichiers JPG|*.jpg";
-    case SaveFormat::Gif:
-        return "Fichiers GIF|*.gif";
-    case SaveFormat::Bmp:
-        break;
-    }
-    return "Fichiers BMP|*.bmp";
+    const common::PictureFormat* row = common::FindPictureFormat(SaveExtension(format));
+    return common::FilterText(*row) + "|" + common::FilterPattern(*row);
 }
 
 common::ImageFormat ImageFormatOf(SaveFormat format) {
@@ -79,8 +54,7 @@ std::optional<std::filesystem::path> SaveAsPath(const std::filesystem::path& fol
 }
 
 QImage OutputPicture(const QImage& display, QSize output) {
-    if (output.width() < 1 || output.height() < 1 ||
-        qint64(output.width()) * output.height() > kMostOutputPixels) {
+    if (!common::PixelBudget{}.fits(output.width(), output.height())) {
         return {};
     }
     if (output == display.size()) {

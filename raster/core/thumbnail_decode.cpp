@@ -3,19 +3,12 @@
 #include "raster/core/gallery_layout.h"
 
 #include "common/image/bitmap_load.h"
+#include "common/image/pixel_budget.h"
 
 #include <QImageReader>
 
 namespace raster {
 namespace {
-
-// Pictures larger than this are refused before anything is allocated, as the
-// image files of common refuse them.
-constexpr qint64 kMostPixels = 100'000'000;
-
-bool withinPixelBudget(QSize size) {
-    return static_cast<qint64>(size.width()) * size.height() <= kMostPixels;
-}
 
 QSize thumbnailSize(QSize picture) {
     return ThumbnailRect(0, 1, picture.width(), picture.height()).size();
@@ -27,7 +20,8 @@ QImage DecodeThumbnail(const std::filesystem::path& path) {
     QImageReader reader(QString::fromStdString(path.string()));
     const QSize size = reader.size();
     if (size.isValid() && !size.isEmpty()) {
-        if (!withinPixelBudget(size)) {
+        // Pictures beyond the budget are refused before anything is allocated.
+        if (!common::PixelBudget{}.fits(size.width(), size.height())) {
             return {};
         }
         reader.setScaledSize(thumbnailSize(size));

@@ -1,5 +1,6 @@
 #include "raster/core/tile_cutting.h"
 
+#include "common/image/image_formats.h"
 #include "common/image/image_save.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
@@ -180,15 +181,7 @@ int DeleteTilesOf(const std::filesystem::path& folder, const std::string& imageN
 namespace raster {
 
 bool IsWalkImage(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* known : {".bmp", ".jpg", ".gif", ".pcx", ".psd", ".tga", ".tif", ".emf", ".wmf"}) {
-        if (extension == known) {
-            return true;
-        }
-    }
-    return false;
+    return common::IsListedPictureExtension(path.extension().string());
 }
 
 void FolderWalk::choose(const std::filesystem::path& folder) {

@@ -2,6 +2,7 @@
 
 #include "raster/ui/output_size_fields.h"
 
+#include "common/image/image_formats.h"
 #include "common/image/jpeg_file.h"
 
 #include <QButtonGroup>
@@ -21,27 +22,6 @@
 #include <QVBoxLayout>
 
 namespace raster {
-namespace {
-
-struct FilterChoice {
-    const char* text;
-    const char* patterns;
-};
-
-constexpr FilterChoice kOpenFilters[] = {
-    {"Tous les formats", "*.bmp;*.jpg;*.gif;*.pcx;*.psd;*.tga;*.tif;*.emf;*.wmf"},
-    {"Fichiers BMP", "*.bmp"},
-    {"Fichiers JPG", "*.jpg"},
-    {"Fichiers GIF", "*.gif"},
-    {"Fichiers PCX", "*.pcx"},
-    {"Fichiers PSD", "*.psd"},
-    {"Fichiers TGA", "*.tga"},
-    {"Fichiers TIF", "*.tif"},
-    {"Fichiers EMF", "*.emf"},
-    {"Fichiers WMF", "*.wmf"},
-};
-
-} // namespace
 
 FilePanel::FilePanel(QWidget* parent) : QWidget(parent) {
     setObjectName("on_Pgest");
@@ -160,8 +140,13 @@ FilePanel::FilePanel(QWidget* parent) : QWidget(parent) {
 void FilePanel::useAllFormatsFilter() {
     const QSignalBlocker block(fcbGC_);
     fcbGC_->clear();
-    for (const FilterChoice& choice : kOpenFilters) {
-        fcbGC_->addItem(choice.text, QString(choice.patterns));
+    fcbGC_->addItem(QStringLiteral("Tous les formats"),
+                    QString::fromStdString(common::ListedFilterPatterns()));
+    for (const common::PictureFormat& format : common::PictureFormats()) {
+        if (format.listed) {
+            fcbGC_->addItem(QString::fromStdString(common::FilterText(format)),
+                            QString::fromStdString(common::FilterPattern(format)));
+        }
     }
     fcbGC_->setCurrentIndex(0);
 }

@@ -258,3 +258,17 @@ TEST(ZoneColouring, TransparentTextLeavesHolesInTheMask) {
     }
     EXPECT_GT(holes, 50);
 }
+
+TEST(ZoneColouring, BitmapsBeyondThePixelBudgetAreNotMade) {
+    ColouringRequest r = request(3); // 450 x 270 colour bitmaps
+    r.budget.mostPixels = 450 * 270;
+    EXPECT_TRUE(BuildLayerColouring(fixtureLayer(), {}, r).valid());
+    r.budget.mostPixels = 450 * 270 - 1;
+    EXPECT_FALSE(BuildLayerColouring(fixtureLayer(), {}, r).valid());
+    // A frame whose sides would not even hold in an int is refused before any arithmetic on them.
+    ColouringRequest huge = request();
+    huge.geometry.frame = {2'000'000'000, 2'000'000'000, 0, 0};
+    huge.geometry.scale = 6;
+    EXPECT_FALSE(huge.geometry.fits(huge.budget));
+    EXPECT_FALSE(BuildLayerColouring(fixtureLayer(), {}, huge).valid());
+}

@@ -103,3 +103,21 @@ TEST(ColouringFrameHook, RecordsTheDrawingFrameInTheSave) {
                               "60!60!100!100"),
               std::string::npos);
 }
+
+TEST(ExportRender, LargestFactorWithinTheBudget) {
+    drawing::DrawingDocument d = OneLayerDocument({Square(100, 100, 60)});
+    d.clicks[0] = {ColourClick(30, 30, 0x0000FF)};
+    common::PixelBudget budget;
+    budget.mostPixels = 50'000; // 220 x 220 at factor 2, 330 x 330 at 3
+    const auto out = ExportRender(d, 3, nullptr, budget);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->factor, 2);
+    EXPECT_EQ(out->supersampled, QSize(220, 220));
+    EXPECT_EQ(out->image, ExportRender(d, 2)->image);
+    EXPECT_EQ(ExportRender(d, 3)->factor, 3);
+    budget.mostPixels = 12'099; // 110 x 110 at factor 1
+    const auto refused = ExportRender(d, 3, nullptr, budget);
+    EXPECT_EQ(refused.status, RenderStatus::TooLarge);
+    d.settings[0][drawing::kVisible] = "0";
+    EXPECT_EQ(ExportRender(d, 3, nullptr, budget).status, RenderStatus::NothingToDraw);
+}

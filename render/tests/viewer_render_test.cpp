@@ -107,3 +107,75 @@ TEST(ViewerRender, WithoutColouringFrameTheSavedFrameGivesTheSize) {
     EXPECT_EQ(out->supersampled, QSize(110, 110));
     EXPECT_NEAR(out->image.width(), 63, 1);
 }
+
+namespace {
+
+// A coloured square whose saved colouring frames (settings 9 and 10) claim
+// side x side pixels: a file of a few hundred bytes that asks for a canvas
+// of (side + 2m) k on each side.
+ViewerDrawing hugeFrameDrawing(int side) {
+    drawing::DrawingDocument d = OneLayerDocument({Square(100, 100, 60)});
+    d.clicks[0] = {ColourClick(30, 30, 0x0000FF)};
+    for (auto& layer : d.doc.layers) {
+        layer.stateMark = "0";
+    }
+    drawing::SaveOptions options;
+    options.colouringFrame = [side](const drawing::Calq&, int) {
+        return drawing::RectValues{side, side, 0, 0};
+    };
+    const std::string text = d.saveText(options).text;
+    EXPECT_LT(text.size(), 1000u);
+    auto read = ReadViewerDrawing(text);
+    EXPECT_TRUE(read);
+    return read.value_or(ViewerDrawing{});
+}
+
+common::PixelBudget budgetOf(std::int64_t pixels) {
+    common::PixelBudget budget;
+    budget.mostPixels = pixels;
+    return budget;
+}
+
+} // namespace
+
+TEST(ViewerRender, LargestFactorWithinTheBudget) {
+    const ViewerDrawing drawing = hugeFrameDrawing(200); // canvas side 250 at factor 1
+    struct Case {
+        std::int64_t budget;
+        int factor; // chosen for a blur of 3
+    };
+    for (const Case c : {Case{1'000'000, 3}, Case{300'000, 2}, Case{200'000, 1}, Case{62'500, 1}}) {
+        const auto out = ViewerRender(drawing, 3, nullptr, budgetOf(c.budget));
+        ASSERT_TRUE(out) << c.budget;
+        EXPECT_EQ(out->factor, c.factor) << c.budget;
+        EXPECT_EQ(out->supersampled, QSize(250, 250) * c.factor) << c.budget;
+        // The same picture as asking for that factor: only the factor changes.
+        const auto asked = ViewerRender(drawing, c.factor);
+        EXPECT_EQ(out->image, asked->image) << c.budget;
+        EXPECT_EQ(out->content, asked->content) << c.budget;
+    }
+    const auto refused = ViewerRender(drawing, 3, nullptr, budgetOf(62'499));
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.status, RenderStatus::TooLarge);
+    EXPECT_NE(RenderRefusalText(refused.status).find("trop grand"), std::string::npos);
+}
+
+TEST(ViewerRender, HugeFramesAreRefusedNotAllocated) {
+    // 10050 x 10050 even at factor 1: beyond 100 million pixels.
+    const auto out = ViewerRender(hugeFrameDrawing(10000), 3);
+    EXPECT_EQ(out.status, RenderStatus::TooLarge);
+    EXPECT_EQ(RenderRefusalText(out.status),
+              "le dessin est trop grand pour être affiché (plus de 100 millions de pixels)");
+    EXPECT_EQ(ViewerRender(hugeFrameDrawing(2'000'000'000), 1).status, RenderStatus::TooLarge);
+}
+
+TEST(ViewerRender, ColouringFrameBeyondTheCanvasLowersTheFactor) {
+    ViewerDrawing drawing = hugeFrameDrawing(200);
+    // A damaged file: the layer's colouring frame far larger than the drawing.
+    drawing.settings[0][drawing::kColouringFrame] = "950!950!0!0";
+    const auto out = ViewerRender(drawing, 3, nullptr, budgetOf(1'000'000));
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->factor, 1); // the colouring bitmaps are 1000 x 1000 at factor 1
+    EXPECT_EQ(out->supersampled, QSize(250, 250));
+    EXPECT_EQ(ViewerRender(drawing, 3, nullptr, budgetOf(999'999)).status, RenderStatus::TooLarge);
+}

@@ -5,10 +5,19 @@
 
 namespace vtgtool {
 
-std::optional<render::ViewerDrawing> ReadDrawingInput(const std::string& path, bool plain, std::ostream& err) {
-    const auto text = plain ? drawing::ReadFirstLine(path) : drawing::ReadVtgText(path);
+std::optional<std::string> ReadDrawingText(const std::string& path, bool plain, std::ostream& err) {
+    std::string problem;
+    auto text = plain ? drawing::ReadFirstLine(path, &problem) : drawing::ReadVtgText(path, &problem);
     if (!text) {
-        err << "vtgtool : impossible de lire le fichier « " << path << " »\n";
+        err << "vtgtool : impossible de lire le fichier « " << path << " » (" << problem << ")\n";
+    }
+    return text;
+}
+
+std::optional<render::ViewerDrawing> ReadDrawingInput(const std::string& path, bool plain,
+                                                      std::ostream& err) {
+    const auto text = ReadDrawingText(path, plain, err);
+    if (!text) {
         return std::nullopt;
     }
     auto drawing = render::ReadViewerDrawing(*text);

@@ -9,6 +9,10 @@
 
 namespace vtgtool {
 
+// The drawing text of `path` (`plain`: the file holds the decoded text). On
+// failure, one line naming the file and the reason goes to `err`.
+std::optional<std::string> ReadDrawingText(const std::string& path, bool plain, std::ostream& err);
+
 // Reads `path` as the viewer reads a drawing (`plain`: the file holds the
 // decoded text) and gets the GUI session ready for drawing. On failure, one
 // line naming the file goes to `err` and nothing is returned.

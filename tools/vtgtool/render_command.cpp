@@ -74,7 +74,7 @@ int RenderCommand(const std::vector<std::string>& args, std::ostream&, std::ostr
     }
     const auto rendered = render::ViewerRender(*drawing, blur);
     if (!rendered) {
-        err << "vtgtool : " << paths[0] << " : le dessin n'a aucun calque à afficher\n";
+        err << "vtgtool : " << paths[0] << " : " << render::RenderRefusalText(rendered.status) << "\n";
         return 1;
     }
     std::string error;

@@ -178,7 +178,8 @@ int SvgCommand(const std::vector<std::string>& args, std::ostream&, std::ostream
     }
     svg << "</svg>\n";
     if (!anyLayer) {
-        err << "vtgtool : " << paths[0] << " : le dessin n'a aucun calque à afficher\n";
+        err << "vtgtool : " << paths[0] << " : "
+            << render::RenderRefusalText(render::RenderStatus::NothingToDraw) << "\n";
         return 1;
     }
     std::string error;

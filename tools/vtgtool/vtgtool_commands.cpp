@@ -5,6 +5,7 @@
 #include "drawing/drawing_document.h"
 #include "drawing/vtg_reader.h"
 #include "drawing/vtg_writer.h"
+#include "drawing_input.h"
 #include "render_command.h"
 #include "svg_command.h"
 #include "vtg_json.h"
@@ -30,19 +31,10 @@ constexpr const char* kUsage =
 constexpr double kImageWidth = 800;
 constexpr double kImageHeight = 600;
 
-int cannotOpen(std::ostream& err, const std::string& path) {
-    err << "vtgtool : impossible de lire le fichier « " << path << " »\n";
-    return 1;
-}
-
-std::optional<std::string> readText(const std::string& path, bool plain) {
-    return plain ? drawing::ReadFirstLine(path) : drawing::ReadVtgText(path);
-}
-
 int decode(const std::string& path, std::ostream& out, std::ostream& err) {
-    const auto text = drawing::ReadVtgText(path);
+    const auto text = ReadDrawingText(path, false, err);
     if (!text) {
-        return cannotOpen(err, path);
+        return 1;
     }
     out << *text << '\n';
     return 0;
@@ -77,9 +69,9 @@ int dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << kUsage;
         return 2;
     }
-    const auto text = readText(path, plain);
+    const auto text = ReadDrawingText(path, plain, err);
     if (!text) {
-        return cannotOpen(err, path);
+        return 1;
     }
     drawing::ReadOptions options;
     options.raw = raw;
@@ -88,9 +80,9 @@ int dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 }
 
 int roundtrip(const std::string& in, const std::string& outPath, std::ostream& err) {
-    const auto text = drawing::ReadVtgText(in);
+    const auto text = ReadDrawingText(in, false, err);
     if (!text) {
-        return cannotOpen(err, in);
+        return 1;
     }
     drawing::DrawingDocument document;
     document.view = {1, kImageWidth / 2, kImageHeight / 2};

@@ -1,19 +1,25 @@
 #include "viewer/core/image_names.h"
 
+#include "common/image/image_formats.h"
+
 #include <QSet>
 
 namespace viewer {
 
-QString FormatExtension(SaveFormat format) {
+common::ImageFormat WrittenFormat(SaveFormat format) {
     switch (format) {
     case SaveFormat::Jpg:
-        return QStringLiteral(".jpg");
+        return common::ImageFormat::Jpeg;
     case SaveFormat::Gif:
-        return QStringLiteral(".gif");
+        return common::ImageFormat::Gif;
     case SaveFormat::Bmp:
         break;
     }
-    return QStringLiteral(".bmp");
+    return common::ImageFormat::Bmp;
+}
+
+QString FormatExtension(SaveFormat format) {
+    return QString::fromStdString(common::SavedExtension(WrittenFormat(format)));
 }
 
 QString FormatChoiceText(SaveFormat format) {

@@ -2,6 +2,8 @@
 // The names of saved images: the format's mask and extension, the proposed
 // name, the filter applied to a typed name and the path the image goes to.
 
+#include "common/image/image_save.h"
+
 #include <QString>
 
 #include <vector>
@@ -9,6 +11,9 @@
 namespace viewer {
 
 enum class SaveFormat { Bmp, Jpg, Gif };
+
+// The file format written for each choice.
+common::ImageFormat WrittenFormat(SaveFormat format);
 
 // ".bmp", ".jpg", ".gif": the extension written, compared with letter case.
 QString FormatExtension(SaveFormat format);

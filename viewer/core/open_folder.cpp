@@ -40,7 +40,7 @@ std::vector<FolderDrawing> ReadOpenFolder(const std::filesystem::path& folder) {
     for (const QString& name : FolderFileNames(folder, QStringLiteral(".vtg"))) {
         FolderDrawing d;
         d.path = folder / PathFromText(name);
-        const auto text = drawing::ReadVtgText(d.path);
+        const auto text = drawing::ReadVtgText(d.path, &d.problem);
         d.readable = text.has_value();
         d.firstLine = text.value_or(std::string());
         drawings.push_back(std::move(d));

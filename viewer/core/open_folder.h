@@ -14,6 +14,7 @@ struct FolderDrawing {
     std::filesystem::path path;
     std::string firstLine; // decoded, Windows-1252; empty for an empty file
     bool readable = true;  // false: only this drawing fails to open
+    std::string problem;   // why it is not readable (French), when the user should be told
 };
 
 // The names of the files of `folder` whose extension is `extension` (".vtg",

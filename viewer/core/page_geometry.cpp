@@ -1,18 +1,12 @@
 #include "viewer/core/page_geometry.h"
 
+#include "common/image/pixel_budget.h"
 #include "common/print_placement.h"
 
 #include <climits>
 #include <cstdint>
 
 namespace viewer {
-
-namespace {
-
-// A printed picture is drawn through a bitmap: no side beyond what one holds.
-constexpr std::int64_t kLargestSide = 32767;
-
-} // namespace
 
 bool PrintSizeAllowed(const PrintRequest& r) {
     return std::int64_t(r.sl) * r.ratio > 0 && std::int64_t(r.sh) * r.ratio > 0;
@@ -33,7 +27,7 @@ PrintPlacement PlaceOnPage(const PrintRequest& r, QSize page) {
     // A full page keeps the proportions of the picture with its 10-pixel border.
     request.shapeWidth = std::int64_t(r.sl) + 20;
     request.shapeHeight = std::int64_t(r.sh) + 20;
-    request.largestSide = kLargestSide;
+    request.largestSide = common::kLargestPictureSide;
     request.largestOffset = INT_MAX;
     const auto place = common::PlaceOnPage(request, page.width(), page.height());
     if (!place) {

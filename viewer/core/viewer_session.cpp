@@ -35,12 +35,14 @@ void ViewerSession::readFolder(const std::filesystem::path& folder) {
 bool ViewerSession::open(int index, int blur) {
     final_ = QImage();
     available_ = false;
+    problem_.clear();
     if (index < 0 || index >= drawingCount()) {
         return false;
     }
     const FolderDrawing& d = drawings_[index];
     currentPath_ = d.path;
     if (!d.readable) {
+        problem_ = d.problem;
         return false;
     }
     try {
@@ -49,6 +51,9 @@ bool ViewerSession::open(int index, int blur) {
             return false;
         }
         auto rendered = render::ViewerRender(*read, std::clamp(blur, 1, kMaxBlur));
+        if (rendered.status == render::RenderStatus::TooLarge) {
+            problem_ = render::RenderRefusalText(rendered.status);
+        }
         if (!rendered || rendered->image.isNull()) {
             return false;
         }
@@ -64,6 +69,7 @@ bool ViewerSession::open(int index, int blur) {
 void ViewerSession::close() {
     final_ = QImage();
     available_ = false;
+    problem_.clear();
 }
 
 } // namespace viewer

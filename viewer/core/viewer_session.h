@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace viewer {
@@ -38,7 +39,13 @@ public:
     // becomes its path, and its first line is read and rendered into F. False
     // (the drawing is then not available) when i is out of range, the file
     // could not be read, the line does not read, or no layer is left to draw.
+    // A drawing too large for the pixel budget at k is rendered at the largest
+    // coefficient that fits, or not available when even 1 does not fit.
     bool open(int index, int blur);
+
+    // Why the last drawing opened is not available, when the user should be
+    // told (a file or a drawing too large); empty otherwise.
+    const std::string& problem() const { return problem_; }
 
     // Marks the drawing as not available and drops F.
     void close();
@@ -52,6 +59,7 @@ private:
     std::filesystem::path currentPath_;
     QImage final_;
     bool available_ = false;
+    std::string problem_;
 };
 
 } // namespace viewer

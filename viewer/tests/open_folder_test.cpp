@@ -3,6 +3,7 @@
 #include "viewer/samples/sample_drawings.h"
 
 #include "common/swap_alphabet.h"
+#include "drawing/vtg_reader.h"
 #include "drawing/vtg_writer.h"
 
 #include <gtest/gtest.h>
@@ -111,4 +112,32 @@ TEST(ViewerTitles, MemoryLabelAndTitles) {
     EXPECT_EQ(TitleWithMemory("Us.Mem.: 37 %"), "TRAMEL Visuel - Us.Mem.: 37 %");
     EXPECT_EQ(TitleWithPath("Us.Mem.: 37 %", "/d/lion.vtg"), "TRAMEL Visuel - Us.Mem.: 37 % - /d/lion.vtg");
     EXPECT_EQ(TitleWithCommand("Imprimer l'image"), "TRAMEL Visuel - Imprimer l'image");
+}
+
+TEST(ViewerSession, DrawingsTooLargeAreNotAvailableAndSayWhy) {
+    TempFolder folder;
+    // A sample whose colouring frames (settings 9 and 10) are made to claim 10000 x 10000 pixels.
+    std::string huge = samples::SampleDrawings()[0].text;
+    const std::string frame = "300!360!100!100";
+    ASSERT_NE(huge.find(frame), std::string::npos);
+    for (size_t at = huge.find(frame); at != std::string::npos; at = huge.find(frame, at)) {
+        huge.replace(at, frame.size(), "10000!10000!100!100");
+    }
+    write(folder.path() / "a.vtg", drawing::EncodeVtgFile(huge));
+    {
+        // A first line just past the bound of a drawing, as a sparse file.
+        std::ofstream out(folder.path() / "b.vtg", std::ios::binary);
+        out.seekp(static_cast<std::streamoff>(drawing::kMostDrawingLineBytes));
+        out << 'x';
+    }
+    write(folder.path() / "c.vtg", "");
+    ViewerSession session;
+    session.readFolder(folder.path());
+    ASSERT_EQ(session.drawingCount(), 3);
+    EXPECT_FALSE(session.open(0, 3));
+    EXPECT_NE(session.problem().find("trop grand"), std::string::npos) << session.problem();
+    EXPECT_FALSE(session.open(1, 3));
+    EXPECT_NE(session.problem().find("trop gros"), std::string::npos) << session.problem();
+    EXPECT_FALSE(session.open(2, 3));
+    EXPECT_EQ(session.problem(), ""); // an empty file is simply not available
 }

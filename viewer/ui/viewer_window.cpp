@@ -362,6 +362,11 @@ void ViewerWindow::openDrawing(int index) {
     }
     updateEnabling();
     QApplication::restoreOverrideCursor();
+    // A drawing or file too large says so; other failures leave the view blank silently.
+    if (!session_.problem().empty()) {
+        tell(QString::fromStdString(session_.currentPath().filename().string()) + QStringLiteral(" : ") +
+             QString::fromStdString(session_.problem()));
+    }
 }
 
 void ViewerWindow::fillSizeFields() {
@@ -417,9 +422,13 @@ void ViewerWindow::FICH_Fermer() {
     updateEnabling();
 }
 
-void ViewerWindow::FICH_Suivant() { stepTo(StepNext(openSelection_, session_.drawingCount())); }
+void ViewerWindow::FICH_Suivant() {
+    stepTo(StepNext(openSelection_, session_.drawingCount()));
+}
 
-void ViewerWindow::FICH_Preced() { stepTo(StepPrevious(openSelection_, session_.drawingCount())); }
+void ViewerWindow::FICH_Preced() {
+    stepTo(StepPrevious(openSelection_, session_.drawingCount()));
+}
 
 void ViewerWindow::stepTo(int index) {
     hidePanels();
@@ -502,11 +511,9 @@ void ViewerWindow::ENRG_Traitement() {
         !askYesNo(entry(32) + QStringLiteral("\n") + QStringLiteral(" %1 ?").arg(path))) {
         return;
     }
-    static const common::ImageFormat kFormats[] = {common::ImageFormat::Bmp, common::ImageFormat::Jpeg,
-                                                   common::ImageFormat::Gif};
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = common::SaveImage(PathFromText(path), picture, kFormats[static_cast<int>(format)],
-                                           filePanel_->tkbJPG->value());
+    const bool written =
+        common::SaveImage(PathFromText(path), picture, WrittenFormat(format), filePanel_->tkbJPG->value());
     QApplication::restoreOverrideCursor();
     if (!written) {
         return;

@@ -132,18 +132,32 @@ TEST(Jpeg, QualityChangesTheSizeAndTheDecoderReadsItBack) {
     const auto high = EncodeJpeg(image, 100);
     ASSERT_TRUE(low && high);
     EXPECT_LT(low->size(), high->size());
-    const QImage back = DecodeJpeg(*high);
+    const QImage back = DecodeJpeg(*high).image;
     ASSERT_EQ(back.size(), image.size());
     EXPECT_LT(meanError(back, image), 2.0);
     EXPECT_EQ(EncodeJpeg(image, 5)->size(), low->size()); // clamped to 10
 }
 
 TEST(Jpeg, DecoderRefusesGarbageWithoutCrashing) {
-    EXPECT_TRUE(DecodeJpeg("").isNull());
-    EXPECT_TRUE(DecodeJpeg(std::string("\xFF\xD8\xFF\xE0garbage", 11)).isNull());
-    std::string truncated = *EncodeJpeg(photoLike(), 85);
+    EXPECT_TRUE(DecodeJpeg("").image.isNull());
+    const ImageLoad garbage = DecodeJpeg(std::string("\xFF\xD8\xFF\xE0garbage", 11));
+    EXPECT_TRUE(garbage.image.isNull());
+    EXPECT_FALSE(garbage.error.empty());
+    EXPECT_FALSE(garbage.tooLarge);
+}
+
+TEST(Jpeg, TruncatedFileGivesItsFirstRowsAtFullSize) {
+    const QImage image = photoLike();
+    std::string truncated = *EncodeJpeg(image, 85);
     truncated.resize(truncated.size() / 3);
-    DecodeJpeg(truncated); // a partial picture or none, but no crash
+    const ImageLoad load = DecodeJpeg(truncated);
+    ASSERT_FALSE(load.image.isNull()) << load.error;
+    ASSERT_EQ(load.image.size(), image.size());
+    // The rows the file still holds are decoded; the missing ones are not the picture.
+    const QRect top(0, 0, image.width(), 16);
+    EXPECT_LT(meanError(load.image.copy(top), image.copy(top)), 2.0);
+    const QRect bottom(0, image.height() - 16, image.width(), 16);
+    EXPECT_GT(meanError(load.image.copy(bottom), image.copy(bottom)), 10.0);
 }
 
 TEST(Gif, FewColoursAreKeptExactly) {

@@ -1,6 +1,7 @@
 #include "../vtgtool_commands.h"
 #include "common/image/bitmap_load.h"
 #include "drawing/drawing_document.h"
+#include "drawing/vtg_reader.h"
 #include "drawing/vtg_writer.h"
 #include "render/export_pipeline.h"
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -26,8 +28,9 @@ drawing::Segm straight(const std::vector<drawing::PointF>& anchors) {
     return path;
 }
 
-// A coloured shield-like square with a motto on a line under it, as the editor saves it.
-std::string savedDrawing(bool visible = true) {
+// A coloured shield-like square with a motto on a line under it, as the editor
+// saves it; `frameSide` > 0 makes its colouring frames claim that many pixels a side.
+std::string savedDrawing(bool visible = true, int frameSide = 0) {
     drawing::DrawingDocument d = drawing::NewWindowDocument({}, "Calque", {1, 0, 0});
     drawing::Segm square = straight({{100, 100}, {220, 100}, {220, 240}, {100, 240}, {100, 100}});
     square.closed = 1;
@@ -46,6 +49,11 @@ std::string savedDrawing(bool visible = true) {
     d.clicks[0] = {click};
     drawing::SaveOptions options;
     options.colouringFrame = render::ColouringFrameHook(d);
+    if (frameSide > 0) {
+        options.colouringFrame = [frameSide](const drawing::Calq&, int) {
+            return drawing::RectValues{frameSide, frameSide, 0, 0};
+        };
+    }
     return d.saveText(options).text;
 }
 
@@ -132,4 +140,60 @@ TEST_F(RenderCommandsTest, SvgHoldsPathsTextsAndColouring) {
     EXPECT_NE(svg.find("data:image/png;base64,"), std::string::npos);
     ASSERT_EQ(run({"svg", "--no-colouring", drawing_, out.string()}).status, 0);
     EXPECT_EQ(readAll(out).find("<image"), std::string::npos);
+}
+
+// The tool run as a program with XDG_RUNTIME_DIR unset, as from a bare shell:
+// its exit status and everything it wrote on the error stream.
+CommandRun runProgram(const std::vector<std::string>& args, const fs::path& errFile) {
+    std::string line = "env -u XDG_RUNTIME_DIR " + std::string(VTGTOOL_PATH);
+    for (const std::string& a : args) {
+        line += " '" + a + "'";
+    }
+    line += " >/dev/null 2>'" + errFile.string() + "'";
+    const int status = std::system(line.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    return {WEXITSTATUS(status), readAll(errFile)};
+}
+
+TEST_F(RenderCommandsTest, HugeFramesRenderAtAFactorThatFitsOrAreRefused) {
+    // Frames of 10000 x 10000: 10050 x 10050 pixels even at factor 1.
+    const fs::path huge = dir_ / "immense.vtg";
+    const std::string text = savedDrawing(true, 10000);
+    ASSERT_TRUE(drawing::WriteVtgFile(huge, text));
+    EXPECT_LT(fs::file_size(huge), 1000u);
+    const CommandRun refused =
+        runProgram({"render", "--blur", "3", huge.string(), (dir_ / "immense.png").string()}, dir_ / "err1");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "vtgtool : " + huge.string() +
+                  " : le dessin est trop grand pour être affiché (plus de 100 millions de pixels)\n");
+    EXPECT_FALSE(fs::exists(dir_ / "immense.png"));
+
+    // Frames of 5000 x 5000: 5050 x 5050 at factor 1 fits, 10100 x 10100 at 2 does not;
+    // blur 3 then gives exactly the picture of blur 1.
+    const fs::path large = dir_ / "grand.vtg";
+    ASSERT_TRUE(drawing::WriteVtgFile(large, savedDrawing(true, 5000)));
+    const CommandRun three =
+        runProgram({"render", "--blur", "3", large.string(), (dir_ / "trois.bmp").string()}, dir_ / "err2");
+    EXPECT_EQ(three.status, 0);
+    EXPECT_EQ(three.err, ""); // nothing on the error stream, not even Qt's start-up warnings
+    ASSERT_EQ(run({"render", "--blur", "1", large.string(), (dir_ / "un.bmp").string()}).status, 0);
+    const auto picture = common::LoadAsBitmap24(dir_ / "trois.bmp");
+    ASSERT_TRUE(picture);
+    EXPECT_LT(picture->width(), 200); // the square and its motto, not the claimed frame
+    EXPECT_EQ(readAll(dir_ / "trois.bmp"), readAll(dir_ / "un.bmp"));
+}
+
+TEST_F(RenderCommandsTest, OverlongDrawingLineIsRefusedWithItsReason) {
+    const fs::path path = dir_ / "enorme.vtg";
+    {
+        // A sparse file: one line of zero bytes just past the bound, taking no disk space.
+        std::ofstream out(path, std::ios::binary);
+        out.seekp(static_cast<std::streamoff>(drawing::kMostDrawingLineBytes));
+        out << 'x';
+    }
+    const CommandRun r = run({"dump", "--plain", path.string()});
+    fs::remove(path);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("trop gros pour un dessin"), std::string::npos) << r.err;
 }

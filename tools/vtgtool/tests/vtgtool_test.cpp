@@ -15,14 +15,52 @@ namespace fs = std::filesystem;
 namespace {
 
 // A two-layer drawing in plain text: "¤" and the other separators as bytes.
-const std::string kPlain =
-    "8<2\xA4" "255\xA4" "16777215\xA4" "0\xA4" "0\xA4\xA4" "5,000\xA7" "-2,000\xA4"
-    "Lion\xA3" "0\xA3" "1\xA4" "3!1!4,500!6,000!gueules!255!0!0!0!0!0!0!0!0!0!0!!!!!!!!!!$\xA4"
-    "0\xA4" "0!0!0!0\xA4" "0\xA4" "1\xA7" "2\xA7" "1\xA7" "1\xA7" "1\xA4"
-    "%Tr 1\xA4" "Fides\xA4" "Arial$40$0$0$-1$0$16711680$0$0$0$0$0$10$0$0$400$0$0$0$0$0$0$0$$$$$\xA4"
-    "6\xA4" "1\xA4" "0\xA4" "10\xA4" "{10}\xA4" "{(0\xA4" "0)(0\xA4" "0)(0\xA4" "0)(10,5\xA4" "0)(10\xA4" "0)(10\xA4" "0)}\xB5>"
-    "<1\xA4" "0\xA4" "0\xA4" "0\xA4" "0\xA4\xA4" "0\xA4\xA4\xA4" "0\xA4" "0!0!0!0\xA4" "0\xA4\xA4%>"
-    "#-1\xA3" "Devise \xE0 l'\xE9" "cu";
+const std::string kPlain = "8<2\xA4"
+                           "255\xA4"
+                           "16777215\xA4"
+                           "0\xA4"
+                           "0\xA4\xA4"
+                           "5,000\xA7"
+                           "-2,000\xA4"
+                           "Lion\xA3"
+                           "0\xA3"
+                           "1\xA4"
+                           "3!1!4,500!6,000!gueules!255!0!0!0!0!0!0!0!0!0!0!!!!!!!!!!$\xA4"
+                           "0\xA4"
+                           "0!0!0!0\xA4"
+                           "0\xA4"
+                           "1\xA7"
+                           "2\xA7"
+                           "1\xA7"
+                           "1\xA7"
+                           "1\xA4"
+                           "%Tr 1\xA4"
+                           "Fides\xA4"
+                           "Arial$40$0$0$-1$0$16711680$0$0$0$0$0$10$0$0$400$0$0$0$0$0$0$0$$$$$\xA4"
+                           "6\xA4"
+                           "1\xA4"
+                           "0\xA4"
+                           "10\xA4"
+                           "{10}\xA4"
+                           "{(0\xA4"
+                           "0)(0\xA4"
+                           "0)(0\xA4"
+                           "0)(10,5\xA4"
+                           "0)(10\xA4"
+                           "0)(10\xA4"
+                           "0)}\xB5>"
+                           "<1\xA4"
+                           "0\xA4"
+                           "0\xA4"
+                           "0\xA4"
+                           "0\xA4\xA4"
+                           "0\xA4\xA4\xA4"
+                           "0\xA4"
+                           "0!0!0!0\xA4"
+                           "0\xA4\xA4%>"
+                           "#-1\xA3"
+                           "Devise \xE0 l'\xE9"
+                           "cu";
 
 struct ToolRun {
     int status;
@@ -74,14 +112,18 @@ TEST_F(VtgtoolTest, DumpPrintsTheDocumentAsJson) {
     ASSERT_EQ(normal.status, 0) << normal.err;
     const std::string& j = normal.out;
     EXPECT_EQ(j.rfind("{\"edition\":\"8\",\"strings\":[\"-1\",\"Devise à l'écu\",\"\"", 0), 0u) << j;
-    EXPECT_NE(j.find("\"thickness\":2,\"selColor\":255,\"background\":16777215,\"ownColor\":0,\"reserved\":0"),
-              std::string::npos);
+    EXPECT_NE(
+        j.find("\"thickness\":2,\"selColor\":255,\"background\":16777215,\"ownColor\":0,\"reserved\":0"),
+        std::string::npos);
     EXPECT_NE(j.find("\"settings\":[\"Lion\",\"0\",\"1\",\"\""), std::string::npos);
-    EXPECT_NE(j.find("\"clicks\":[{\"kind\":3,\"scope\":1,\"x\":4.5,\"y\":6,\"name\":\"gueules\",\"color\":255,"
-                     "\"params\":[0,0,0,0,0,0,0,0,0,0],\"texts\":[\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"]}]"),
-              std::string::npos)
+    EXPECT_NE(
+        j.find("\"clicks\":[{\"kind\":3,\"scope\":1,\"x\":4.5,\"y\":6,\"name\":\"gueules\",\"color\":255,"
+               "\"params\":[0,0,0,0,0,0,0,0,0,0],\"texts\":[\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+               "\"\"]}]"),
+        std::string::npos)
         << j;
-    EXPECT_NE(j.find("\"style\":[\"Arial\",40,0,0,-1,0,16711680,0,0,0,0,0,10,0,0,400,0,0,0,0,0,0,0,\"\",\"\",\"\",\"\",\"\"]"),
+    EXPECT_NE(j.find("\"style\":[\"Arial\",40,0,0,-1,0,16711680,0,0,0,0,0,10,0,0,400,0,0,0,0,0,0,0,\"\",\"\","
+                     "\"\",\"\",\"\"]"),
               std::string::npos);
     EXPECT_NE(j.find("\"n\":6,\"m\":1,\"closed\":0,\"total\":10,\"lengths\":[10]"), std::string::npos);
     // Normal reading adds the layer offset (5, -2).
@@ -111,12 +153,15 @@ TEST_F(VtgtoolTest, RoundtripKeepsTheModel) {
 
 TEST_F(VtgtoolTest, UnreadableFilesGiveOneLineAndStatusOne) {
     const std::string missing = (dir_ / "absent.vtg").string();
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"decode", missing}, {"dump", missing}, {"dump", "--raw", missing},
-          {"roundtrip", missing, (dir_ / "x.vtg").string()}, {"dump", dir_.string()}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"decode", missing},
+                                                 {"dump", missing},
+                                                 {"dump", "--raw", missing},
+                                                 {"roundtrip", missing, (dir_ / "x.vtg").string()},
+                                                 {"dump", dir_.string()}}) {
         const ToolRun r = runInProcess(args);
         EXPECT_EQ(r.status, 1) << args[0];
-        EXPECT_NE(r.err.find(args.back() == (dir_ / "x.vtg").string() ? missing : args.back()), std::string::npos);
+        EXPECT_NE(r.err.find(args.back() == (dir_ / "x.vtg").string() ? missing : args.back()),
+                  std::string::npos);
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
     EXPECT_EQ(runInProcess({"frobnicate"}).status, 2);
@@ -133,13 +178,14 @@ TEST_F(VtgtoolTest, GarbageNeverCrashesTheProgram) {
     const fs::path file = dir_ / "garbage.vtg";
     std::ofstream(file, std::ios::binary) << garbage;
     for (const char* command : {"dump", "decode"}) {
-        const std::string line = std::string(VTGTOOL_PATH) + " " + command + " " + file.string() + " >/dev/null 2>&1";
+        const std::string line =
+            std::string(VTGTOOL_PATH) + " " + command + " " + file.string() + " >/dev/null 2>&1";
         const int status = std::system(line.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << command;
         EXPECT_EQ(WEXITSTATUS(status), 0) << command;
     }
-    const std::string line =
-        std::string(VTGTOOL_PATH) + " roundtrip " + file.string() + " " + (dir_ / "o.vtg").string() + " >/dev/null 2>&1";
+    const std::string line = std::string(VTGTOOL_PATH) + " roundtrip " + file.string() + " " +
+                             (dir_ / "o.vtg").string() + " >/dev/null 2>&1";
     const int status = std::system(line.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_LE(WEXITSTATUS(status), 1);
