@@ -92,17 +92,10 @@ RenderOutcome ExportRender(const drawing::DrawingDocument& document, int factor,
     if (coloured) {
         bitmaps.push_back({frame.width + 2 * m, frame.height + 2 * m});
     }
-    factor = FittingFactor(bitmaps, std::clamp(factor, 1, 6), budget);
-    if (factor == 0) {
-        return outcome;
-    }
-    QImage canvas =
-        common::AllocateLargeImage(static_cast<int>(bitmaps[0].width * factor),
-                                   static_cast<int>(bitmaps[0].height * factor), QImage::Format_RGB32);
+    QImage canvas = FittingCanvas(bitmaps, factor, budget);
     if (canvas.isNull()) {
         return outcome;
     }
-    canvas.fill(Qt::white);
     ScaledTarget target{
         &canvas, static_cast<double>(factor), {double(m - extent.left), double(m - extent.top)}};
     for (int i : drawn) {

@@ -1,5 +1,7 @@
 #include "render/render_outcome.h"
 
+#include "common/image/large_image.h"
+
 #include <algorithm>
 
 namespace render {
@@ -25,6 +27,20 @@ int FittingFactor(const std::vector<BaseSize>& bitmaps, int wanted, const common
         }
     }
     return factor;
+}
+
+QImage FittingCanvas(const std::vector<BaseSize>& bitmaps, int& factor, const common::PixelBudget& budget) {
+    factor = FittingFactor(bitmaps, std::clamp(factor, 1, 6), budget);
+    if (factor == 0) {
+        return {};
+    }
+    QImage canvas =
+        common::AllocateLargeImage(static_cast<int>(bitmaps[0].width * factor),
+                                   static_cast<int>(bitmaps[0].height * factor), QImage::Format_RGB32);
+    if (!canvas.isNull()) {
+        canvas.fill(Qt::white);
+    }
+    return canvas;
 }
 
 } // namespace render

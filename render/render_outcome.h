@@ -53,4 +53,10 @@ struct BaseSize {
 // when even factor 1 does not.
 int FittingFactor(const std::vector<BaseSize>& bitmaps, int wanted, const common::PixelBudget& budget);
 
+// The white supersampled canvas of a rendering: the first of `bitmaps` at
+// the largest factor in 1..6 (at most `factor`) at which every bitmap fits.
+// `factor` becomes the one used; a null picture when none fits (factor 0)
+// or the memory is refused.
+QImage FittingCanvas(const std::vector<BaseSize>& bitmaps, int& factor, const common::PixelBudget& budget);
+
 } // namespace render

@@ -106,17 +106,10 @@ RenderOutcome ViewerRender(const ViewerDrawing& drawing, int factor, const Patte
             bitmaps.push_back({frames[i].width + 2LL * m, frames[i].height + 2LL * m});
         }
     }
-    factor = FittingFactor(bitmaps, std::clamp(factor, 1, 6), budget);
-    if (factor == 0) {
-        return outcome;
-    }
-    QImage canvas =
-        common::AllocateLargeImage(static_cast<int>(bitmaps[0].width * factor),
-                                   static_cast<int>(bitmaps[0].height * factor), QImage::Format_RGB32);
+    QImage canvas = FittingCanvas(bitmaps, factor, budget);
     if (canvas.isNull()) {
         return outcome;
     }
-    canvas.fill(Qt::white);
     const ScaledTarget target{&canvas, static_cast<double>(factor), {double(m), double(m)}};
     for (size_t i : drawn) {
         // After the shift, each layer's colouring frame starts at the origin.
