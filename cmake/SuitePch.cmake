@@ -1,10 +1,19 @@
 # Precompiled headers shared by many targets. Each is built once, on a small
 # host target, and reused (REUSE_FROM) by targets compiled with the same flags;
-# -Winvalid-pch reports a reuse the compiler refuses. Turn them all off with
+# -Winvalid-pch reports a reuse the compiler refuses. GCC only: clang refuses a
+# header built with other -D macros. Turn them all off with
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    set(SUITE_PCH ON)
+else()
+    set(SUITE_PCH OFF)
+endif()
 
 # suite_pch_host(NAME LIBS ... HEADERS ...): a host target compiling HEADERS once.
 function(suite_pch_host name)
+    if(NOT SUITE_PCH)
+        return()
+    endif()
     cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
     add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_host.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
@@ -13,7 +22,7 @@ endfunction()
 
 # suite_use_pch(TARGET HOST): TARGET's sources start from HOST's precompiled headers.
 function(suite_use_pch target host)
-    if(TARGET ${host} AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    if(TARGET ${host})
         target_precompile_headers(${target} REUSE_FROM ${host})
     endif()
 endfunction()
