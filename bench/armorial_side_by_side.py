@@ -23,6 +23,14 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
+def build_tools(build):
+    """An optimised build, benchmarks on, of the three programs the comparison runs."""
+    subprocess.run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                    "-DSUITE_BENCH=ON"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", build, "-j", str(os.cpu_count() or 1), "--target", "sqr-synth",
+                    "sqr-build", "armorial_search_bench"], check=True, stdout=subprocess.DEVNULL)
+
+
 def tool(build, *names):
     for name in names:
         for folder in ("tools/sqr-synth", "tools/sqr-build", "bench", ""):
@@ -80,6 +88,7 @@ def main():
     parser.add_argument("--work", default="/tmp/armorial-bench")
     parser.add_argument("--runs", type=int, default=21)
     args = parser.parse_args()
+    build_tools(args.build)
 
     source = os.path.join(args.work, "source-%d" % args.families)
     server = os.path.join(args.work, "server-%d" % args.families)

@@ -24,7 +24,7 @@ imagemagick_convert() {
 build_targets() {
     local root=$1 build=$2 log=$3
     shift 3
-    if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_BENCH=ON &&
         cmake --build "$build" -j "$(nproc)" --target "$@"; } >"$log" 2>&1; then
         echo "the build failed:" >&2
         tail -n 30 "$log" >&2

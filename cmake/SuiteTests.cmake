@@ -14,10 +14,12 @@ function(suite_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    suite_use_pch(${name} suite_pch_gtest)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT}")
 endfunction()
 
-# suite_add_qtest(NAME SOURCES ... LIBS ...): one QtTest executable (offscreen platform) registered with CTest.
+# suite_add_qtest(NAME SOURCES ... LIBS ...): one QtTest executable (offscreen platform) registered with CTest;
+# its test classes are Qt objects, so moc runs on it.
 function(suite_add_qtest name)
     if(NOT BUILD_TESTING)
         return()
@@ -26,6 +28,8 @@ function(suite_add_qtest name)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    suite_use_pch(${name} suite_pch_qt_widgets)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT}")
 endfunction()

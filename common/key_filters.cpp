@@ -2,11 +2,15 @@
 
 namespace common {
 
-char DigitKeyFilter(char key) {
-    if ((key >= '0' && key <= '9') || key == 8 || key == 13) {
+char NumberFieldKey(char key, bool decimalPoint, char other) {
+    if ((key >= '0' && key <= '9') || key == 8 || key == 13 || (decimalPoint && key == '.')) {
         return key;
     }
-    return '\0';
+    return other;
+}
+
+char DigitKeyFilter(char key) {
+    return NumberFieldKey(key, false, '\0');
 }
 
 } // namespace common

@@ -36,8 +36,10 @@ std::vector<drawing::PointI> scaledPoints(const drawing::Segm& path, const Colou
     return out;
 }
 
-// Step 2 of the build: white bitmaps, every path in black 3 pixels wide, the
-// mask taken from the outlines, and the texts' shapes in the mask.
+// Starts a layer's colouring over: white bitmaps, every path in black 3 pixels
+// wide, the mask taken from the outlines, and the texts' shapes in the mask.
+// The clicks are replayed over it (and a transparency click on the whole layer
+// starts over from it).
 void drawOutlines(LayerColouring& c, const drawing::Calq& layer, const ColouringRequest& request) {
     c.colour.fill(kWhite);
     std::vector<std::vector<drawing::PointI>> points;

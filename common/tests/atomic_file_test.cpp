@@ -1,9 +1,10 @@
 #include "common/atomic_file.h"
 
+#include "common/testing/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -18,23 +19,19 @@ std::string readAll(const fs::path& p) {
 } // namespace
 
 TEST(WriteFileAtomically, ReplacesTheTargetAndLeavesNoTemporary) {
-    const fs::path dir = fs::temp_directory_path() / ("atomic-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const common::TempFolder dir("atomic");
     const fs::path target = dir / "dessin.vtg";
     ASSERT_TRUE(common::WriteFileAtomically(target, "old\r\n"));
     ASSERT_TRUE(common::WriteFileAtomically(target, "new\r\n"));
     EXPECT_EQ(readAll(target), "new\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-    fs::remove_all(dir);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(WriteFileAtomically, FailureLeavesThePreviousFile) {
-    const fs::path dir = fs::temp_directory_path() / ("atomic-ro-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const common::TempFolder dir("atomic-ro");
     const fs::path target = dir / "missing-folder" / "x.vtg";
     std::string error;
     EXPECT_FALSE(common::WriteFileAtomically(target, "data", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(fs::exists(target));
-    fs::remove_all(dir);
 }

@@ -44,9 +44,28 @@ TEST(DigitKeyFilter, KeepsDigitsBackspaceAndEnterOnly) {
     }
 }
 
+TEST(NumberFieldKey, DecimalPointAndReplacementFollowTheField) {
+    struct Case {
+        char key;
+        bool decimalPoint;
+        char other;
+        char entered;
+    };
+    const Case cases[] = {
+        {'7', false, '0', '7'},    {'.', false, '0', '0'}, {'.', true, '1', '.'},   {',', true, '1', '1'},
+        {'a', true, '\0', '\0'},   {8, false, '0', 8},     {13, true, '1', 13},     {9, true, '0', '0'},
+        {'\xE9', false, '0', '0'}, {'-', false, '1', '1'}, {' ', true, '\0', '\0'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberFieldKey(c.key, c.decimalPoint, c.other), c.entered)
+            << int(c.key) << " point " << c.decimalPoint;
+    }
+}
+
 TEST(Rounding, HalfEvenTruncationAndDiv) {
-    const std::pair<double, int> halfEven[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {-3.5, -4},
-                                               {2.4999, 2}, {-0.6, -1}, {1e300, INT_MAX}, {-1e300, INT_MIN}};
+    const std::pair<double, int> halfEven[] = {{0.5, 0},   {1.5, 2},         {2.5, 2},
+                                               {-2.5, -2}, {-3.5, -4},       {2.4999, 2},
+                                               {-0.6, -1}, {1e300, INT_MAX}, {-1e300, INT_MIN}};
     for (const auto& [v, r] : halfEven) {
         EXPECT_EQ(RoundHalfEven(v), r) << v;
     }

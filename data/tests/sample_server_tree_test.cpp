@@ -5,6 +5,7 @@
 #include "common/text_lines.h"
 #include "common/number_text.h"
 #include "common/swap_alphabet.h"
+#include "common/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,8 @@ namespace {
 
 // The settings of a base folder without serveur.ini.
 ServerAccess defaultAccess() {
-    const fs::path base = fs::temp_directory_path() / "sample_server_tree_test";
-    fs::remove_all(base);
-    fs::create_directories(base);
-    ServerAccess access(LoadServerSettings(base));
-    fs::remove_all(base);
-    return access;
+    const TempFolder base("sample-server-tree");
+    return ServerAccess(LoadServerSettings(base.path()));
 }
 
 std::string readFile(const fs::path& path) {

@@ -1,3 +1,4 @@
+#include "common/testing/temp_folder.h"
 #include "drawing/clicks_text.h"
 #include "drawing/layer_settings.h"
 #include "drawing/vtg_reader.h"
@@ -7,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace drawing;
 using drawing::testing::Fixture;
@@ -25,8 +25,8 @@ const char* kEarlyStyledPath =
 
 // A layer with the given offset s1 and paths.
 std::string layer(const std::string& paths, const std::string& s1 = "0,000`0,000") {
-    return "<2|255|16777215|0|0||" + s1 + "|Nom^0^1|" + std::string(kEmptyClicksText) + "|0|0!0!0!0|0|1`2`3`4`5|" +
-           paths + ">";
+    return "<2|255|16777215|0|0||" + s1 + "|Nom^0^1|" + std::string(kEmptyClicksText) +
+           "|0|0!0!0!0|0|1`2`3`4`5|" + paths + ">";
 }
 
 ReadResult read(const std::string& readable, ReadOptions options = {}) {
@@ -172,7 +172,8 @@ TEST(VtgReader, NormalReadingMovesPointsByLayerOffsetAndPlacement) {
     EXPECT_EQ(p.screenPoints[1], (PointI{430, 336}));
 
     options.raw = true;
-    const ReadResult rawRead = read("8" + layer("%***3|0|0|0|{}|{(1|1)(2,5|3,5)(1|1)}~", "5`5") + "#-1", options);
+    const ReadResult rawRead =
+        read("8" + layer("%***3|0|0|0|{}|{(1|1)(2,5|3,5)(1|1)}~", "5`5") + "#-1", options);
     const Segm& raw = rawRead.doc.layers[0].paths[0];
     EXPECT_EQ(raw.modelPoints[1], (PointF{2.5, 3.5}));
     EXPECT_EQ(raw.screenPoints[1], (PointI{2, 4})); // ties to even
@@ -185,8 +186,7 @@ TEST(VtgReader, NormalReadingMovesPointsByLayerOffsetAndPlacement) {
 }
 
 TEST(VtgReader, OnlyTheFirstLineOfAFileIsRead) {
-    const auto dir = std::filesystem::temp_directory_path() / ("vtg-reader-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const common::TempFolder dir("vtg-reader");
     const auto file = dir / "deux-lignes.vtg";
     {
         std::ofstream out(file, std::ios::binary);
@@ -194,13 +194,12 @@ TEST(VtgReader, OnlyTheFirstLineOfAFileIsRead) {
     }
     EXPECT_EQ(ReadFirstLine(file), "premiere");
     EXPECT_FALSE(ReadFirstLine(dir / "absent.vtg").has_value());
-    EXPECT_FALSE(ReadFirstLine(dir).has_value());
-    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(ReadFirstLine(dir.path()).has_value());
 }
 
 TEST(VtgReader, EmptyAndTruncatedTextsNeverFail) {
-    for (const char* text : {"", "8", "8<", "8<>", "8#", "8<1|2", "8<1|2|3|4|5|", "8<1|2|3|4|5|%***3|0|0|0|{}|{(",
-                             "8>>>>", "8<<<<"}) {
+    for (const char* text : {"", "8", "8<", "8<>", "8#", "8<1|2", "8<1|2|3|4|5|",
+                             "8<1|2|3|4|5|%***3|0|0|0|{}|{(", "8>>>>", "8<<<<"}) {
         const ReadResult r = read(text);
         EXPECT_LE(r.doc.layers.size(), 4u) << text;
     }

@@ -1,4 +1,5 @@
 #include "common/swap_alphabet.h"
+#include "common/testing/temp_folder.h"
 #include "drawing/clicks_text.h"
 #include "drawing/layer_settings.h"
 #include "drawing/vtg_reader.h"
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 using namespace drawing;
 using drawing::testing::Fixture;
@@ -42,13 +42,14 @@ TEST(VtgWriter, ExactTextOfASmallDrawing) {
     doc.layers.push_back(plainLayer());
     doc.strings[0] = "-1";
     doc.strings[1] = "Texte";
-    const std::string text = WriteDocumentText(doc, {settingsNamed("A"), settingsNamed("B")}, {{}, {}}, false, ',');
+    const std::string text =
+        WriteDocumentText(doc, {settingsNamed("A"), settingsNamed("B")}, {{}, {}}, false, ',');
     const std::string layerHead = "1|0|16777215|0|0||0|";
     const std::string layerTail = "|" + std::string(kEmptyClicksText) + "|0|0!0!0!0|0|8421504`255`1`1`1|";
-    const std::string expected =
-        "8<" + layerHead + "A^0^1^0^0^0!0!0!0^0^0^1^0^0^0^0^0^0^0^0^0^0^0" + layerTail +
-        "%***3|0|0|0|{}|{(1,500|2,000)(1,500|2,000)(1,500|2,000)}~>" + "<" + layerHead +
-        "B^0^1^0^0^0!0!0!0^0^0^1^0^0^0^0^0^0^0^0^0^0^0" + layerTail + "%>" + "#-1^Texte^^^^^^^^^^^^^^^^^^";
+    const std::string expected = "8<" + layerHead + "A^0^1^0^0^0!0!0!0^0^0^1^0^0^0^0^0^0^0^0^0^0^0" +
+                                 layerTail + "%***3|0|0|0|{}|{(1,500|2,000)(1,500|2,000)(1,500|2,000)}~>" +
+                                 "<" + layerHead + "B^0^1^0^0^0!0!0!0^0^0^1^0^0^0^0^0^0^0^0^0^0^0" +
+                                 layerTail + "%>" + "#-1^Texte^^^^^^^^^^^^^^^^^^";
     EXPECT_EQ(Readable(text), expected);
 }
 
@@ -62,9 +63,11 @@ TEST(VtgWriter, PathWithTextKeepsItsStyle) {
     path.style.reservedStrings = {"a", "", "", "", "e"};
     layer.paths.push_back(path);
     const std::string text = Readable(WriteLayerText(layer, settingsNamed("A"), {}, false, '.'));
-    EXPECT_NE(text.find("%Tr 1|Fides|Serif$40$0$0$-1$0$16711680$0$0$0$0$0$10$0$0$400$0$0$1$0$0$0$0$a$$$$e|6|1|0|10|{10}|"
-                        "{(0.000|0.000)"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "%Tr 1|Fides|Serif$40$0$0$-1$0$16711680$0$0$0$0$0$10$0$0$400$0$0$1$0$0$0$0$a$$$$e|6|1|0|10|{10}|"
+            "{(0.000|0.000)"),
+        std::string::npos)
         << text;
 }
 
@@ -90,7 +93,9 @@ TEST(VtgWriter, FileIsOneSubstitutedLineEndedByCrLf) {
     EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
     const std::string line = file.substr(0, file.size() - 2);
     EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
-    EXPECT_EQ(common::SwapAlphabet(line, common::SwapDirection::Decode), "8ab\x0B" "cd\x0B" "e");
+    EXPECT_EQ(common::SwapAlphabet(line, common::SwapDirection::Decode), "8ab\x0B"
+                                                                         "cd\x0B"
+                                                                         "e");
 }
 
 TEST(VtgWriter, FreeTextLineBreaksSurviveTheSingleLine) {
@@ -99,17 +104,17 @@ TEST(VtgWriter, FreeTextLineBreaksSurviveTheSingleLine) {
     doc.layers[0].paths.push_back(MakePath({{1, 2}}, {}));
     doc.strings[0] = "-1";
     doc.strings[1] = "D'azur\r\nau lion d'or";
-    const auto dir = std::filesystem::temp_directory_path() / ("vtg-writer-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const common::TempFolder dir("vtg-writer");
     const auto file = dir / "lion.vtg";
     ASSERT_TRUE(WriteVtgFile(file, WriteDocumentText(doc, {settingsNamed("A")}, {{}}, false, ',')));
     const auto text = ReadVtgText(file);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(ReadDocumentText(*text, {}).doc.strings[1], "D'azur\r\nau lion d'or");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(VtgWriter, BackupName) {
-    EXPECT_EQ(BackupPath("/base", "/base/lesvtg/lion.vtg"), std::filesystem::path("/base/lessav/lionSAV.vtg"));
-    EXPECT_EQ(BackupPath("/base", "/x/aigle.bis.vtg"), std::filesystem::path("/base/lessav/aigle.bisSAV.vtg"));
+    EXPECT_EQ(BackupPath("/base", "/base/lesvtg/lion.vtg"),
+              std::filesystem::path("/base/lessav/lionSAV.vtg"));
+    EXPECT_EQ(BackupPath("/base", "/x/aigle.bis.vtg"),
+              std::filesystem::path("/base/lessav/aigle.bisSAV.vtg"));
 }

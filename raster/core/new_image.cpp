@@ -1,5 +1,6 @@
 #include "raster/core/new_image.h"
 
+#include "common/key_filters.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
 
@@ -35,10 +36,10 @@ std::optional<int> pixelsOf(std::string_view text, std::string_view whenEmpty, L
 } // namespace
 
 char NewImageKeyFilter(char key) {
-    if ((key >= '0' && key <= '9') || key == '.' || static_cast<unsigned char>(key) < 32) {
-        return key;
+    if (static_cast<unsigned char>(key) < 32) {
+        return key; // every control key, not only backspace and Enter
     }
-    return '0';
+    return common::NumberFieldKey(key, true, '0');
 }
 
 std::string ConvertLengthText(std::string_view text, LengthUnit from, LengthUnit to) {

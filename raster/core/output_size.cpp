@@ -1,5 +1,6 @@
 #include "raster/core/output_size.h"
 
+#include "common/key_filters.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
 
@@ -40,10 +41,7 @@ SizeFields ApplySizeFieldChange(std::string_view changedText, std::string_view p
 }
 
 char SizeFieldKeyFilter(char key) {
-    if ((key >= '0' && key <= '9') || key == '.' || key == 8 || key == 13) {
-        return key;
-    }
-    return '0';
+    return common::NumberFieldKey(key, true, '0');
 }
 
 } // namespace raster

@@ -1,8 +1,8 @@
 #include "raster/ui/options_bar.h"
 
+#include "common/widgets/field_key_filter.h"
 #include "raster/core/colour_panel_model.h"
 #include "raster/core/new_image.h"
-#include "raster/ui/key_filter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,7 +76,7 @@ QWidget* OptionsBar::newImagePage() {
         field = new QLineEdit(text, p);
         field->setObjectName(name);
         field->setMaximumWidth(70);
-        new CharacterFilter(field, NewImageKeyFilter);
+        new common::FieldKeyFilter(field, NewImageKeyFilter);
         units = new QComboBox(p);
         units->setObjectName(unitsName);
         units->addItems({"pixels", "millimètres"});

@@ -1,7 +1,7 @@
 #include "raster/ui/output_size_fields.h"
 
+#include "common/widgets/field_key_filter.h"
 #include "raster/core/output_size.h"
-#include "raster/ui/key_filter.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,7 +11,7 @@
 namespace raster {
 
 void FilterSizeKeys(QLineEdit* field) {
-    new CharacterFilter(field, SizeFieldKeyFilter, true);
+    new common::FieldKeyFilter(field, SizeFieldKeyFilter, common::FieldKeyFilter::WhenEmpty::Zero);
 }
 
 OutputSizeFields::OutputSizeFields(QWidget* parent, QGridLayout* grid, int row, const Names& names)

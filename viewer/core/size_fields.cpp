@@ -1,5 +1,6 @@
 #include "viewer/core/size_fields.h"
 
+#include "common/key_filters.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
 
@@ -121,17 +122,11 @@ PercentEdit SizesFromPercentText(SizeFields& f) {
 }
 
 char SizeFieldKey(char key) {
-    if (key == 8 || key == 13 || (key >= '0' && key <= '9')) {
-        return key;
-    }
-    return '0';
+    return common::NumberFieldKey(key, false, '0');
 }
 
 char PercentFieldKey(char key) {
-    if (key == 8 || key == 13 || key == '.' || (key >= '0' && key <= '9')) {
-        return key;
-    }
-    return '1';
+    return common::NumberFieldKey(key, true, '1');
 }
 
 char ImageNameKey(char key) {

@@ -3,6 +3,7 @@
 #include "viewer/samples/sample_drawings.h"
 
 #include "common/swap_alphabet.h"
+#include "common/testing/temp_folder.h"
 #include "drawing/vtg_reader.h"
 #include "drawing/vtg_writer.h"
 
@@ -10,25 +11,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace viewer;
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        char pattern[] = "/tmp/viewer-folder-XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using common::TempFolder;
 
 void write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

@@ -142,6 +142,32 @@ private slots:
         QVERIFY(!save->isEnabled());
     }
 
+    void typedKeysFollowEachFieldsRule() {
+        auto w = makeWindow();
+        openRow(*w, 2);
+        w->FICH_EnregDessin(true);
+        const struct {
+            const char* field;
+            QString typed;
+            QString entered;
+        } fields[] = {
+            {"edEnrSL", "5.x", "500"},
+            {"edEnrPC", "5x", "51"},
+            {"edNF", QStringLiteral("a-\u00E9!b"), "a-b"},
+        };
+        for (const auto& f : fields) {
+            auto* field = w->findChild<QLineEdit*>(f.field);
+            field->clear();
+            for (const QChar c : f.typed) {
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+            QCOMPARE(field->text(), f.entered);
+        }
+        // The replaced key counts as typed: the sizes follow the percentage.
+        QCOMPARE(w->findChild<QLineEdit*>("edEnrSL")->text().toInt(),
+                 w->session().finalImage().width() * 51 / 100);
+    }
+
     void printsToPdfAtThePlaceAndSizeOfThePage() {
         auto w = makeWindow();
         openRow(*w, 1); // bordure.vtg

@@ -1,5 +1,6 @@
 #include "viewer/ui/file_panel.h"
 
+#include "common/widgets/field_key_filter.h"
 #include "viewer/core/image_names.h"
 #include "viewer/core/size_fields.h"
 #include "viewer/ui/field_rules.h"
@@ -56,7 +57,7 @@ FilePanel::FilePanel(QWidget* parent) : QWidget(parent) {
 
     edNF = MakeEdit(this, "edNF");
     edNF->setMaximumWidth(QWIDGETSIZE_MAX);
-    BindKeyRule(edNF, KeyRule::ImageName);
+    new common::FieldKeyFilter(edNF, ImageNameKey);
     layout->addWidget(edNF);
 
     btCop = new QPushButton(QStringLiteral("Ouvrir"), this);
@@ -122,10 +123,10 @@ FilePanel::FilePanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(saveSection);
 
     for (QLineEdit* e : {edEnrSL, edEnrSH}) {
-        BindKeyRule(e, KeyRule::SizeField);
+        new common::FieldKeyFilter(e, SizeFieldKey);
         BindLeavingRule(e, FieldKind::OutputSize);
     }
-    BindKeyRule(edEnrPC, KeyRule::PercentField);
+    new common::FieldKeyFilter(edEnrPC, PercentFieldKey);
     BindLeavingRule(edEnrPC, FieldKind::Percent);
     setMode(Mode::Open);
 }

@@ -1,7 +1,7 @@
 #include "viewer/ui/parameters_panel.h"
 
-#include "common/lang/lang_translate.h"
 #include "common/lang/language_names.h"
+#include "common/widgets/lang_translate.h"
 #include "viewer/core/viewer_session.h"
 #include "viewer/ui/panel_widgets.h"
 

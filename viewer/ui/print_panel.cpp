@@ -1,5 +1,6 @@
 #include "viewer/ui/print_panel.h"
 
+#include "common/widgets/field_key_filter.h"
 #include "viewer/core/size_fields.h"
 #include "viewer/ui/field_rules.h"
 #include "viewer/ui/panel_widgets.h"
@@ -97,15 +98,15 @@ PrintPanel::PrintPanel(QWidget* parent) : QWidget(parent) {
     layout->addStretch(1);
 
     for (QLineEdit* e : {edImpSL, edImpSH}) {
-        BindKeyRule(e, KeyRule::SizeField);
+        new common::FieldKeyFilter(e, SizeFieldKey);
         BindLeavingRule(e, FieldKind::OutputSize);
     }
     for (QLineEdit* e : {edImpMH, edImpMG, edImpMB, edImpMD}) {
-        BindKeyRule(e, KeyRule::SizeField);
+        new common::FieldKeyFilter(e, SizeFieldKey);
         BindLeavingRule(e, FieldKind::Margin);
     }
     for (QLineEdit* e : {edImpPC, edCM}) {
-        BindKeyRule(e, KeyRule::PercentField);
+        new common::FieldKeyFilter(e, PercentFieldKey);
         BindLeavingRule(e, FieldKind::Percent);
     }
 }

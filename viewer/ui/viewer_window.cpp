@@ -3,7 +3,7 @@
 #include "common/image/halftone_stretch.h"
 #include "common/image/image_save.h"
 #include "common/lang/lang_resources.h"
-#include "common/lang/lang_translate.h"
+#include "common/widgets/lang_translate.h"
 #include "render/export_pipeline.h"
 #include "render/viewer_render.h"
 #include "viewer/core/page_geometry.h"

@@ -1,5 +1,7 @@
 #include "common/lang/chosen_language_file.h"
 
+#include "common/testing/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,15 +14,6 @@ namespace {
 
 class ChosenLanguageFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        base_ = fs::temp_directory_path() /
-                ("tramlang_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base_);
-        fs::create_directories(base_);
-    }
-    void TearDown() override { fs::remove_all(base_); }
-
     void write(const std::string& bytes) {
         fs::create_directories(base_ / "source");
         std::ofstream(ChosenLanguagePath(base_), std::ios::binary) << bytes;
@@ -32,7 +25,8 @@ protected:
         return text.str();
     }
 
-    fs::path base_;
+    const TempFolder folder_{"tramlang"};
+    const fs::path base_ = folder_.path();
 };
 
 } // namespace

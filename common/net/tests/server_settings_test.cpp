@@ -1,5 +1,7 @@
 #include "common/net/server_settings.h"
 
+#include "common/testing/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,9 +11,8 @@ using namespace common;
 namespace fs = std::filesystem;
 
 TEST(ServerSettings, WithoutTheFileBothServersAreTheBundledOne) {
-    const fs::path base = fs::temp_directory_path() / "serveur_ini_absent_test";
-    fs::remove_all(base);
-    fs::create_directories(base);
+    const TempFolder folder("serveur-ini-absent");
+    const fs::path& base = folder.path();
     const ServerSettings settings = LoadServerSettings(base);
     EXPECT_EQ(settings.site, BundledServerUrl());
     EXPECT_EQ(settings.donnees, BundledServerUrl());
@@ -19,7 +20,6 @@ TEST(ServerSettings, WithoutTheFileBothServersAreTheBundledOne) {
     EXPECT_TRUE(settings.motdepasse.empty());
     EXPECT_EQ(BundledServerUrl().rfind("file:///", 0), 0u);
     EXPECT_EQ(BundledServerUrl().back(), '/');
-    fs::remove_all(base);
 }
 
 TEST(ServerSettings, ParsesTheKeysAndKeepsDefaultsForTheRest) {
@@ -41,9 +41,8 @@ TEST(ServerSettings, ParsesTheKeysAndKeepsDefaultsForTheRest) {
 }
 
 TEST(ServerSettings, SavedReadableByItsOwnerOnly) {
-    const fs::path base = fs::temp_directory_path() / "serveur_ini_save_test";
-    fs::remove_all(base);
-    fs::create_directories(base);
+    const TempFolder folder("serveur-ini-save");
+    const fs::path& base = folder.path();
     ServerSettings settings{"http://site.exemple/", "http://donnees.exemple/", "lecteur", "secret"};
     ASSERT_TRUE(SaveServerSettings(base, settings));
     struct stat info {};
@@ -54,7 +53,6 @@ TEST(ServerSettings, SavedReadableByItsOwnerOnly) {
     EXPECT_EQ(loaded.donnees, settings.donnees);
     EXPECT_EQ(loaded.utilisateur, settings.utilisateur);
     EXPECT_EQ(loaded.motdepasse, settings.motdepasse);
-    fs::remove_all(base);
 }
 
 TEST(ServerSettings, UrlsUnderTheDataServer) {

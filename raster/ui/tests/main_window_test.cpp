@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(w.rightPage(), TFP::RightPage::Crop);
         QVERIFY(!w.action("actFI01")->isEnabled());
         CropPage* page = w.cropPage();
-        page->nudge(CropEdge::Top, 1); // step 10
+        page->nudge(CropEdge::Top, 1); // ten pixels a nudge
         page->nudge(CropEdge::Left, 1);
         QCOMPARE(page->newWidthField()->text(), QString("90"));
         QCOMPARE(page->newHeightField()->text(), QString("110"));

@@ -1,3 +1,4 @@
+#include "common/testing/temp_folder.h"
 #include "search/db/armorial_db_loader.h"
 #include "tools/sqr-build/database_compiler.h"
 #include "tools/sqr-synth/synthetic_source.h"
@@ -19,7 +20,7 @@ std::string read(const std::filesystem::path& p) {
 // Same count, same bytes; and the source compiles into a database whose
 // blazons are nearly all coded from the dictionary it carries.
 TEST(SyntheticSource, DeterministicAndCompilable) {
-    const auto root = std::filesystem::temp_directory_path() / ("sqr-synth-" + std::to_string(::getpid()));
+    const common::TempFolder root("sqr-synth");
     std::string error;
     ASSERT_TRUE(sqrsynth::WriteSyntheticSource(2000, root / "a", error)) << error;
     ASSERT_TRUE(sqrsynth::WriteSyntheticSource(2000, root / "b", error)) << error;
@@ -38,7 +39,6 @@ TEST(SyntheticSource, DeterministicAndCompilable) {
         coded += db->codedBlazons[f].size() >= 4;
     }
     EXPECT_GE(coded, 1990u);
-    std::filesystem::remove_all(root);
 }
 
 } // namespace

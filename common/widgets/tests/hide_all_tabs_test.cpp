@@ -1,4 +1,4 @@
-#include "common/system/hide_all_tabs.h"
+#include "common/widgets/hide_all_tabs.h"
 
 #include <QTabBar>
 #include <QTabWidget>

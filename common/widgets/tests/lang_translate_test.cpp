@@ -1,4 +1,4 @@
-#include "common/lang/lang_translate.h"
+#include "common/widgets/lang_translate.h"
 
 #include <QAction>
 #include <QCheckBox>
