@@ -3,6 +3,7 @@
 #include "common/image/gif_file.h"
 #include "common/image/image_save.h"
 #include "common/image/jpeg_file.h"
+#include "common/testing/temp_folder.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -19,19 +20,6 @@ using namespace common;
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempFolder {
-public:
-    TempFolder() {
-        path_ = fs::temp_directory_path() / ("image_files_test_" + std::to_string(::getpid()));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

@@ -1,7 +1,5 @@
 #include "test_images.h"
 
-#include <random>
-
 namespace raster::testing {
 namespace {
 
@@ -79,17 +77,6 @@ Rows RowsOfMask(const PixelMask& mask) {
         rows.push_back(row);
     }
     return rows;
-}
-
-TempFolder::TempFolder() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() / ("raster-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
 }
 
 } // namespace raster::testing

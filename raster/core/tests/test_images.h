@@ -2,6 +2,7 @@
 // Small pictures and masks drawn as text, one character per pixel, for the
 // raster core's tests.
 
+#include "common/testing/temp_folder.h"
 #include "raster/core/pixel_mask.h"
 
 #include <QImage>
@@ -30,15 +31,6 @@ QImage MarkedPicture(QSize size);
 PixelMask MaskFromRows(const Rows& rows);
 Rows RowsOfMask(const PixelMask& mask);
 
-// A fresh empty folder under the system's temporary folder, removed at exit of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using common::TempFolder;
 
 } // namespace raster::testing

@@ -1,3 +1,4 @@
+#include "common/testing/temp_folder.h"
 #include "search/engine/family_list_model.h"
 #include "search/engine/result_files.h"
 #include "tools/sqr-build/tests/fixture_source.h"
@@ -149,9 +150,8 @@ TEST(ResultFiles, ContentOptions) {
 }
 
 TEST(ResultFiles, WriteListAndDelete) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("sqr-results-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const common::TempFolder temp("sqr-results");
+    const auto& folder = temp.path();
     const search::FamilySet results = {0, 1};
     const auto path = search::WriteResultFile(folder, cp("lion*"), FixtureDb(), results, {});
     ASSERT_TRUE(path);
@@ -168,7 +168,6 @@ TEST(ResultFiles, WriteListAndDelete) {
     EXPECT_EQ(search::ListResultFiles(folder), (std::vector<std::string>{"lion.txt", "lion{cl}.txt"}));
     search::DeleteResultFiles(folder, {"lion.txt", "../escape.txt"});
     EXPECT_EQ(search::ListResultFiles(folder), (std::vector<std::string>{"lion{cl}.txt"}));
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

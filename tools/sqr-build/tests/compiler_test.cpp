@@ -1,3 +1,4 @@
+#include "common/testing/temp_folder.h"
 #include "search/db/armorial_db_loader.h"
 #include "search/db/fixed_tables.h"
 #include "tools/sqr-build/description_coder.h"
@@ -157,8 +158,8 @@ TEST(Compiler, RefusesInconsistentSources) {
 
 // The tool writes the same bytes as the library, each file under its name.
 TEST(Compiler, ToolWritesTheServerFiles) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("sqr-build-test-" + std::to_string(::getpid()));
+    const common::TempFolder folder("sqr-build-test");
+    const auto& root = folder.path();
     std::filesystem::create_directories(root / "src");
     for (const auto& [name, text] : sqrfixture::FixtureSourceFiles()) {
         std::ofstream(root / "src" / name, std::ios::binary) << text;
@@ -176,7 +177,6 @@ TEST(Compiler, ToolWritesTheServerFiles) {
                            "' 2>/dev/null")
                               .c_str()),
               0);
-    std::filesystem::remove_all(root);
 }
 
 } // namespace

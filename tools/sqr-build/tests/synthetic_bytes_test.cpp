@@ -2,6 +2,7 @@
 // an earlier, slower compiler: speed work on sqr-build must not change a byte.
 // The source is large enough for the two-thread coding path.
 
+#include "common/testing/temp_folder.h"
 #include "tools/sqr-build/armorial_source.h"
 #include "tools/sqr-build/database_compiler.h"
 #include "tools/sqr-synth/synthetic_source.h"
@@ -31,12 +32,10 @@ std::uint64_t Digest(const sqrbuild::ServerFiles& files) {
 }
 
 TEST(Compiler, SyntheticSourceKeepsItsBytes) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("sqr-synth-bytes-" + std::to_string(::getpid()));
+    const common::TempFolder folder("sqr-synth-bytes");
     std::string error;
-    ASSERT_TRUE(sqrsynth::WriteSyntheticSource(21000, folder, error)) << error;
-    const auto source = sqrbuild::ReadArmorialSource(folder, error);
-    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(sqrsynth::WriteSyntheticSource(21000, folder.path(), error)) << error;
+    const auto source = sqrbuild::ReadArmorialSource(folder.path(), error);
     ASSERT_TRUE(source) << error;
     const auto files = sqrbuild::CompileArmorialDatabase(*source, error);
     ASSERT_TRUE(files) << error;

@@ -1,10 +1,13 @@
 #include "tools/sqrtool/sqrtool_run.h"
 
 #include "common/net/tests/sample_server_process.h"
+#include "common/testing/temp_folder.h"
 #include "tools/sqr-build/tests/fixture_source.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -13,13 +16,14 @@ namespace {
 class SqrTool : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        root_ = std::filesystem::temp_directory_path() / ("sqrtool-test-" + std::to_string(::getpid()));
+        folder_ = std::make_unique<common::TempFolder>("sqrtool-test");
+        root_ = folder_->path();
         std::string error;
         ASSERT_TRUE(
             sqrbuild::WriteServerFiles(sqrfixture::CompileFixture(), root_ / "integral/squaero/bases", error))
             << error;
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(root_); }
+    static void TearDownTestSuite() { folder_.reset(); }
 
     struct Result {
         int status;
@@ -35,6 +39,7 @@ protected:
         return {status, out.str(), err.str()};
     }
 
+    static inline std::unique_ptr<common::TempFolder> folder_;
     static inline std::filesystem::path root_;
 };
 
@@ -97,7 +102,7 @@ TEST_F(SqrTool, MissingDatabaseIsAnError) {
 TEST_F(SqrTool, AFileThatCannotBeReadIsNamed) {
     auto files = sqrfixture::CompileFixture();
     files.erase("nSQR107");
-    const auto root = root_.string() + "-partial";
+    const auto root = (root_ / "partial").string();
     std::string error;
     ASSERT_TRUE(sqrbuild::WriteServerFiles(files, root + "/integral/squaero/bases", error)) << error;
     const auto r = run({"--server", "file://" + root + "/", "--blazon", "lion"});

@@ -1,5 +1,6 @@
 #include "../vtgtool_commands.h"
 #include "common/image/bitmap_load.h"
+#include "common/testing/temp_folder.h"
 #include "drawing/drawing_document.h"
 #include "drawing/vtg_reader.h"
 #include "drawing/vtg_writer.h"
@@ -79,13 +80,11 @@ std::string readAll(const fs::path& path) {
 class RenderCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vtgtool-render-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
         drawing_ = (dir_ / "blason.vtg").string();
         ASSERT_TRUE(drawing::WriteVtgFile(drawing_, savedDrawing()));
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    common::TempFolder folder_{"vtgtool-render"};
     fs::path dir_;
     std::string drawing_;
 };

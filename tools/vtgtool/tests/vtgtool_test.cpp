@@ -1,4 +1,5 @@
 #include "../vtgtool_commands.h"
+#include "common/testing/temp_folder.h"
 #include "drawing/clicks_text.h"
 #include "drawing/vtg_reader.h"
 #include "drawing/vtg_writer.h"
@@ -78,16 +79,14 @@ ToolRun runInProcess(const std::vector<std::string>& args, const std::string& in
 class VtgtoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vtgtool-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
         encoded_ = (dir_ / "lion.vtg").string();
         ASSERT_TRUE(drawing::WriteVtgFile(encoded_, kPlain));
         plain_ = (dir_ / "plain.vtg").string();
         std::ofstream(plain_, std::ios::binary) << kPlain << "\r\n";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
+    common::TempFolder folder_{"vtgtool"};
     fs::path dir_;
     std::string encoded_;
     std::string plain_;
