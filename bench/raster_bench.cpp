@@ -8,6 +8,7 @@
 
 #include "common/image/bitmap_load.h"
 #include "common/image/jpeg_file.h"
+#include "common/testing/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,10 +36,10 @@ void BM_PaintPotT10(benchmark::State& state) {
     paintPot(state, true, 10);
 }
 
-std::filesystem::path scratchFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / "raster-bench";
-    std::filesystem::create_directories(folder);
-    return folder;
+// A folder of this run's own, removed when the benchmarks end.
+const std::filesystem::path& scratchFolder() {
+    static const common::TempFolder folder("raster-bench");
+    return folder.path();
 }
 
 void BM_SaveHistoryState(benchmark::State& state) {

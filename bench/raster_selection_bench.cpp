@@ -10,6 +10,7 @@
 #include "raster/core/tile_cutting.h"
 
 #include "common/image/image_save.h"
+#include "common/testing/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,9 +78,8 @@ void BM_ContrastWhole(benchmark::State& state) {
 // 50 pictures of 1000 x 800 cut along a 4 x 4 grid, as the folder walk does
 // ("Découper et charger le dessin suivant"): read, fit, cut, write 16 tiles.
 void BM_CutFolder50(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "raster-cut-bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const common::TempFolder scratch("raster-cut-bench");
+    const auto& folder = scratch.path();
     const QImage picture = bench::LargeZonePicture(true).copy(0, 0, 1000, 800);
     for (int i = 0; i < 50; ++i) {
         common::SaveImage(folder / ("p" + std::to_string(100 + i) + ".bmp"), picture,
@@ -104,7 +104,6 @@ void BM_CutFolder50(benchmark::State& state) {
             state.SkipWithError("tiles missing");
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
