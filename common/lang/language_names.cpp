@@ -24,6 +24,10 @@ constexpr std::array<std::string_view, kLanguageCount> kChoicePhrases = {
     "Elecci\xF3n de la lengua", "Keus van de taal",       "Escolha da l\xEDngua", "Escolha da l\xEDngua",
 };
 
+constexpr std::array<std::string_view, kLanguageCount> kCodes = {
+    "fr", "en", "it", "de", "es", "nl", "pt", "pt_BR",
+};
+
 } // namespace
 
 std::string_view LanguageName(int language) {
@@ -33,6 +37,11 @@ std::string_view LanguageName(int language) {
 
 std::string_view LanguageChoicePhrase(int language) {
     return language >= 0 && language < kLanguageCount ? kChoicePhrases[static_cast<size_t>(language)]
+                                                      : std::string_view();
+}
+
+std::string_view LanguageCode(int language) {
+    return language >= 0 && language < kLanguageCount ? kCodes[static_cast<size_t>(language)]
                                                       : std::string_view();
 }
 

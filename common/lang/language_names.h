@@ -13,4 +13,9 @@ std::string_view LanguageName(int language);
 // langue", "Choice of the language" ...); empty for any other number.
 std::string_view LanguageChoicePhrase(int language);
 
+// The locale code of language 0..7 ("fr", "en", "it", "de", "es", "nl", "pt",
+// "pt_BR"), which names the translation files of Qt's own texts; empty for
+// any other number.
+std::string_view LanguageCode(int language);
+
 } // namespace common

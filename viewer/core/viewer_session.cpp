@@ -7,6 +7,12 @@
 
 namespace viewer {
 
+namespace {
+
+const std::string kUnreadableDrawing = "ce fichier ne contient pas un dessin lisible (vide ou altéré)";
+
+} // namespace
+
 QString MemoryLabel(unsigned loadPercent) {
     return QStringLiteral("Us.Mem.: %1 %").arg(loadPercent);
 }
@@ -48,20 +54,22 @@ bool ViewerSession::open(int index, int blur) {
     try {
         const auto read = render::ReadViewerDrawing(d.firstLine);
         if (!read) {
+            problem_ = kUnreadableDrawing;
             return false;
         }
         auto rendered = render::ViewerRender(*read, std::clamp(blur, 1, kMaxBlur));
-        if (rendered.status == render::RenderStatus::TooLarge) {
-            problem_ = render::RenderRefusalText(rendered.status);
-        }
         if (!rendered || rendered->image.isNull()) {
+            problem_ = rendered.status == render::RenderStatus::Rendered
+                           ? kUnreadableDrawing
+                           : render::RenderRefusalText(rendered.status);
             return false;
         }
         final_ = std::move(rendered->image);
         available_ = true;
     } catch (const std::exception&) {
-        // A drawing that cannot be rendered is simply not available.
+        // A drawing that cannot be rendered is not available, and says so.
         final_ = QImage();
+        problem_ = kUnreadableDrawing;
     }
     return available_;
 }

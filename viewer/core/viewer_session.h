@@ -43,8 +43,9 @@ public:
     // coefficient that fits, or not available when even 1 does not fit.
     bool open(int index, int blur);
 
-    // Why the last drawing opened is not available, when the user should be
-    // told (a file or a drawing too large); empty otherwise.
+    // Why the last drawing opened is not available (a file that cannot be
+    // read, a line that is not a drawing, nothing left to draw, a file or a
+    // drawing too large), in French; empty when it is available.
     const std::string& problem() const { return problem_; }
 
     // Marks the drawing as not available and drops F.

@@ -91,6 +91,17 @@ TEST(ViewerSession, OpeningRendersAndFailuresLeaveNothingAvailable) {
         EXPECT_FALSE(session.available()) << i;
         EXPECT_TRUE(session.finalImage().isNull()) << i;
     }
+    // Each drawing of the folder that fails says why, so the user is told.
+    const struct {
+        int index;
+        const char* said;
+    } failures[] = {{1, "pas un dessin lisible"}, {2, "pas un dessin lisible"}, {3, "aucun calque"}};
+    for (const auto& f : failures) {
+        EXPECT_FALSE(session.open(f.index, 3));
+        EXPECT_NE(session.problem().find(f.said), std::string::npos) << f.index << ": " << session.problem();
+    }
+    ASSERT_TRUE(session.open(0, 3));
+    EXPECT_EQ(session.problem(), "");
     ASSERT_TRUE(session.open(0, 1));
     session.close();
     EXPECT_FALSE(session.available());
@@ -128,5 +139,5 @@ TEST(ViewerSession, DrawingsTooLargeAreNotAvailableAndSayWhy) {
     EXPECT_FALSE(session.open(1, 3));
     EXPECT_NE(session.problem().find("trop gros"), std::string::npos) << session.problem();
     EXPECT_FALSE(session.open(2, 3));
-    EXPECT_EQ(session.problem(), ""); // an empty file is simply not available
+    EXPECT_NE(session.problem().find("pas un dessin lisible"), std::string::npos) << session.problem();
 }

@@ -2,7 +2,7 @@
 
 #include "common/lang/language_names.h"
 #include "common/widgets/lang_translate.h"
-#include "viewer/core/viewer_session.h"
+#include "viewer/core/viewer_settings.h"
 #include "viewer/ui/panel_widgets.h"
 
 #include <QComboBox>
@@ -11,9 +11,6 @@
 #include <QVBoxLayout>
 
 namespace viewer {
-
-// The viewer offers the first seven languages of the table.
-inline constexpr int kViewerLanguages = 7;
 
 ParametersPanel::ParametersPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pnPARA"));
