@@ -9,13 +9,18 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace viewer;
@@ -25,6 +30,7 @@ class ViewerWindowTest : public QObject {
 
 private:
     QTemporaryDir folder_;
+    QTemporaryDir config_; // the settings file of the window's runs
     QStringList told_;
 
     // A window on the samples folder with its messages captured.
@@ -48,8 +54,18 @@ private:
 
 private slots:
     void initTestCase() {
+        // The windows never read nor write the user's own settings.
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
         QVERIFY(folder_.isValid());
         QVERIFY(samples::WriteSampleDrawings(folder_.path().toStdString()));
+    }
+
+    // Each test starts from the defaults, as on a first run.
+    void cleanup() {
+        QDir(config_.path()).removeRecursively();
+        QDir().mkpath(config_.path());
+        told_.clear();
     }
 
     void startsCentredInFrench() {
@@ -206,6 +222,175 @@ private slots:
         QVERIFY(qAbs(full[0].pixels.width() - (2480 - 900)) <= 1);
         QVERIFY(qAbs(full[0].placed.center().x() - 2480 / 2.0 * points) < 0.5);
         QVERIFY(qAbs(full[0].placed.center().y() - 3508 / 2.0 * points) < 0.5);
+    }
+
+    void sizesStartAtOneHundredPercent() {
+        auto w = makeWindow();
+        openRow(*w, 2);
+        const QImage& f = w->session().finalImage();
+        for (const char* list : {"cbEnrPC", "cbImpPC"}) {
+            QCOMPARE(w->findChild<QComboBox*>(list)->currentText(), QStringLiteral("100"));
+        }
+        for (const char* pc : {"edEnrPC", "edImpPC"}) {
+            QCOMPARE(w->findChild<QLineEdit*>(pc)->text(), QStringLiteral("100"));
+        }
+        for (const char* sl : {"edEnrSL", "edImpSL"}) {
+            QCOMPARE(w->findChild<QLineEdit*>(sl)->text().toInt(), f.width());
+        }
+        for (const char* sh : {"edEnrSH", "edImpSH"}) {
+            QCOMPARE(w->findChild<QLineEdit*>(sh)->text().toInt(), f.height());
+        }
+    }
+
+    void aSizeThatLeavesNoPictureIsRefused() {
+        auto w = makeWindow();
+        openRow(*w, 2);
+        QTemporaryDir images;
+        bool printerAsked = false;
+        w->askPrinter = [&](QPrinter&) { return printerAsked = true, false; };
+        const struct {
+            const char* width;
+            const char* height;
+        } sizes[] = {{"0", "50"}, {"50", "0"}, {"0", "0"}, {"-3", "50"}};
+        for (const auto& size : sizes) {
+            w->FICH_EnregDessin(true);
+            w->chooseFolder(images.path());
+            w->findChild<QLineEdit*>("edEnrSL")->setText(size.width);
+            w->findChild<QLineEdit*>("edEnrSH")->setText(size.height);
+            told_.clear();
+            w->findChild<QPushButton*>("btCop")->click();
+            QCOMPARE(told_, QStringList{QStringLiteral("Erreur de saisie.")});
+            QVERIFY(QDir(images.path()).isEmpty());
+
+            w->FICH_ImprimDessin(true);
+            w->findChild<QLineEdit*>("edImpSL")->setText(size.width);
+            w->findChild<QLineEdit*>("edImpSH")->setText(size.height);
+            told_.clear();
+            w->findChild<QPushButton*>("tsxc_btImp")->click();
+            QCOMPARE(told_, QStringList{QStringLiteral("Erreur de saisie.")});
+            QVERIFY(!printerAsked);
+        }
+    }
+
+    void aDrawingThatCannotBeReadSaysSoAndCannotBeSavedOrPrinted() {
+        QTemporaryDir broken;
+        for (const char* name : {"casse.vtg", "vide.vtg"}) {
+            QFile file(broken.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(name).startsWith("casse") ? "8<1\xA4x\xA4>\r\n" : "");
+        }
+        auto w = makeWindow();
+        w->FICH_OuvrirTrace(true);
+        w->chooseFolder(broken.path());
+        for (int row : {0, 1}) {
+            told_.clear();
+            openRow(*w, row);
+            const QString name = row == 0 ? QStringLiteral("casse.vtg") : QStringLiteral("vide.vtg");
+            QCOMPARE(told_.size(), 1);
+            QVERIFY2(told_[0].startsWith(name + " : ") && told_[0].contains("lisible"), qPrintable(told_[0]));
+            QVERIFY(!w->windowTitle().contains(name));
+            QVERIFY(!w->session().available());
+            w->FICH_EnregDessin(true);
+            QVERIFY(!w->findChild<QAction*>("unEnr")->isChecked());
+            w->FICH_ImprimDessin(true);
+            QVERIFY(!w->findChild<QPushButton*>("tsxc_btImp")->isEnabled());
+        }
+    }
+
+    void everyToolbarButtonHasATooltip() {
+        auto w = makeWindow();
+        auto* toolbar = w->findChild<QToolBar*>("tbCommandes");
+        for (int language : {0, 1}) {
+            w->ANEX_LangChange(language);
+            for (QAction* action : toolbar->actions()) {
+                const QWidget* button = toolbar->widgetForAction(action);
+                QVERIFY2(!button->toolTip().isEmpty(), qPrintable(action->objectName()));
+                QCOMPARE(button->toolTip(), action->text());
+            }
+        }
+    }
+
+    void keysOpenSaveAndPrintAndStepThroughTheFolder() {
+        auto w = makeWindow();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(w->findChild<QAction*>("unOuv")->isChecked());
+        openRow(*w, 0); // bande.vtg
+        w->setFocus();
+        const struct {
+            Qt::Key key;
+            const char* shown;
+        } steps[] = {{Qt::Key_Right, "bordure.vtg"}, {Qt::Key_PageDown, "chevron.vtg"},
+                     {Qt::Key_Left, "bordure.vtg"},  {Qt::Key_PageUp, "bande.vtg"},
+                     {Qt::Key_Up, "devise.vtg"},     {Qt::Key_Down, "bande.vtg"}};
+        for (const auto& step : steps) {
+            QTest::keyClick(w.get(), step.key);
+            QCOMPARE(shownFile(*w), QString::fromLatin1(step.shown));
+        }
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(w->findChild<QAction*>("unEnr")->isChecked());
+        // An edit field keeps its arrows: the drawing stays.
+        auto* name = w->findChild<QLineEdit*>("edNF");
+        name->setText("abc");
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Left);
+        QCOMPARE(name->cursorPosition(), 2);
+        QTest::keyClick(name, Qt::Key_PageDown);
+        QCOMPARE(shownFile(*w), QStringLiteral("bande.vtg"));
+        QTest::keyClick(w.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(w->findChild<QAction*>("unImp")->isChecked());
+    }
+
+    void remembersTheLanguageAndTheBlurBetweenRuns() {
+        {
+            auto w = makeWindow();
+            w->ANEX_LangChange(1);
+            auto* blur = w->findChild<QComboBox*>("cbPreFlou");
+            blur->setCurrentIndex(4);
+            emit blur->activated(4);
+        }
+        auto w = makeWindow();
+        QCOMPARE(w->language(), 1);
+        QCOMPARE(w->findChild<QComboBox*>("cbLG")->currentIndex(), 1);
+        QCOMPARE(w->findChild<QAction*>("unOuv")->text(), QStringLiteral("Open (.vtg)"));
+        QCOMPARE(w->findChild<QComboBox*>("cbPreFlou")->currentData().toInt(), 5);
+    }
+
+    void qtsOwnButtonsSpeakTheChosenLanguage() {
+        auto w = makeWindow();
+        const auto noText = [] {
+            QMessageBox box;
+            box.setStandardButtons(QMessageBox::No);
+            return box.button(QMessageBox::No)->text().remove('&');
+        };
+        QCOMPARE(noText(), QStringLiteral("Non"));
+        w->ANEX_LangChange(1);
+        QCOMPARE(noText(), QStringLiteral("No"));
+        w->ANEX_LangChange(0);
+        QCOMPARE(noText(), QStringLiteral("Non"));
+    }
+
+    void theFolderTreeOpensAtTheFolderAndTakesTheKeyboard() {
+        QTemporaryDir other;
+        QVERIFY(QDir(other.path()).mkdir("sous"));
+        auto w = makeWindow();
+        w->FICH_OuvrirTrace(true);
+        auto* tree = w->findChild<QTreeView*>("dlb");
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        const QModelIndex shown = model->index(folder_.path());
+        QCOMPARE(tree->currentIndex(), shown);
+        for (QModelIndex up = shown.parent(); up.isValid(); up = up.parent()) {
+            QVERIFY2(tree->isExpanded(up), qPrintable(model->filePath(up)));
+        }
+        // Enter on the current folder of the tree reads it, as a click does.
+        w->chooseFolder(other.path());
+        QCOMPARE(w->findChild<QListWidget*>("flb")->count(), 0);
+        tree->setCurrentIndex(model->index(folder_.path()));
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(w->openFolder(), folder_.path());
+        QCOMPARE(w->findChild<QListWidget*>("flb")->count(), 5);
     }
 
     void switchesTheLanguage() {

@@ -48,8 +48,10 @@ FilePanel::FilePanel(QWidget* parent) : QWidget(parent) {
             tree->scrollTo(index);
         }
     });
-    connect(tree, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { emit folderChosen(folders->filePath(index)); });
+    // A folder is chosen by a click, or from the keyboard by Enter on the current one.
+    const auto choose = [this](const QModelIndex& index) { emit folderChosen(folders->filePath(index)); };
+    connect(tree, &QTreeView::clicked, this, choose);
+    connect(tree, &QTreeView::activated, this, choose);
 
     files = new QListWidget(this);
     files->setObjectName(QStringLiteral("flb"));
@@ -116,6 +118,7 @@ FilePanel::FilePanel(QWidget* parent) : QWidget(parent) {
     for (int p : SavePercentages()) {
         cbEnrPC->addItem(QString::number(p), p);
     }
+    cbEnrPC->setCurrentIndex(cbEnrPC->findData(100));
     sizes->addWidget(cbEnrPC, 4, 2);
     edEnrPC = MakeEdit(saveSection, "edEnrPC", QStringLiteral("100"));
     sizes->addWidget(edEnrPC, 4, 3);

@@ -43,6 +43,7 @@ PrintPanel::PrintPanel(QWidget* parent) : QWidget(parent) {
     for (int p : PrintPercentages()) {
         cbImpPC->addItem(QString::number(p), p);
     }
+    cbImpPC->setCurrentIndex(cbImpPC->findData(100));
     grid->addWidget(cbImpPC, row, 2);
     edImpPC = MakeEdit(this, "edImpPC", QStringLiteral("100"));
     grid->addWidget(edImpPC, row++, 3);

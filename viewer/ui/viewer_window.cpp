@@ -3,7 +3,9 @@
 #include "common/image/halftone_stretch.h"
 #include "common/image/image_save.h"
 #include "common/lang/lang_resources.h"
+#include "common/lang/language_names.h"
 #include "common/widgets/lang_translate.h"
+#include "common/widgets/qt_translations.h"
 #include "render/export_pipeline.h"
 #include "render/viewer_render.h"
 #include "viewer/core/page_geometry.h"
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,9 +102,13 @@ ViewerWindow::ViewerWindow(const QString& startFolder, QWidget* parent)
     statusBar()->addWidget(memoryLabel_);
     memoryLabel_->setText(CurrentMemoryLabel());
 
-    // The language table; without it the designed texts stay.
+    // The language table; without it the designed texts stay. The language
+    // and blur coefficient are those of the last run.
     table_ = common::LoadLangTable(common::LangTableId::Viewer);
-    ANEX_LangChange(0);
+    settingsPath_ = ViewerSettingsPath();
+    const ViewerSettings settings = ReadViewerSettings(settingsPath_);
+    parametersPanel_->cbPreFlou->setCurrentIndex(parametersPanel_->cbPreFlou->findData(settings.blur));
+    applyLanguage(settings.language);
     updateEnabling();
 }
 
@@ -140,6 +147,9 @@ void ViewerWindow::buildActions() {
     make(unImp_, "unImp", 2, "Imprimer l'image", true);
     make(unPar_, "unPar", 29, "Paramètes", true);
     make(unQui_, "unQui", 5, "Quitter", false);
+    unOuv_->setShortcut(QKeySequence::Open);
+    unEnr_->setShortcut(QKeySequence::Save);
+    unImp_->setShortcut(QKeySequence::Print);
     connect(unOuv_, &QAction::triggered, this, &ViewerWindow::FICH_OuvrirTrace);
     connect(unFer_, &QAction::triggered, this, &ViewerWindow::FICH_Fermer);
     connect(unSui_, &QAction::triggered, this, &ViewerWindow::FICH_Suivant);
@@ -205,6 +215,7 @@ void ViewerWindow::buildPanels() {
     // Print and parameters panels.
     connect(printPanel_->btImp, &QPushButton::clicked, this, &ViewerWindow::IMPR_Traitement);
     connect(parametersPanel_->cbLG, &QComboBox::activated, this, &ViewerWindow::ANEX_LangChange);
+    connect(parametersPanel_->cbPreFlou, &QComboBox::activated, this, [this] { rememberSettings(); });
     connect(parametersPanel_->btvaLA, &QPushButton::clicked, this, &ViewerWindow::FLOU_Appliquer);
 }
 
@@ -348,13 +359,15 @@ void ViewerWindow::openDrawing(int index) {
     const int blur = parametersPanel_->cbPreFlou->currentData().toInt();
     const bool opened = session_.open(index, blur);
     memoryLabel_->setText(CurrentMemoryLabel());
-    setWindowTitle(
-        TitleWithPath(memoryLabel_->text(), QString::fromStdString(session_.currentPath().string())));
     if (opened) {
+        setWindowTitle(
+            TitleWithPath(memoryLabel_->text(), QString::fromStdString(session_.currentPath().string())));
         fillSizeFields();
         display();
     } else {
-        // Nothing to show: the view is blanked and the drawing is not available.
+        // Nothing to show: the view is blanked, the title names no drawing and
+        // the drawing is not available (no saving, no printing).
+        setWindowTitle(TitleWithMemory(memoryLabel_->text()));
         emptySizeFields();
         QImage blank(1, 1, QImage::Format_RGB32);
         blank.fill(Qt::white);
@@ -362,7 +375,7 @@ void ViewerWindow::openDrawing(int index) {
     }
     updateEnabling();
     QApplication::restoreOverrideCursor();
-    // A drawing or file too large says so; other failures leave the view blank silently.
+    // A drawing that could not be opened says why.
     if (!session_.problem().empty()) {
         tell(QString::fromStdString(session_.currentPath().filename().string()) + QStringLiteral(" : ") +
              QString::fromStdString(session_.problem()));
@@ -496,8 +509,9 @@ void ViewerWindow::ENRG_Traitement() {
         return;
     }
     const auto size = outputSize(filePanel_->edEnrSL, filePanel_->edEnrSH);
-    if (!size || size->width() + 20 <= 0 || size->height() + 20 <= 0) {
-        return; // a size that is not a number: nothing is written
+    if (!size || size->width() <= 0 || size->height() <= 0) {
+        tell(entry(31)); // a size that leaves no picture: nothing is written
+        return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QImage picture = common::StretchHalftone(displayed_, size->width() + 20, size->height() + 20);
@@ -564,6 +578,7 @@ void ViewerWindow::IMPR_Traitement() {
     request.centreV = printPanel_->ckCenV->isChecked();
     request.fullPage = printPanel_->ckPP->isChecked();
     if (!PrintSizeAllowed(request)) {
+        tell(entry(31)); // a size that leaves no picture: nothing is printed
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -602,7 +617,21 @@ void ViewerWindow::FICH_Parametres(bool checked) {
 }
 
 void ViewerWindow::ANEX_LangChange(int language) {
+    applyLanguage(language);
+    rememberSettings();
+}
+
+void ViewerWindow::rememberSettings() {
+    ViewerSettings settings;
+    settings.language = language_;
+    settings.blur = parametersPanel_->cbPreFlou->currentData().toInt();
+    // Settings that cannot be written are only lost for the next run.
+    WriteViewerSettings(settingsPath_, settings);
+}
+
+void ViewerWindow::applyLanguage(int language) {
     language_ = language;
+    common::InstallQtTranslations(common::LanguageCode(language));
     if (parametersPanel_->cbLG->currentIndex() != language) {
         parametersPanel_->cbLG->setCurrentIndex(language);
     }
@@ -635,6 +664,27 @@ void ViewerWindow::FLOU_Appliquer() {
     if (openSelection_.selected >= 0) {
         openDrawing(openSelection_.selected);
     }
+}
+
+void ViewerWindow::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+            FICH_Suivant();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+            FICH_Preced();
+            return;
+        default:
+            break;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void ViewerWindow::FICH_Quitter() {

@@ -8,6 +8,7 @@
 #include "viewer/core/folder_stepping.h"
 #include "viewer/core/image_names.h"
 #include "viewer/core/viewer_session.h"
+#include "viewer/core/viewer_settings.h"
 
 #include <QMainWindow>
 
@@ -65,8 +66,16 @@ public slots:
     void ANEX_LangChange(int language);
     void FLOU_Appliquer();
 
+protected:
+    // The arrows and Page Up / Page Down step through the folder's drawings,
+    // when the control that has the focus has no use for them.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void buildActions();
+    void applyLanguage(int language);
+    // Writes the language and the blur coefficient to the settings file.
+    void rememberSettings();
     void buildPanels();
     void bindSizeFields();
     void showPanel(QWidget* panel, QAction* owner);
@@ -92,6 +101,7 @@ private:
     common::LangStrings strings_;
     int language_ = 0;
     bool fillingFields_ = false;
+    std::filesystem::path settingsPath_;
     QImage displayed_; // D: F with its white border
 
     QAction* unOuv_ = nullptr;
