@@ -1,6 +1,8 @@
 // tramel-visuel [FOLDER | DRAWING]: the drawing viewer. The open and save
 // folders start at FOLDER (its drawings listed at once), at the folder of
 // DRAWING (which is opened), or at the current folder.
+// The window starts in the language of the last run and installs Qt's own
+// texts (message box buttons, dialogs) in that language.
 #include "viewer/ui/viewer_window.h"
 
 #include <QApplication>
