@@ -247,7 +247,10 @@ private slots:
         openRow(*w, 2);
         QTemporaryDir images;
         bool printerAsked = false;
-        w->askPrinter = [&](QPrinter&) { return printerAsked = true, false; };
+        w->askPrinter = [&](QPrinter&) {
+            printerAsked = true;
+            return false;
+        };
         const struct {
             const char* width;
             const char* height;
