@@ -60,6 +60,12 @@ Qt::CursorShape cursorShape(int state) {
 
 TFD* TFP::activeDocument() const {
     QMdiSubWindow* window = mdi_->currentSubWindow();
+    if (window == nullptr && !mdi_->subWindowList().isEmpty()) {
+        // The area forgets its current window when the main window is
+        // deactivated (by a message box) while the centre panels hide the
+        // area: the document activated last is still the one being edited.
+        window = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder).constLast();
+    }
     return window ? qobject_cast<TFD*>(window->widget()) : nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include "common/system/version_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -56,8 +58,9 @@ private:
         QList<QMessageBox::StandardButton> answers; // given in turn; Yes when none is left
         QStringList questions;
         QString pdf;
-        QString folder;       // the folder dialog's answer
-        bool keyDown = false; // Print Screen
+        QString folder;             // the folder dialog's answer
+        bool keyDown = false;       // Print Screen
+        bool modalMessages = false; // each message also shows a real modal box, closed at once
         std::unique_ptr<TFP> window;
     };
 
@@ -76,7 +79,15 @@ private:
         options.contactServers = contactServers;
         options.openHelp = false;
         Session* raw = s.get();
-        options.interaction.inform = [raw](QWidget*, const QString& text) { raw->messages << text; };
+        options.interaction.inform = [raw](QWidget* parent, const QString& text) {
+            raw->messages << text;
+            if (raw->modalMessages) {
+                // Takes the activation from the main window and gives it back, as a message does.
+                QMessageBox box(QMessageBox::Information, "PINCELLO", text, QMessageBox::Ok, parent);
+                QTimer::singleShot(50, &box, &QDialog::accept);
+                box.exec();
+            }
+        };
         options.interaction.ask = [raw](QWidget*, const QString& text, QMessageBox::StandardButtons) {
             raw->questions << text;
             return raw->answers.isEmpty() ? QMessageBox::Yes : raw->answers.takeFirst();
@@ -664,6 +675,55 @@ private slots:
         w.FEenregistrer();
         QCOMPARE(s->messages.last(), QString("Nom de fichier incorrect."));
         QVERIFY(!QFile::exists(s->base.filePath("dehors.jpg")));
+    }
+
+    void failedOpenLeavesEveryCommandAsItWas() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {40, 30});
+        QFile text(s->base.filePath("images/notes.jpg")); // a text file named as a picture
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("ceci n'est pas une image\r\n");
+        text.close();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        s->modalMessages = true;
+        TFD* lion = openThroughPanel(*s, "lion.bmp");
+        QVERIFY(lion);
+
+        QStringList enabledBefore;
+        for (QAction* a : w.findChildren<QAction*>()) {
+            if (!a->objectName().isEmpty() && a->isEnabled()) {
+                enabledBefore << a->objectName();
+            }
+        }
+        openThroughPanel(*s, "notes.jpg");
+        QCOMPARE(w.documents().size(), 1);
+        QVERIFY(s->messages.last().startsWith("Impossible de lire le fichier : "));
+        QTest::mouseClick(w.filePanel()->findChild<QPushButton*>("btAGe"), Qt::LeftButton);
+        QCOMPARE(w.activeDocument(), lion);
+        QStringList enabledAfter;
+        for (QAction* a : w.findChildren<QAction*>()) {
+            if (!a->objectName().isEmpty() && a->isEnabled()) {
+                enabledAfter << a->objectName();
+            }
+        }
+        QCOMPARE(enabledAfter, enabledBefore);
+
+        // The crop page works on the document.
+        w.action("actSE350")->trigger();
+        QVERIFY(w.cropPage()->state());
+        QCOMPARE(w.cropPage()->newWidthField()->text(), QString("40"));
+        w.closePanels();
+
+        w.action("actFI05")->trigger();
+        QCOMPARE(w.rightPage(), TFP::RightPage::Files);
+        QCOMPARE(w.filePanel()->mode(), FilePanel::Mode::Save);
+        w.filePanel()->nameField()->setText("copie");
+        QTest::mouseClick(w.filePanel()->actionButton(), Qt::LeftButton);
+        QVERIFY(QFile::exists(s->base.filePath("images/copie.bmp")));
+        QCOMPARE(w.activeDocument()->document().path().string(),
+                 s->base.filePath("images/copie.bmp").toStdString());
     }
 
     void printToPdf() {
