@@ -377,6 +377,52 @@ private slots:
         QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(5, 4));
         QCOMPARE(doc.selection().count(), 12);
     }
+    void eraseThenBrightnessAreTwoUndoSteps() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {20, 12});
+        TFD* tfd = openThroughPanel(*s, "lion.bmp");
+        QVERIFY(tfd);
+        RasterDocument& doc = tfd->document();
+        ImageControl* control = tfd->imageControl();
+        const auto selectRectangle = [&](QPoint from, QPoint to) {
+            w.action("actSE150")->trigger();
+            QTest::mousePress(control, Qt::LeftButton, {}, from);
+            QTest::mouseMove(control, to);
+            QTest::mouseRelease(control, Qt::LeftButton, {}, to);
+        };
+        const QRgb white = qRgb(255, 255, 255);
+        const QRgb red = qRgb(255, 0, 0);
+        const QRgb dimmed = qRgb(155, 155, 155);
+
+        w.colours().chooseSwatch(EditedColour::Back);
+        w.colours().setChannels(255, 0, 0);
+        selectRectangle({10, 1}, {14, 4});
+        w.action("actED01")->trigger();
+        QCOMPARE(doc.image().pixel(11, 2), red);
+
+        selectRectangle({10, 7}, {14, 10});
+        w.action("actFL604")->trigger();
+        QSlider* slider = w.optionsBar()->brightnessSlider();
+        slider->setValue(-100);
+        emit slider->sliderReleased();
+        QCOMPARE(doc.image().pixel(11, 8), dimmed);
+
+        // Each command is undone on its own, and redone on its own.
+        const struct {
+            void (TFP::*command)();
+            QRgb erased, brightened;
+        } steps[] = {{&TFP::actED04annuler, red, white},
+                     {&TFP::actED04annuler, white, white},
+                     {&TFP::actED05refaire, red, white},
+                     {&TFP::actED05refaire, red, dimmed}};
+        for (const auto& step : steps) {
+            (w.*step.command)();
+            QCOMPARE(doc.image().pixel(11, 2), step.erased);
+            QCOMPARE(doc.image().pixel(11, 8), step.brightened);
+        }
+    }
+
     void cropWithNudgesAndValidate() {
         auto s = start();
         TFP& w = *s->window;
