@@ -113,7 +113,7 @@ private:
     bool done_ = false;
 };
 
-// True for the extensions the walk lists (bmp, jpg, gif, pcx, psd, tga, tif, emf, wmf).
+// True for the extensions the walk lists: the formats offered for opening.
 bool IsWalkImage(const std::filesystem::path& path);
 
 } // namespace raster

@@ -218,6 +218,7 @@ private:
     int activeTool_ = 0;
     int cascadeIndex_ = 0;
     int documentSerial_ = 0;
+    int untitledCount_ = 0; // new images created this session
     QString availableVersion_;
     QFutureWatcher<QString>* versionWatcher_ = nullptr;
     // Raised when the window closes: a download still waiting gives up.

@@ -145,8 +145,7 @@ void TFP::FEvalidercreer() {
         interaction_.inform(this, "Taille d'image incorrecte : de 1 à 30000 pixels de côté.");
         return;
     }
-    createDocument(UntitledPath(int(documents().size())),
-                   RasterDocument::BlankImage(size->width(), size->height()));
+    createDocument(UntitledPath(++untitledCount_), RasterDocument::BlankImage(size->width(), size->height()));
     optionsBar_->showPage(OptionsPage::Empty);
 }
 

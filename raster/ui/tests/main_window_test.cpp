@@ -687,7 +687,7 @@ private slots:
         w.action("actFI05")->trigger();
         FilePanel* panel = w.filePanel();
         QCOMPARE(panel->mode(), FilePanel::Mode::Save);
-        QCOMPARE(panel->nameField()->text(), QString("lion"));
+        QCOMPARE(panel->nameField()->text(), QString("lion.bmp"));
         QCOMPARE(panel->sizes().outputWidth()->text(), QString("40"));
         panel->setFormat(SaveFormat::Jpeg);
         QVERIFY(panel->qualitySlider()->isEnabled());
@@ -770,6 +770,67 @@ private slots:
         QVERIFY(QFile::exists(s->base.filePath("images/copie.bmp")));
         QCOMPARE(w.activeDocument()->document().path().string(),
                  s->base.filePath("images/copie.bmp").toStdString());
+    }
+
+    void pngFilesAreListedAndOpen() {
+        auto s = start();
+        TFP& w = *s->window;
+        QImage picture(12, 8, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 200, 30));
+        QVERIFY(picture.save(s->base.filePath("images/vert.png"), "PNG"));
+        w.actFI02ouvrir();
+        QComboBox* filter = w.filePanel()->filter();
+        QCOMPARE(filter->currentText(), QString("Tous les formats"));
+        QVERIFY(filter->currentData().toString().split(';').contains("*.png"));
+        const int png = filter->findText("Fichiers PNG");
+        QCOMPARE(png, filter->count() - 1); // after the formats listed before it
+        filter->setCurrentIndex(png);
+        QCOMPARE(w.filePanel()->files(), QStringList{s->base.filePath("images/vert.png")});
+        filter->setCurrentIndex(0);
+        TFD* tfd = openThroughPanel(*s, "vert.png");
+        QVERIFY(tfd);
+        QCOMPARE(tfd->document().image().pixel(3, 3), qRgb(10, 200, 30));
+        QCOMPARE(w.windowTitle(), QString("PINCELLO - vert.png"));
+    }
+
+    void saveAsProposesTheDocumentsOwnFormat() {
+        auto s = start();
+        TFP& w = *s->window;
+        FilePanel* panel = w.filePanel();
+        const QImage picture = raster::testing::MarkedPicture({30, 20});
+        common::SaveImage(s->base.filePath("images/lion.jpg").toStdString(), picture,
+                          common::ImageFormat::Jpeg, 90);
+        common::SaveImage(s->base.filePath("images/aigle.gif").toStdString(), picture,
+                          common::ImageFormat::Gif, 0);
+        const struct {
+            const char* file;
+            SaveFormat format;
+            const char* name;
+            const char* filter;
+        } cases[] = {{"lion.jpg", SaveFormat::Jpeg, "lion.jpg", "Fichiers JPG"},
+                     {"aigle.gif", SaveFormat::Gif, "aigle.gif", "Fichiers GIF"}};
+        for (const auto& c : cases) {
+            QVERIFY(openThroughPanel(*s, c.file));
+            w.action("actFI05")->trigger();
+            QCOMPARE(panel->format(), c.format);
+            QCOMPARE(panel->nameField()->text(), QString(c.name));
+            QCOMPARE(panel->filter()->currentText(), QString(c.filter));
+            QCOMPARE(panel->qualitySlider()->isEnabled(), c.format == SaveFormat::Jpeg);
+            w.closePanels();
+        }
+
+        // A new image has no format of its own: the one chosen last stays.
+        // It is the session's first new image, whatever else is open.
+        w.optionsBar()->widthField()->setText("10");
+        w.optionsBar()->heightField()->setText("10");
+        w.FEvalidercreer();
+        QCOMPARE(w.activeDocument()->document().path().string(), std::string("Sans titre 1"));
+        w.action("actFI05")->trigger();
+        QCOMPARE(panel->format(), SaveFormat::Gif);
+        QCOMPARE(panel->nameField()->text(), QString("Sans titre 1.gif"));
+        w.closePanels();
+        w.FEvalidercreer();
+        QCOMPARE(w.activeDocument()->document().path().string(), std::string("Sans titre 2"));
     }
 
     void printToPdf() {
