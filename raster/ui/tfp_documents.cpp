@@ -27,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSlider>
+#include <QTimer>
 
 namespace raster {
 namespace {
@@ -232,9 +233,13 @@ void TFP::documentClosed(TFD* closing) {
         remaining += tfd != closing;
     }
     if (remaining > 0) {
+        // The closing window is still in the area: the next active one is
+        // known once it is gone.
+        QTimer::singleShot(0, this, &TFP::showActiveDocument);
         return;
     }
     setWindowTitle("PINCELLO - ");
+    showFileStatus(EmptyFileStatus());
     showRightPage(RightPage::Empty);
     optionsBar_->showPage(OptionsPage::Empty);
     if (QAction* down = toolGroup_->checkedAction()) {
@@ -257,10 +262,24 @@ void TFP::documentActivated(QMdiSubWindow* window) {
         selectionTool_.reset();
         showOutline(tfd);
     }
+    showActiveDocument();
+    applyCursor(tfd);
+}
+
+void TFP::showFileStatus(const FileStatus& status) {
+    status_[1]->setText(QString::fromStdString(status.file));
+    status_[2]->setText(QString::fromStdString(status.name));
+}
+
+void TFP::showActiveDocument() {
+    TFD* tfd = activeDocument();
+    showFileStatus(tfd ? DocumentFileStatus(tfd->document().path()) : EmptyFileStatus());
+    if (!tfd) {
+        return;
+    }
     setWindowTitle("PINCELLO - " + QString::fromStdString(tfd->document().fileName()));
     status_[5]->setText("L: " + QString::number(tfd->document().width()));
     status_[6]->setText("H: " + QString::number(tfd->document().height()));
-    applyCursor(tfd);
 }
 
 void TFP::showDocumentStep(TFD* tfd) {

@@ -833,6 +833,50 @@ private slots:
         QCOMPARE(w.activeDocument()->document().path().string(), std::string("Sans titre 2"));
     }
 
+    void windowStartsMaximised() {
+        auto s = start();
+        TFP& w = *s->window;
+        w.hide();
+        w.showAtStart();
+        QVERIFY(w.windowState().testFlag(Qt::WindowMaximized));
+        QVERIFY(w.isVisible());
+    }
+
+    void captionAndStatusFollowTheActiveDocument() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {40, 30});
+        writePicture(*s, "aigle.bmp", {20, 24});
+        QCOMPARE(w.statusText(1), QString("Fichier :"));
+        QVERIFY(openThroughPanel(*s, "lion.bmp"));
+        QVERIFY(openThroughPanel(*s, "aigle.bmp"));
+        const auto shows = [&w](const QString& name, const QString& width) {
+            return w.windowTitle() == "PINCELLO - " + name && w.statusText(1) == "Fichier : BMP" &&
+                   w.statusText(2) == "Nom : " + name && w.statusText(5) == "L: " + width;
+        };
+        QVERIFY(shows("aigle.bmp", "20"));
+
+        // The folder walk shows its own figures, and they go with the page.
+        w.action("actCA04")->trigger();
+        s->folder = s->base.filePath("images");
+        w.DECOdossier();
+        QCOMPARE(w.statusText(1), QString("0/2"));
+        w.cuttingPage()->useFolder()->setChecked(true);
+        w.DECOcharger();
+        QCOMPARE(w.statusText(1), QString("1/2"));
+        QCOMPARE(w.statusText(2), QString("aigle.bmp"));
+        w.DECOfermer();
+        QVERIFY(shows("aigle.bmp", "20"));
+
+        // Closing the active document: the caption names the one left.
+        w.actFI03fermer();
+        QTRY_VERIFY(shows("lion.bmp", "40"));
+        w.actFI03fermer();
+        QCOMPARE(w.windowTitle(), QString("PINCELLO - "));
+        QCOMPARE(w.statusText(1), QString("Fichier :"));
+        QCOMPARE(w.statusText(2), QString("Nom :"));
+    }
+
     void printToPdf() {
         auto s = start();
         TFP& w = *s->window;
