@@ -877,6 +877,34 @@ private slots:
         QCOMPARE(w.statusText(2), QString("Nom :"));
     }
 
+    void cropPageFitsTheSmallestWindow() {
+        auto s = start();
+        TFP& w = *s->window;
+        w.resize(w.minimumSize());
+        writePicture(*s, "lion.bmp", {100, 100});
+        QVERIFY(openThroughPanel(*s, "lion.bmp"));
+        w.action("actSE350")->trigger();
+        CropPage* page = w.cropPage();
+        QTRY_VERIFY(page->isVisible());
+        QCoreApplication::processEvents();
+        for (const char* caption : {"Haut", "Gauche", "Droite", "Bas"}) {
+            QLabel* label = nullptr;
+            for (QLabel* l : page->findChildren<QLabel*>()) {
+                if (l->text() == caption) {
+                    label = l;
+                }
+            }
+            QVERIFY2(label, caption);
+            QVERIFY2(label->width() >= label->sizeHint().width(), caption);
+        }
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            const QRect onPage(button->mapTo(page, QPoint(0, 0)), button->size());
+            QVERIFY2(page->rect().contains(onPage), qPrintable(button->objectName()));
+            QVERIFY2(button->width() >= button->sizeHint().width() || button->width() == 28,
+                     qPrintable(button->objectName()));
+        }
+    }
+
     void printToPdf() {
         auto s = start();
         TFP& w = *s->window;
