@@ -158,6 +158,10 @@ void TFP::actFI02ouvrir() {
     }
     restrictCommands({});
     filePanel_->setMode(FilePanel::Mode::Open);
+    // The page opens on the folder used last (the images folder at first),
+    // shown in the tree too: that folder may not have existed when the panel
+    // was built.
+    filePanel_->setFolder(filePanel_->folder());
     showRightPage(RightPage::Files);
     showCentrePage(CentrePage::Gallery);
     gallery_->setFiles(filePanel_->files());

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -42,6 +43,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 #include <QWebEngineView>
 
 #include <memory>
@@ -903,6 +905,22 @@ private slots:
             QVERIFY2(button->width() >= button->sizeHint().width() || button->width() == 28,
                      qPrintable(button->objectName()));
         }
+    }
+
+    void openPageStartsInTheImagesFolderThenTheLastOne() {
+        auto s = start();
+        TFP& w = *s->window;
+        w.actFI02ouvrir();
+        auto* tree = w.filePanel()->findChild<QTreeView*>("dlbGC");
+        QCOMPARE(w.filePanel()->folder(), s->base.filePath("images"));
+        QTRY_COMPARE(tree->currentIndex().data(QFileSystemModel::FilePathRole).toString(),
+                     s->base.filePath("images"));
+        w.filePanel()->setFolder(s->base.filePath("tempi"));
+        w.closePanels();
+        w.actFI02ouvrir();
+        QCOMPARE(w.filePanel()->folder(), s->base.filePath("tempi"));
+        QTRY_COMPARE(tree->currentIndex().data(QFileSystemModel::FilePathRole).toString(),
+                     s->base.filePath("tempi"));
     }
 
     void printToPdf() {
