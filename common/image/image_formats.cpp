@@ -17,8 +17,8 @@ constexpr std::array<PictureFormat, 11> kFormats{{
     {"tif", "TIF", true, std::nullopt},
     {"emf", "EMF", true, std::nullopt},
     {"wmf", "WMF", true, std::nullopt},
+    {"png", "PNG", true, ImageFormat::Png},
     // Read and written, but not offered in the lists of the programs.
-    {"png", "PNG", false, ImageFormat::Png},
     {"jpeg", "JPG", false, ImageFormat::Jpeg},
 }};
 

@@ -62,8 +62,8 @@ std::optional<QSize> NewImageSize(std::string_view widthText, LengthUnit widthUn
     return QSize(*width, *height);
 }
 
-std::string UntitledPath(int openDocuments) {
-    return "Sans titre " + std::to_string(openDocuments + 1);
+std::string UntitledPath(int number) {
+    return "Sans titre " + std::to_string(number);
 }
 
 } // namespace raster

@@ -29,7 +29,8 @@ std::string ConvertLengthText(std::string_view text, LengthUnit from, LengthUnit
 std::optional<QSize> NewImageSize(std::string_view widthText, LengthUnit widthUnit,
                                   std::string_view heightText, LengthUnit heightUnit);
 
-// "Sans titre " followed by the number of open documents + 1.
-std::string UntitledPath(int openDocuments);
+// "Sans titre " followed by `number`: new images are numbered from 1 in the
+// order the session creates them, whatever else is open.
+std::string UntitledPath(int number);
 
 } // namespace raster

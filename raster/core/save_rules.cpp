@@ -8,13 +8,27 @@
 #include <cctype>
 
 namespace raster {
-std::optional<common::ImageFormat> SaveInPlaceFormat(const std::filesystem::path& path) {
-    // The formats both listed for opening and written: BMP, JPG and GIF.
+std::optional<SaveFormat> SaveFormatOf(const std::filesystem::path& path) {
     const common::PictureFormat* format = common::FindPictureFormat(path.extension().string());
-    if (!format || !format->listed) {
+    if (format == nullptr) {
         return std::nullopt;
     }
-    return format->saved;
+    for (SaveFormat choice : {SaveFormat::Bmp, SaveFormat::Jpeg, SaveFormat::Gif}) {
+        // Compared by extension: ".jpeg" is read and written as JPEG but is
+        // not the panel's ".jpg".
+        if (format->extension == SaveExtension(choice).substr(1)) {
+            return choice;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<common::ImageFormat> SaveInPlaceFormat(const std::filesystem::path& path) {
+    const auto format = SaveFormatOf(path);
+    if (!format) {
+        return std::nullopt;
+    }
+    return ImageFormatOf(*format);
 }
 
 std::string SaveExtension(SaveFormat format) {

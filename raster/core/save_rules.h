@@ -17,12 +17,17 @@ namespace raster {
 
 inline constexpr int kSaveInPlaceJpegQuality = 100;
 
-// The format of a path's extension (".bmp", ".jpg", ".gif" in any letter
-// case); nothing for any other extension or none ("Sans titre 1").
-std::optional<common::ImageFormat> SaveInPlaceFormat(const std::filesystem::path& path);
-
 // The save panel's formats, in the order of its choice: ".bmp", ".jpg", ".gif".
 enum class SaveFormat { Bmp = 0, Jpeg = 1, Gif = 2 };
+
+// The save panel's format of a path's extension (".bmp", ".jpg", ".gif" in
+// any letter case); nothing for any other extension or none ("Sans titre 1").
+std::optional<SaveFormat> SaveFormatOf(const std::filesystem::path& path);
+
+// The format "Enregistrer" writes a document's file in: its save panel
+// format; nothing when it has none (the command saves as instead).
+std::optional<common::ImageFormat> SaveInPlaceFormat(const std::filesystem::path& path);
+
 std::string SaveExtension(SaveFormat format);   // ".bmp"
 std::string SaveFilterEntry(SaveFormat format); // "Fichiers BMP|*.bmp"
 common::ImageFormat ImageFormatOf(SaveFormat format);

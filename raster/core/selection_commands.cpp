@@ -33,12 +33,14 @@ bool ChangeDocumentSelection(RasterDocument& document, SelectionChange change, i
 }
 
 bool EraseSelection(RasterDocument& document, QRgb backColour) {
-    document.saveHistoryState();
     if (!document.selectionShown()) {
         return false;
     }
     FillSelection(document.image(), document.selection(), backColour);
     document.setModified(true);
+    // The state holds the erased picture: one undo takes back this command
+    // alone, never the change made before it.
+    document.saveHistoryState();
     return true;
 }
 

@@ -18,8 +18,9 @@ void SelectAll(RasterDocument& document);
 // "Dilater", "Contracter", "Frange" by N; nothing without a selection.
 bool ChangeDocumentSelection(RasterDocument& document, SelectionChange change, int n);
 
-// "Effacer": a history state is saved, then the selected pixels take the
-// back colour. True when pixels changed.
+// "Effacer": the selected pixels take the back colour, then the result is
+// saved as one history state. Nothing without a shown selection. True when
+// pixels changed.
 bool EraseSelection(RasterDocument& document, QRgb backColour);
 
 // "Négatif" (602) and "Griser l'image" (603) on the selection shown or the

@@ -28,6 +28,7 @@ PreviewBox FitPreview(QSize picture, QSize panel) {
         box.top = common::Truncate((panel.height() - box.height) / 2.0);
     }
     box.scale = double(box.height) / picture.height();
+    box.picture = picture;
     return box;
 }
 
@@ -60,15 +61,29 @@ std::vector<QRect> LineModeTiles(const std::vector<int>& verticalLines,
         return tiles;
     }
     const double r = preview.scale;
-    const std::vector<int> columns = CutPositions(verticalLines, preview.left, preview.width);
-    const std::vector<int> rows = CutPositions(horizontalLines, preview.top, preview.height);
-    for (std::size_t j = 0; j < rows.size(); ++j) {
-        const int nextRow = j + 1 < rows.size() ? rows[j + 1] : preview.height;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const int nextColumn = i + 1 < columns.size() ? columns[i + 1] : preview.width;
-            tiles.emplace_back(common::Truncate(columns[i] / r), common::Truncate(rows[j] / r),
-                               common::Truncate((nextColumn - columns[i]) / r),
-                               common::Truncate((nextRow - rows[j]) / r));
+    // The band edges in picture pixels: 0, each boundary taken back to the
+    // picture, and the picture's far edge. Truncating each band's own size
+    // instead would lose up to a pixel per band.
+    const auto edges = [r](const std::vector<int>& positions, int extent) {
+        std::vector<int> result;
+        for (int position : positions) {
+            const int edge = std::clamp(common::Truncate(position / r), 0, extent);
+            if (result.empty() || edge > result.back()) {
+                result.push_back(edge);
+            }
+        }
+        if (result.back() < extent) {
+            result.push_back(extent);
+        }
+        return result;
+    };
+    const std::vector<int> columns =
+        edges(CutPositions(verticalLines, preview.left, preview.width), preview.picture.width());
+    const std::vector<int> rows =
+        edges(CutPositions(horizontalLines, preview.top, preview.height), preview.picture.height());
+    for (std::size_t j = 0; j + 1 < rows.size(); ++j) {
+        for (std::size_t i = 0; i + 1 < columns.size(); ++i) {
+            tiles.emplace_back(QPoint(columns[i], rows[j]), QPoint(columns[i + 1] - 1, rows[j + 1] - 1));
         }
     }
     return tiles;

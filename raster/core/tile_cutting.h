@@ -21,6 +21,7 @@ struct PreviewBox {
     int width = 0;  // dW
     int height = 0; // dH
     double scale = 0;
+    QSize picture; // the full-resolution picture the box shows
 };
 PreviewBox FitPreview(QSize picture, QSize panel);
 
@@ -36,6 +37,9 @@ std::vector<int> GridLines(int count, int start, int extent);
 std::vector<int> CutPositions(const std::vector<int>& lineEdges, int previewStart, int extent);
 
 // Line mode: the source rectangles of the tiles, row by row, left to right.
+// Each band runs from its boundary taken back to the picture, Trunc(V / r),
+// to the next band's, the last one to the picture's edge: the tiles cover
+// the picture exactly, without gap or overlap.
 std::vector<QRect> LineModeTiles(const std::vector<int>& verticalLines,
                                  const std::vector<int>& horizontalLines, const PreviewBox& preview);
 
@@ -109,7 +113,7 @@ private:
     bool done_ = false;
 };
 
-// True for the extensions the walk lists (bmp, jpg, gif, pcx, psd, tga, tif, emf, wmf).
+// True for the extensions the walk lists: the formats offered for opening.
 bool IsWalkImage(const std::filesystem::path& path);
 
 } // namespace raster

@@ -55,10 +55,16 @@ CropPage::CropPage(CropPreviewView* view, QWidget* parent) : QWidget(parent), vi
                  {CropEdge::Right, "b4d", "Droite", 1, 2},
                  {CropEdge::Bottom, "b4b", "Bas", 2, 1}};
     for (const auto& e : edges) {
+        // The caption over its two buttons: side by side, the three cells of
+        // a row do not fit the panel's width.
         auto* cell = new QWidget(this);
-        auto* row = new QHBoxLayout(cell);
+        auto* stack = new QVBoxLayout(cell);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(2);
+        stack->addWidget(new QLabel(e.caption, cell), 0, Qt::AlignHCenter);
+        auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(new QLabel(e.caption, cell));
+        stack->addLayout(row);
         for (int sign : {1, -1}) {
             auto* button = new QPushButton(sign > 0 ? "+" : "-", cell);
             button->setObjectName(QString(e.name) + (sign > 0 ? "plus" : "moins"));

@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     raster::StartOptions options;
     options.base = QDir::currentPath().toStdString();
     raster::TFP window(options);
-    window.showMaximized();
+    window.showAtStart();
     return app.exec();
 }

@@ -376,6 +376,12 @@ void TFP::showCentrePage(CentrePage page) {
 
 void TFP::hideCentrePanels() {
     centre_->setCurrentWidget(mdi_);
+    // Back on screen, the document being edited is the area's active window again.
+    if (mdi_->activeSubWindow() == nullptr) {
+        if (TFD* tfd = activeDocument()) {
+            mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tfd->parentWidget()));
+        }
+    }
 }
 
 bool TFP::centrePanelsShown() const {

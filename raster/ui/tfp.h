@@ -10,6 +10,7 @@
 #include "raster/core/screen_capture.h"
 #include "raster/core/selection_commands.h"
 #include "raster/core/selection_tool.h"
+#include "raster/core/status_texts.h"
 #include "raster/core/tile_cutting.h"
 #include "raster/core/tool_controller.h"
 #include "raster/ui/interaction.h"
@@ -58,6 +59,8 @@ class TFP : public QMainWindow {
 public:
     explicit TFP(StartOptions options, QWidget* parent = nullptr);
     ~TFP() override;
+    // Shows the window as the program starts: maximised.
+    void showAtStart();
 
     // Pages of the right-hand panel and of the centre panels.
     enum class RightPage { Empty, Files, Colours, Capture, About, Crop, Print };
@@ -164,6 +167,10 @@ private:
     ToolSettings toolSettings() const;
     void applyCursor(TFD* window);
     void showDocumentStep(TFD* window);
+    // The caption and the status bar's document panels follow the active
+    // document; the file panels show their bare labels without one.
+    void showActiveDocument();
+    void showFileStatus(const FileStatus& status);
     void documentDoubleClicked(TFD* window, QPoint position);
 
     // Selections (tfp_selection.cpp).
@@ -218,6 +225,7 @@ private:
     int activeTool_ = 0;
     int cascadeIndex_ = 0;
     int documentSerial_ = 0;
+    int untitledCount_ = 0; // new images created this session
     QString availableVersion_;
     QFutureWatcher<QString>* versionWatcher_ = nullptr;
     // Raised when the window closes: a download still waiting gives up.

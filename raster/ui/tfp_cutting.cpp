@@ -71,6 +71,7 @@ void TFP::DECOfermer() {
     toolbar_->show();
     pnGest_->show();
     closePanels();
+    showActiveDocument(); // the folder walk's figures go with the page
 }
 
 void TFP::DECOdossier() {
@@ -84,7 +85,7 @@ void TFP::DECOdossier() {
         return;
     }
     walk_.choose(captureFolder_);
-    status_[1]->setText("0/" + QString::number(walk_.count()));
+    showFileStatus(WalkFileStatus(0, walk_.count(), {}));
     if (walk_.count() > 0) {
         std::error_code ec;
         std::filesystem::create_directories(TileFolder(walk_.folder()), ec);
@@ -105,8 +106,7 @@ void TFP::loadFolderImage(std::optional<std::filesystem::path> file) {
         interaction_.inform(this, "Dossier terminé.");
         return;
     }
-    status_[1]->setText(QString::number(walk_.loaded()) + "/" + QString::number(walk_.count()));
-    status_[2]->setText(toQString(file->filename()));
+    showFileStatus(WalkFileStatus(walk_.loaded(), walk_.count(), file->filename().string()));
     canvas->setPicture(common::LoadImageFile(*file).image);
 }
 

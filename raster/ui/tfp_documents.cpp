@@ -27,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSlider>
+#include <QTimer>
 
 namespace raster {
 namespace {
@@ -60,6 +61,12 @@ Qt::CursorShape cursorShape(int state) {
 
 TFD* TFP::activeDocument() const {
     QMdiSubWindow* window = mdi_->currentSubWindow();
+    if (window == nullptr && !mdi_->subWindowList().isEmpty()) {
+        // The area forgets its current window when the main window is
+        // deactivated (by a message box) while the centre panels hide the
+        // area: the document activated last is still the one being edited.
+        window = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder).constLast();
+    }
     return window ? qobject_cast<TFD*>(window->widget()) : nullptr;
 }
 
@@ -139,8 +146,7 @@ void TFP::FEvalidercreer() {
         interaction_.inform(this, "Taille d'image incorrecte : de 1 à 30000 pixels de côté.");
         return;
     }
-    createDocument(UntitledPath(int(documents().size())),
-                   RasterDocument::BlankImage(size->width(), size->height()));
+    createDocument(UntitledPath(++untitledCount_), RasterDocument::BlankImage(size->width(), size->height()));
     optionsBar_->showPage(OptionsPage::Empty);
 }
 
@@ -152,6 +158,10 @@ void TFP::actFI02ouvrir() {
     }
     restrictCommands({});
     filePanel_->setMode(FilePanel::Mode::Open);
+    // The page opens on the folder used last (the images folder at first),
+    // shown in the tree too: that folder may not have existed when the panel
+    // was built.
+    filePanel_->setFolder(filePanel_->folder());
     showRightPage(RightPage::Files);
     showCentrePage(CentrePage::Gallery);
     gallery_->setFiles(filePanel_->files());
@@ -227,9 +237,13 @@ void TFP::documentClosed(TFD* closing) {
         remaining += tfd != closing;
     }
     if (remaining > 0) {
+        // The closing window is still in the area: the next active one is
+        // known once it is gone.
+        QTimer::singleShot(0, this, &TFP::showActiveDocument);
         return;
     }
     setWindowTitle("PINCELLO - ");
+    showFileStatus(EmptyFileStatus());
     showRightPage(RightPage::Empty);
     optionsBar_->showPage(OptionsPage::Empty);
     if (QAction* down = toolGroup_->checkedAction()) {
@@ -252,10 +266,24 @@ void TFP::documentActivated(QMdiSubWindow* window) {
         selectionTool_.reset();
         showOutline(tfd);
     }
+    showActiveDocument();
+    applyCursor(tfd);
+}
+
+void TFP::showFileStatus(const FileStatus& status) {
+    status_[1]->setText(QString::fromStdString(status.file));
+    status_[2]->setText(QString::fromStdString(status.name));
+}
+
+void TFP::showActiveDocument() {
+    TFD* tfd = activeDocument();
+    showFileStatus(tfd ? DocumentFileStatus(tfd->document().path()) : EmptyFileStatus());
+    if (!tfd) {
+        return;
+    }
     setWindowTitle("PINCELLO - " + QString::fromStdString(tfd->document().fileName()));
     status_[5]->setText("L: " + QString::number(tfd->document().width()));
     status_[6]->setText("H: " + QString::number(tfd->document().height()));
-    applyCursor(tfd);
 }
 
 void TFP::showDocumentStep(TFD* tfd) {

@@ -65,6 +65,11 @@ void TFP::actFI05enregistrersous() {
     filePanel_->sizes().setPicture(size);
     printPage_->setPicture(size);
     filePanel_->setMode(FilePanel::Mode::Save);
+    // The document's own format is proposed; a document without one keeps
+    // the format chosen last.
+    if (const auto own = SaveFormatOf(document.path())) {
+        filePanel_->setFormat(*own);
+    }
     filePanel_->nameField()->setText(
         QString::fromStdString(common::FileBaseName(document.fileName()) + filePanel_->lastExtension()));
     restrictCommands({});

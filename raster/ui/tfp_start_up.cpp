@@ -46,6 +46,11 @@ void TFP::startUp(const StartOptions& options) {
     showRightPage(RightPage::Empty);
 }
 
+void TFP::showAtStart() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    show();
+}
+
 void TFP::fetchAvailableVersion() {
     common::DownloadOptions download;
     download.cancel = startUpCancel_;

@@ -5,7 +5,7 @@
 using namespace common;
 
 TEST(PictureFormats, ListedFormatsInTheOrderTheFiltersShowThem) {
-    EXPECT_EQ(ListedFilterPatterns(), "*.bmp;*.jpg;*.gif;*.pcx;*.psd;*.tga;*.tif;*.emf;*.wmf");
+    EXPECT_EQ(ListedFilterPatterns(), "*.bmp;*.jpg;*.gif;*.pcx;*.psd;*.tga;*.tif;*.emf;*.wmf;*.png");
     std::string texts;
     for (const PictureFormat& format : PictureFormats()) {
         if (format.listed) {
@@ -14,7 +14,7 @@ TEST(PictureFormats, ListedFormatsInTheOrderTheFiltersShowThem) {
     }
     EXPECT_EQ(texts, "Fichiers BMP|*.bmp;Fichiers JPG|*.jpg;Fichiers GIF|*.gif;Fichiers PCX|*.pcx;"
                      "Fichiers PSD|*.psd;Fichiers TGA|*.tga;Fichiers TIF|*.tif;Fichiers EMF|*.emf;"
-                     "Fichiers WMF|*.wmf;");
+                     "Fichiers WMF|*.wmf;Fichiers PNG|*.png;");
 }
 
 TEST(PictureFormats, ExtensionsAnyCaseWithOrWithoutTheDot) {
@@ -24,7 +24,7 @@ TEST(PictureFormats, ExtensionsAnyCaseWithOrWithoutTheDot) {
         bool saved;
     };
     for (const Case c : {Case{".BMP", true, true}, Case{"jpg", true, true}, Case{".Gif", true, true},
-                         Case{".pcx", true, false}, Case{"WMF", true, false}, Case{".png", false, true},
+                         Case{".pcx", true, false}, Case{"WMF", true, false}, Case{".png", true, true},
                          Case{"jpeg", false, true}, Case{".webp", false, false}, Case{"", false, false},
                          Case{".", false, false}}) {
         EXPECT_EQ(IsListedPictureExtension(c.extension), c.listed) << c.extension;

@@ -88,10 +88,11 @@ TEST(Adjustments, OnlyTheAreaChanges) {
 
 class DocumentFilters : public DocumentFixture {};
 
-TEST_F(DocumentFilters, EraseFillsTheShownSelectionWithTheBackColourAfterAHistoryState) {
+TEST_F(DocumentFilters, EraseFillsTheShownSelectionWithTheBackColourAsOneHistoryStep) {
     RasterDocument& doc = open({"####", "####"});
     EXPECT_FALSE(EraseSelection(doc, qRgb(255, 0, 0)));
     EXPECT_FALSE(doc.modified());
+    EXPECT_EQ(doc.history().top(), 1); // nothing erased, no step
     doc.selection() = MaskFromRows({".xx.", "...."});
     doc.setSelectionShown(true);
     EXPECT_TRUE(EraseSelection(doc, qRgb(255, 0, 0)));
@@ -99,6 +100,8 @@ TEST_F(DocumentFilters, EraseFillsTheShownSelectionWithTheBackColourAfterAHistor
     EXPECT_TRUE(doc.modified());
     ASSERT_TRUE(doc.undo());
     EXPECT_EQ(RowsOfImage(doc.image()), (Rows{"####", "####"}));
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(RowsOfImage(doc.image()), (Rows{"#rr#", "####"}));
 }
 
 TEST_F(DocumentFilters, AdjustmentWorksFromItsSnapshotAndArea) {

@@ -49,7 +49,7 @@ TEST(NewImage, KeyFilterTurnsOtherCharactersIntoZero) {
     EXPECT_EQ(NewImageKeyFilter(','), '0');
 }
 
-TEST(NewImage, UntitledNameCountsOpenDocuments) {
-    EXPECT_EQ(UntitledPath(0), "Sans titre 1");
-    EXPECT_EQ(UntitledPath(2), "Sans titre 3");
+TEST(NewImage, UntitledNameCarriesItsNumber) {
+    EXPECT_EQ(UntitledPath(1), "Sans titre 1");
+    EXPECT_EQ(UntitledPath(12), "Sans titre 12");
 }

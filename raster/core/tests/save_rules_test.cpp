@@ -13,6 +13,11 @@ TEST(SaveInPlace, FormatFromTheExtensionInAnyCase) {
     EXPECT_EQ(SaveInPlaceFormat("Sans titre 1"), std::nullopt);
     EXPECT_EQ(SaveInPlaceFormat("/a/lion.tif"), std::nullopt);
     EXPECT_EQ(SaveInPlaceFormat("/a/lion.jpeg"), std::nullopt);
+    EXPECT_EQ(SaveInPlaceFormat("/a/lion.png"), std::nullopt); // opened, saved as a panel format only
+    EXPECT_EQ(SaveFormatOf("/a/LION.JPG"), SaveFormat::Jpeg);
+    EXPECT_EQ(SaveFormatOf("/a/lion.gif"), SaveFormat::Gif);
+    EXPECT_EQ(SaveFormatOf("/a/lion.png"), std::nullopt);
+    EXPECT_EQ(SaveFormatOf("Sans titre 1"), std::nullopt);
 }
 
 TEST(SaveAs, PathFromFolderNameAndFormat) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace raster;
@@ -47,6 +48,38 @@ TEST(TileCutting, FourColumnGridOfThe1000By800Example) {
     EXPECT_EQ(tiles[3], QRect(752, 0, 248, 202));
     EXPECT_EQ(tiles[4], QRect(0, 202, 252, 200));
     EXPECT_EQ(tiles[15], QRect(752, 602, 248, 198));
+}
+
+TEST(TileCutting, GridTilesCoverThePictureExactly) {
+    struct Case {
+        QSize picture, panel;
+        int columns, rows;
+    } cases[] = {
+        {{1000, 800}, {500, 400}, 4, 4}, {{301, 361}, {500, 400}, 4, 1},  {{301, 361}, {500, 400}, 4, 4},
+        {{301, 361}, {977, 613}, 7, 3},  {{1001, 799}, {500, 400}, 3, 5}, {{7, 5}, {500, 400}, 25, 25},
+        {{4000, 30}, {640, 480}, 6, 2},  {{30, 4000}, {640, 480}, 2, 6},  {{640, 480}, {640, 480}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.picture.width() << " x " << c.picture.height() << ", "
+                                          << c.columns << " x " << c.rows);
+        const PreviewBox preview = FitPreview(c.picture, c.panel);
+        const std::vector<QRect> tiles =
+            LineModeTiles(GridLines(c.columns, preview.left, preview.width),
+                          GridLines(c.rows, preview.top, preview.height), preview);
+        ASSERT_FALSE(tiles.empty());
+        // Every picture pixel lies in exactly one tile.
+        std::vector<int> cover(std::size_t(c.picture.width()) * c.picture.height(), 0);
+        for (const QRect& tile : tiles) {
+            ASSERT_FALSE(tile.isEmpty());
+            ASSERT_TRUE(QRect(QPoint(0, 0), c.picture).contains(tile));
+            for (int y = tile.top(); y <= tile.bottom(); ++y) {
+                for (int x = tile.left(); x <= tile.right(); ++x) {
+                    ++cover[std::size_t(y) * c.picture.width() + x];
+                }
+            }
+        }
+        EXPECT_EQ(std::count(cover.begin(), cover.end(), 1), std::ptrdiff_t(cover.size()));
+    }
 }
 
 TEST(TileCutting, BoundariesOnlyFromDistinctLinesStrictlyInside) {

@@ -22,14 +22,17 @@
 #include "common/system/version_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -40,6 +43,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 #include <QWebEngineView>
 
 #include <memory>
@@ -56,8 +60,9 @@ private:
         QList<QMessageBox::StandardButton> answers; // given in turn; Yes when none is left
         QStringList questions;
         QString pdf;
-        QString folder;       // the folder dialog's answer
-        bool keyDown = false; // Print Screen
+        QString folder;             // the folder dialog's answer
+        bool keyDown = false;       // Print Screen
+        bool modalMessages = false; // each message also shows a real modal box, closed at once
         std::unique_ptr<TFP> window;
     };
 
@@ -76,7 +81,15 @@ private:
         options.contactServers = contactServers;
         options.openHelp = false;
         Session* raw = s.get();
-        options.interaction.inform = [raw](QWidget*, const QString& text) { raw->messages << text; };
+        options.interaction.inform = [raw](QWidget* parent, const QString& text) {
+            raw->messages << text;
+            if (raw->modalMessages) {
+                // Takes the activation from the main window and gives it back, as a message does.
+                QMessageBox box(QMessageBox::Information, "PINCELLO", text, QMessageBox::Ok, parent);
+                QTimer::singleShot(50, &box, &QDialog::accept);
+                box.exec();
+            }
+        };
         options.interaction.ask = [raw](QWidget*, const QString& text, QMessageBox::StandardButtons) {
             raw->questions << text;
             return raw->answers.isEmpty() ? QMessageBox::Yes : raw->answers.takeFirst();
@@ -366,6 +379,52 @@ private slots:
         QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(5, 4));
         QCOMPARE(doc.selection().count(), 12);
     }
+    void eraseThenBrightnessAreTwoUndoSteps() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {20, 12});
+        TFD* tfd = openThroughPanel(*s, "lion.bmp");
+        QVERIFY(tfd);
+        RasterDocument& doc = tfd->document();
+        ImageControl* control = tfd->imageControl();
+        const auto selectRectangle = [&](QPoint from, QPoint to) {
+            w.action("actSE150")->trigger();
+            QTest::mousePress(control, Qt::LeftButton, {}, from);
+            QTest::mouseMove(control, to);
+            QTest::mouseRelease(control, Qt::LeftButton, {}, to);
+        };
+        const QRgb white = qRgb(255, 255, 255);
+        const QRgb red = qRgb(255, 0, 0);
+        const QRgb dimmed = qRgb(155, 155, 155);
+
+        w.colours().chooseSwatch(EditedColour::Back);
+        w.colours().setChannels(255, 0, 0);
+        selectRectangle({10, 1}, {14, 4});
+        w.action("actED01")->trigger();
+        QCOMPARE(doc.image().pixel(11, 2), red);
+
+        selectRectangle({10, 7}, {14, 10});
+        w.action("actFL604")->trigger();
+        QSlider* slider = w.optionsBar()->brightnessSlider();
+        slider->setValue(-100);
+        emit slider->sliderReleased();
+        QCOMPARE(doc.image().pixel(11, 8), dimmed);
+
+        // Each command is undone on its own, and redone on its own.
+        const struct {
+            void (TFP::*command)();
+            QRgb erased, brightened;
+        } steps[] = {{&TFP::actED04annuler, red, white},
+                     {&TFP::actED04annuler, white, white},
+                     {&TFP::actED05refaire, red, white},
+                     {&TFP::actED05refaire, red, dimmed}};
+        for (const auto& step : steps) {
+            (w.*step.command)();
+            QCOMPARE(doc.image().pixel(11, 2), step.erased);
+            QCOMPARE(doc.image().pixel(11, 8), step.brightened);
+        }
+    }
+
     void cropWithNudgesAndValidate() {
         auto s = start();
         TFP& w = *s->window;
@@ -630,7 +689,7 @@ private slots:
         w.action("actFI05")->trigger();
         FilePanel* panel = w.filePanel();
         QCOMPARE(panel->mode(), FilePanel::Mode::Save);
-        QCOMPARE(panel->nameField()->text(), QString("lion"));
+        QCOMPARE(panel->nameField()->text(), QString("lion.bmp"));
         QCOMPARE(panel->sizes().outputWidth()->text(), QString("40"));
         panel->setFormat(SaveFormat::Jpeg);
         QVERIFY(panel->qualitySlider()->isEnabled());
@@ -664,6 +723,204 @@ private slots:
         w.FEenregistrer();
         QCOMPARE(s->messages.last(), QString("Nom de fichier incorrect."));
         QVERIFY(!QFile::exists(s->base.filePath("dehors.jpg")));
+    }
+
+    void failedOpenLeavesEveryCommandAsItWas() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {40, 30});
+        QFile text(s->base.filePath("images/notes.jpg")); // a text file named as a picture
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("ceci n'est pas une image\r\n");
+        text.close();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        s->modalMessages = true;
+        TFD* lion = openThroughPanel(*s, "lion.bmp");
+        QVERIFY(lion);
+
+        QStringList enabledBefore;
+        for (QAction* a : w.findChildren<QAction*>()) {
+            if (!a->objectName().isEmpty() && a->isEnabled()) {
+                enabledBefore << a->objectName();
+            }
+        }
+        openThroughPanel(*s, "notes.jpg");
+        QCOMPARE(w.documents().size(), 1);
+        QVERIFY(s->messages.last().startsWith("Impossible de lire le fichier : "));
+        QTest::mouseClick(w.filePanel()->findChild<QPushButton*>("btAGe"), Qt::LeftButton);
+        QCOMPARE(w.activeDocument(), lion);
+        QStringList enabledAfter;
+        for (QAction* a : w.findChildren<QAction*>()) {
+            if (!a->objectName().isEmpty() && a->isEnabled()) {
+                enabledAfter << a->objectName();
+            }
+        }
+        QCOMPARE(enabledAfter, enabledBefore);
+
+        // The crop page works on the document.
+        w.action("actSE350")->trigger();
+        QVERIFY(w.cropPage()->state());
+        QCOMPARE(w.cropPage()->newWidthField()->text(), QString("40"));
+        w.closePanels();
+
+        w.action("actFI05")->trigger();
+        QCOMPARE(w.rightPage(), TFP::RightPage::Files);
+        QCOMPARE(w.filePanel()->mode(), FilePanel::Mode::Save);
+        w.filePanel()->nameField()->setText("copie");
+        QTest::mouseClick(w.filePanel()->actionButton(), Qt::LeftButton);
+        QVERIFY(QFile::exists(s->base.filePath("images/copie.bmp")));
+        QCOMPARE(w.activeDocument()->document().path().string(),
+                 s->base.filePath("images/copie.bmp").toStdString());
+    }
+
+    void pngFilesAreListedAndOpen() {
+        auto s = start();
+        TFP& w = *s->window;
+        QImage picture(12, 8, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 200, 30));
+        QVERIFY(picture.save(s->base.filePath("images/vert.png"), "PNG"));
+        w.actFI02ouvrir();
+        QComboBox* filter = w.filePanel()->filter();
+        QCOMPARE(filter->currentText(), QString("Tous les formats"));
+        QVERIFY(filter->currentData().toString().split(';').contains("*.png"));
+        const int png = filter->findText("Fichiers PNG");
+        QCOMPARE(png, filter->count() - 1); // after the formats listed before it
+        filter->setCurrentIndex(png);
+        QCOMPARE(w.filePanel()->files(), QStringList{s->base.filePath("images/vert.png")});
+        filter->setCurrentIndex(0);
+        TFD* tfd = openThroughPanel(*s, "vert.png");
+        QVERIFY(tfd);
+        QCOMPARE(tfd->document().image().pixel(3, 3), qRgb(10, 200, 30));
+        QCOMPARE(w.windowTitle(), QString("PINCELLO - vert.png"));
+    }
+
+    void saveAsProposesTheDocumentsOwnFormat() {
+        auto s = start();
+        TFP& w = *s->window;
+        FilePanel* panel = w.filePanel();
+        const QImage picture = raster::testing::MarkedPicture({30, 20});
+        common::SaveImage(s->base.filePath("images/lion.jpg").toStdString(), picture,
+                          common::ImageFormat::Jpeg, 90);
+        common::SaveImage(s->base.filePath("images/aigle.gif").toStdString(), picture,
+                          common::ImageFormat::Gif, 0);
+        const struct {
+            const char* file;
+            SaveFormat format;
+            const char* name;
+            const char* filter;
+        } cases[] = {{"lion.jpg", SaveFormat::Jpeg, "lion.jpg", "Fichiers JPG"},
+                     {"aigle.gif", SaveFormat::Gif, "aigle.gif", "Fichiers GIF"}};
+        for (const auto& c : cases) {
+            QVERIFY(openThroughPanel(*s, c.file));
+            w.action("actFI05")->trigger();
+            QCOMPARE(panel->format(), c.format);
+            QCOMPARE(panel->nameField()->text(), QString(c.name));
+            QCOMPARE(panel->filter()->currentText(), QString(c.filter));
+            QCOMPARE(panel->qualitySlider()->isEnabled(), c.format == SaveFormat::Jpeg);
+            w.closePanels();
+        }
+
+        // A new image has no format of its own: the one chosen last stays.
+        // It is the session's first new image, whatever else is open.
+        w.optionsBar()->widthField()->setText("10");
+        w.optionsBar()->heightField()->setText("10");
+        w.FEvalidercreer();
+        QCOMPARE(w.activeDocument()->document().path().string(), std::string("Sans titre 1"));
+        w.action("actFI05")->trigger();
+        QCOMPARE(panel->format(), SaveFormat::Gif);
+        QCOMPARE(panel->nameField()->text(), QString("Sans titre 1.gif"));
+        w.closePanels();
+        w.FEvalidercreer();
+        QCOMPARE(w.activeDocument()->document().path().string(), std::string("Sans titre 2"));
+    }
+
+    void windowStartsMaximised() {
+        auto s = start();
+        TFP& w = *s->window;
+        w.hide();
+        w.showAtStart();
+        QVERIFY(w.windowState().testFlag(Qt::WindowMaximized));
+        QVERIFY(w.isVisible());
+    }
+
+    void captionAndStatusFollowTheActiveDocument() {
+        auto s = start();
+        TFP& w = *s->window;
+        writePicture(*s, "lion.bmp", {40, 30});
+        writePicture(*s, "aigle.bmp", {20, 24});
+        QCOMPARE(w.statusText(1), QString("Fichier :"));
+        QVERIFY(openThroughPanel(*s, "lion.bmp"));
+        QVERIFY(openThroughPanel(*s, "aigle.bmp"));
+        const auto shows = [&w](const QString& name, const QString& width) {
+            return w.windowTitle() == "PINCELLO - " + name && w.statusText(1) == "Fichier : BMP" &&
+                   w.statusText(2) == "Nom : " + name && w.statusText(5) == "L: " + width;
+        };
+        QVERIFY(shows("aigle.bmp", "20"));
+
+        // The folder walk shows its own figures, and they go with the page.
+        w.action("actCA04")->trigger();
+        s->folder = s->base.filePath("images");
+        w.DECOdossier();
+        QCOMPARE(w.statusText(1), QString("0/2"));
+        w.cuttingPage()->useFolder()->setChecked(true);
+        w.DECOcharger();
+        QCOMPARE(w.statusText(1), QString("1/2"));
+        QCOMPARE(w.statusText(2), QString("aigle.bmp"));
+        w.DECOfermer();
+        QVERIFY(shows("aigle.bmp", "20"));
+
+        // Closing the active document: the caption names the one left.
+        w.actFI03fermer();
+        QTRY_VERIFY(shows("lion.bmp", "40"));
+        w.actFI03fermer();
+        QCOMPARE(w.windowTitle(), QString("PINCELLO - "));
+        QCOMPARE(w.statusText(1), QString("Fichier :"));
+        QCOMPARE(w.statusText(2), QString("Nom :"));
+    }
+
+    void cropPageFitsTheSmallestWindow() {
+        auto s = start();
+        TFP& w = *s->window;
+        w.resize(w.minimumSize());
+        writePicture(*s, "lion.bmp", {100, 100});
+        QVERIFY(openThroughPanel(*s, "lion.bmp"));
+        w.action("actSE350")->trigger();
+        CropPage* page = w.cropPage();
+        QTRY_VERIFY(page->isVisible());
+        QCoreApplication::processEvents();
+        for (const char* caption : {"Haut", "Gauche", "Droite", "Bas"}) {
+            QLabel* label = nullptr;
+            for (QLabel* l : page->findChildren<QLabel*>()) {
+                if (l->text() == caption) {
+                    label = l;
+                }
+            }
+            QVERIFY2(label, caption);
+            QVERIFY2(label->width() >= label->sizeHint().width(), caption);
+        }
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            const QRect onPage(button->mapTo(page, QPoint(0, 0)), button->size());
+            QVERIFY2(page->rect().contains(onPage), qPrintable(button->objectName()));
+            QVERIFY2(button->width() >= button->sizeHint().width() || button->width() == 28,
+                     qPrintable(button->objectName()));
+        }
+    }
+
+    void openPageStartsInTheImagesFolderThenTheLastOne() {
+        auto s = start();
+        TFP& w = *s->window;
+        w.actFI02ouvrir();
+        auto* tree = w.filePanel()->findChild<QTreeView*>("dlbGC");
+        QCOMPARE(w.filePanel()->folder(), s->base.filePath("images"));
+        QTRY_COMPARE(tree->currentIndex().data(QFileSystemModel::FilePathRole).toString(),
+                     s->base.filePath("images"));
+        w.filePanel()->setFolder(s->base.filePath("tempi"));
+        w.closePanels();
+        w.actFI02ouvrir();
+        QCOMPARE(w.filePanel()->folder(), s->base.filePath("tempi"));
+        QTRY_COMPARE(tree->currentIndex().data(QFileSystemModel::FilePathRole).toString(),
+                     s->base.filePath("tempi"));
     }
 
     void printToPdf() {
