@@ -33,6 +33,11 @@ void DrawLine(QImage& image, QPoint from, QPoint to, int width, QRgb colour) {
               QPainter::CompositionMode_SourceOver);
 }
 
+void DrawStrokeStep(QImage& image, QPoint from, QPoint to, int width, QRgb colour) {
+    DrawLine(image, from, to, width, colour);
+    DrawDot(image, to, width, colour);
+}
+
 void InvertLine(QImage& image, QPoint from, QPoint to, int width) {
     // The line is drawn white on a black cover the size of its bounds, and
     // the colour bits of the covered pixels are inverted: the top byte of an

@@ -14,6 +14,10 @@ namespace raster {
 // A dot of width w: the segment from (x, y) to (x + 1, y) with round ends.
 void DrawDot(QImage& image, QPoint at, int width, QRgb colour);
 void DrawLine(QImage& image, QPoint from, QPoint to, int width, QRgb colour);
+// One step of a freehand stroke: the segment from the previous mouse position
+// to the new one with round ends, then the dot at the new one, so that a quick
+// mouse leaves a continuous trace instead of a row of separate dots.
+void DrawStrokeStep(QImage& image, QPoint from, QPoint to, int width, QRgb colour);
 // Inverts every pixel the line covers (each channel c becomes 255 - c).
 void InvertLine(QImage& image, QPoint from, QPoint to, int width);
 

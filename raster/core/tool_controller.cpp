@@ -60,7 +60,8 @@ bool ToolController::move(RasterDocument& document, QPoint pixel, const ToolSett
         lineEnd_ = modifiers.shift ? ConstrainToAxis(pixel, lineStart_) : pixel;
         InvertLine(document.image(), lineStart_, lineEnd_, width_);
     } else {
-        DrawDot(document.image(), pixel, width_, colour_);
+        DrawStrokeStep(document.image(), lastPoint_, pixel, width_, colour_);
+        lastPoint_ = pixel;
     }
     return true;
 }
@@ -96,6 +97,7 @@ bool ToolController::pressStroke(RasterDocument& document, QPoint pixel, const s
     document.setSelectionShown(false);
     document.takeSnapshot();
     drawing_ = true;
+    lastPoint_ = pixel;
     // A click alone leaves its dot: the press paints the image as a move does.
     DrawDot(document.image(), pixel, width_, colour_);
     return true;

@@ -3,6 +3,9 @@
 // eraser, colour picker and paint pot. The document window hands over the
 // image pixel under the mouse and the modifier keys; the controller changes
 // the document's pixels, flags and history, and the colour panel.
+// The pencil and the eraser join each mouse position to the previous one with
+// a segment of the tool's width: mouse events arrive far apart when the hand
+// is quick, and unjoined dots would leave a dotted trace.
 
 #include "raster/core/colour_panel_model.h"
 #include "raster/core/raster_document.h"
@@ -59,6 +62,7 @@ private:
     bool outlineWasShown_ = false;
     int width_ = 1;
     QRgb colour_ = 0;
+    QPoint lastPoint_; // the pencil's or eraser's previous position, joined to the next one
     QPoint lineStart_;
     QPoint lineEnd_;
     QPoint previousLineStart_;

@@ -34,4 +34,20 @@ QPoint ImagePixelAt(QPoint controlPosition, int level) {
     return {common::Truncate(controlPosition.x() / f), common::Truncate(controlPosition.y() / f)};
 }
 
+int WheelZoom::turn(int level, int delta) {
+    constexpr int kNotch = 120;
+    // A turn back the other way drops what was pending in the old direction.
+    if ((pending_ > 0 && delta < 0) || (pending_ < 0 && delta > 0)) {
+        pending_ = 0;
+    }
+    pending_ += delta;
+    for (; pending_ >= kNotch; pending_ -= kNotch) {
+        level = ZoomIn(level);
+    }
+    for (; pending_ <= -kNotch; pending_ += kNotch) {
+        level = ZoomOut(level);
+    }
+    return level;
+}
+
 } // namespace raster

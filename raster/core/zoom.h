@@ -22,4 +22,17 @@ QSize ZoomedSize(QSize image, int level);
 // The image pixel under a position of the image control: (Trunc(x / f), Trunc(y / f)).
 QPoint ImagePixelAt(QPoint controlPosition, int level);
 
+// Ctrl + mouse wheel: wheel turns add up in eighths of a degree, and every
+// notch of 15 degrees (120 units) is one zoom level, up for turns away from
+// the user. Fine-grained wheels and touch pads send smaller deltas, which wait
+// until they make a whole notch.
+class WheelZoom {
+public:
+    // The level after a turn of `delta` units from `level`.
+    int turn(int level, int delta);
+
+private:
+    int pending_ = 0;
+};
+
 } // namespace raster

@@ -211,8 +211,10 @@ CuttingPage::CuttingPage(QWidget* parent) : QWidget(parent) {
     ckdoss_->setObjectName("ckdoss");
     bar->addWidget(ckdoss_);
     add("acUAA02", "Charger une image", &CuttingPage::loadRequested);
+    // F2 and F4 belong to the main window's "Capture d'écran" and "Fermer":
+    // the cutting page's two keys are F5 and F6, so that no key means two things.
     add("acUAA04", "Découper et charger le dessin suivant", &CuttingPage::cutAndNextRequested)
-        ->setShortcut(Qt::Key_F2);
+        ->setShortcut(Qt::Key_F5);
     add("acUAA05", "Découper et arrêter", &CuttingPage::cutAndStopRequested);
     add("acUAA06", "Découper", &CuttingPage::cutRequested);
     QAction* rectangles = bar->addAction("Sélection par rectangle");
@@ -227,7 +229,7 @@ CuttingPage::CuttingPage(QWidget* parent) : QWidget(parent) {
     noRectangles->setObjectName("acUAA10");
     connect(noRectangles, &QAction::triggered, canvas_, &CuttingCanvas::clearRectangles);
     add("acUAA11", "Image précédente", &CuttingPage::previousRequested);
-    add("acUAA12", "Passer l'image", &CuttingPage::skipRequested)->setShortcut(Qt::Key_F4);
+    add("acUAA12", "Passer l'image", &CuttingPage::skipRequested)->setShortcut(Qt::Key_F6);
 
     auto* lists = new QHBoxLayout;
     const auto list = [this, lists](const char* name, const char* caption, QStringList items,

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace raster {
 
@@ -113,6 +114,16 @@ void ImageControl::mouseMoveEvent(QMouseEvent* event) {
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
     emit doubleClicked(event->position().toPoint());
+}
+
+void ImageControl::wheelEvent(QWheelEvent* event) {
+    // Ctrl + wheel zooms; the plain wheel scrolls the document window.
+    if (event->modifiers() & Qt::ControlModifier) {
+        emit zoomWheel(event->angleDelta().y());
+        event->accept();
+        return;
+    }
+    event->ignore();
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {

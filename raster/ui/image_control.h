@@ -34,6 +34,9 @@ signals:
     void moved(QPoint controlPosition, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void released(QPoint controlPosition, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void doubleClicked(QPoint controlPosition);
+    // The wheel turned with Ctrl held: `delta` in eighths of a degree, away
+    // from the user positive.
+    void zoomWheel(int delta);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +44,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void paintOutline(QPainter& painter, const QRect& exposed) const;

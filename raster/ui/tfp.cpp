@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,28 +34,30 @@ struct ToolCommand {
     const char* name;
     const char* caption;
     int tag;
+    const char* icon; // the picture's name in the resources
 };
 
 constexpr ToolCommand kSelectionTools[] = {
-    {"actSE150", "Rectangle de sélection", kToolRectangle},
-    {"actSE151", "Ellipse de sélection", kToolEllipse},
-    {"actSE152", "Polygone de sélection", kToolPolygon},
-    {"actSE153", "Crayon de sélection", kToolFreehand},
-    {"actSE155", "Baguette de sélection", kToolWand},
+    {"actSE150", "Rectangle de sélection", kToolRectangle, "select-rectangle"},
+    {"actSE151", "Ellipse de sélection", kToolEllipse, "select-ellipse"},
+    {"actSE152", "Polygone de sélection", kToolPolygon, "select-polygon"},
+    {"actSE153", "Crayon de sélection", kToolFreehand, "select-freehand"},
+    {"actSE155", "Baguette de sélection", kToolWand, "select-wand"},
 };
 constexpr ToolCommand kDrawingTools[] = {
-    {"actDE700", "Dessiner avec le crayon", kToolPencil},
-    {"actDE701", "Dessiner avec le trait", kToolLine},
-    {"actDE702", "Gommer", kToolEraser},
-    {"actDE600", "Pot de peinture", kToolPaintPot},
-    {"actDE500", "Sélection couleur", kToolPicker},
+    {"actDE700", "Dessiner avec le crayon", kToolPencil, "pencil"},
+    {"actDE701", "Dessiner avec le trait", kToolLine, "line"},
+    {"actDE702", "Gommer", kToolEraser, "eraser"},
+    {"actDE600", "Pot de peinture", kToolPaintPot, "paint-pot"},
+    {"actDE500", "Sélection couleur", kToolPicker, "picker"},
 };
 constexpr ToolCommand kFilterTools[] = {
-    {"actFL604", "Luminosité", kToolBrightness},
-    {"actFL605", "Contraste", kToolContrast},
-    {"actFL602", "Négatif", kToolNegative},
-    {"actFL603", "Griser l'image", kToolGrey},
+    {"actFL604", "Luminosité", kToolBrightness, "brightness"},
+    {"actFL605", "Contraste", kToolContrast, "contrast"},
+    {"actFL602", "Négatif", kToolNegative, "negative"},
+    {"actFL603", "Griser l'image", kToolGrey, "grey"},
 };
+constexpr ToolCommand kCropTool = {"actSE350", "Détourage", kToolCrop, "crop"};
 
 constexpr int kRightPanelWidth = 300;
 
@@ -72,6 +76,8 @@ TFP::TFP(StartOptions options, QWidget* parent)
     buildCapture();
     buildMenus();
     buildToolbar();
+    buildToolBox();
+    addFamiliarShortcuts();
     buildStatusBar();
     qApp->installEventFilter(this); // modifier keys reach the main window first
     startUp(options);
@@ -130,6 +136,8 @@ void TFP::buildActions() {
     toolGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     const auto tool = [this](const ToolCommand& t, bool ready) {
         QAction* a = addCommand(t.name, t.caption, t.tag);
+        a->setIcon(QIcon(QString(":/raster/icons/%1.svg").arg(t.icon)));
+        a->setToolTip(t.caption);
         a->setCheckable(true);
         toolGroup_->addAction(a);
         connect(a, &QAction::triggered, this, [this, tag = t.tag] { actSEensemble(tag); });
@@ -147,7 +155,7 @@ void TFP::buildActions() {
     for (const ToolCommand& t : kFilterTools) {
         tool(t, true);
     }
-    tool({"actSE350", "Détourage", kToolCrop}, true);
+    tool(kCropTool, true);
 }
 
 void TFP::buildMenus() {
@@ -238,11 +246,50 @@ void TFP::buildToolbar() {
     cbSel->addItems({"Dilater", "Contracter", "Frange"});
     connect(cbSel, &QComboBox::activated, this, [this](int index) { actSEmodifier(195 + index); });
     bar->addWidget(cbSel);
-    add({"actSE150", "actSE151", "actSE152", "actSE153", "actSE155"});
-    add({"actDE700", "actDE701", "actDE702", "actDE600", "actDE500"});
-    add({"actFL604", "actFL605", "actFL602", "actFL603"});
-    add({"actSE350", "actCA04"});
+    bar->addSeparator();
+    add({"actCA04"});
     bar->addAction(actions_.at("actAD01"));
+}
+
+void TFP::buildToolBox() {
+    // A column on the left, as in other picture editors: the fifteen tools
+    // stay in view at the smallest window size, where a row of them beside
+    // the other commands would spill into the toolbar's overflow menu.
+    QToolBar* box = toolBox_ = new QToolBar("Outils", this);
+    box->setObjectName("toolBox");
+    box->setMovable(false);
+    box->setFloatable(false);
+    box->setOrientation(Qt::Vertical);
+    box->setIconSize(QSize(24, 24));
+    addToolBar(Qt::LeftToolBarArea, box);
+    const auto add = [this, box](const auto& tools) {
+        for (const ToolCommand& t : tools) {
+            box->addAction(actions_.at(t.name));
+        }
+        box->addSeparator();
+    };
+    add(kSelectionTools);
+    add(kDrawingTools);
+    add(kFilterTools);
+    box->addAction(actions_.at(kCropTool.name));
+}
+
+void TFP::addFamiliarShortcuts() {
+    const std::pair<const char*, QList<QKeySequence>> extra[] = {
+        {"actFI02", {QKeySequence("Ctrl+O")}},
+        {"actFI04", {QKeySequence("Ctrl+S")}},
+        {"actFI10", {QKeySequence("Ctrl+P")}},
+        {"actED04", {QKeySequence("Ctrl+Z")}},
+        {"actED05", {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
+        {"actAF01", {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}},
+        {"actAF02", {QKeySequence("Ctrl+-")}},
+    };
+    for (const auto& [name, keys] : extra) {
+        QAction* a = actions_.at(name);
+        QList<QKeySequence> all = a->shortcuts();
+        all.append(keys);
+        a->setShortcuts(all);
+    }
 }
 
 void TFP::buildPanels() {

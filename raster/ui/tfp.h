@@ -13,6 +13,7 @@
 #include "raster/core/status_texts.h"
 #include "raster/core/tile_cutting.h"
 #include "raster/core/tool_controller.h"
+#include "raster/core/zoom.h"
 #include "raster/ui/interaction.h"
 
 #include <QMainWindow>
@@ -152,6 +153,10 @@ private:
     void buildActions();
     void buildMenus();
     void buildToolbar();
+    // The tool commands in a column beside the documents, each with its picture.
+    void buildToolBox();
+    // Keys known from other programs, added after each command's own key.
+    void addFamiliarShortcuts();
     void buildPanels();
     void buildStatusBar();
     QAction* addCommand(const char* name, const QString& caption, int tag = 0);
@@ -171,6 +176,8 @@ private:
     // document; the file panels show their bare labels without one.
     void showActiveDocument();
     void showFileStatus(const FileStatus& status);
+    // Ctrl + wheel over a document's picture.
+    void wheelZoomed(TFD* window, int delta);
     void documentDoubleClicked(TFD* window, QPoint position);
 
     // Selections (tfp_selection.cpp).
@@ -220,6 +227,7 @@ private:
     ToolController tools_{colours_};
     SelectionTool selectionTool_;
     AdjustmentSession adjustment_;
+    WheelZoom wheelZoom_;
     QTimer* outlineTimer_ = nullptr;
     TFD* outlined_ = nullptr; // the window whose outline is animated
     int activeTool_ = 0;
@@ -259,6 +267,7 @@ private:
     ScreenCapture capture_;
     QTimer* captureTimer_ = nullptr;
     QToolBar* toolbar_ = nullptr;
+    QToolBar* toolBox_ = nullptr;
     FolderWalk walk_;
     std::filesystem::path captureFolder_; // also the start of the cutting folder dialog
     AboutPage* aboutPage_ = nullptr;

@@ -99,6 +99,7 @@ TFD* TFP::createDocument(const std::filesystem::path& path, const QImage& image)
         [this, tfd](QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m) { mouseReleased(tfd, p, b, m); });
     connect(control, &ImageControl::doubleClicked, this,
             [this, tfd](QPoint p) { documentDoubleClicked(tfd, p); });
+    connect(control, &ImageControl::zoomWheel, this, [this, tfd](int delta) { wheelZoomed(tfd, delta); });
 
     QMdiSubWindow* window = mdi_->addSubWindow(tfd);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -317,6 +318,14 @@ void TFP::actAF01zoomplus() {
 void TFP::actAF02zoommoins() {
     if (TFD* tfd = activeDocument()) {
         tfd->document().setZoomLevel(ZoomOut(tfd->document().zoomLevel()));
+        tfd->applyZoom();
+    }
+}
+
+void TFP::wheelZoomed(TFD* tfd, int delta) {
+    const int level = wheelZoom_.turn(tfd->document().zoomLevel(), delta);
+    if (level != tfd->document().zoomLevel()) {
+        tfd->document().setZoomLevel(level);
         tfd->applyZoom();
     }
 }

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace raster;
 using namespace raster::testing;
 
@@ -28,7 +32,73 @@ int countColour(const QImage& image, QRgb colour) {
     return n;
 }
 
+// The pixels of this colour reached from `from` through 8-neighbours.
+std::vector<std::vector<bool>> reachedFrom(const QImage& image, QPoint from, QRgb colour) {
+    std::vector<std::vector<bool>> seen(image.height(), std::vector<bool>(image.width(), false));
+    std::vector<QPoint> stack{from};
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        if (!image.valid(p) || seen[p.y()][p.x()] || (image.pixel(p) & 0xFFFFFF) != (colour & 0xFFFFFF)) {
+            continue;
+        }
+        seen[p.y()][p.x()] = true;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                stack.push_back(p + QPoint(dx, dy));
+            }
+        }
+    }
+    return seen;
+}
+
 } // namespace
+
+// A quick mouse reports positions far apart: the pencil and the eraser join
+// them into one continuous trace of the tool's width and colour.
+TEST_F(ToolsTest, StrokeJoinsPositionsFarApartWithTheToolsWidthAndColour) {
+    struct Case {
+        int tool;
+        const char* width;
+        char background;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {kToolPencil, "1", '.', qRgb(255, 0, 0)},     {kToolPencil, "5", '.', qRgb(255, 0, 0)},
+        {kToolPencil, "0", '.', qRgb(255, 0, 0)},     {kToolEraser, "1", '#', qRgb(255, 255, 255)},
+        {kToolEraser, "4", '#', qRgb(255, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tool " << c.tool << " width " << c.width);
+        RasterDocument& doc = open(Rows(24, std::string(48, c.background)));
+        ToolController strokes{colours};
+        colours.setChannels(255, 0, 0); // the front colour; the back colour stays white
+        settings.tool = c.tool;
+        settings.pencilWidth = settings.eraserWidth = c.width;
+        const QPoint press{4, 16}, right{40, 16}, up{22, 3};
+        strokes.press(doc, press, settings, {});
+        strokes.move(doc, right, settings, {});
+        strokes.move(doc, up, settings, {});
+        strokes.release(doc, up, settings, {});
+
+        const QImage& image = doc.image();
+        const auto reached = reachedFrom(image, press, c.colour);
+        EXPECT_TRUE(reached[right.y()][right.x()]);
+        EXPECT_TRUE(reached[up.y()][up.x()]);
+        // Across the horizontal part, the trace is as thick as the tool.
+        const int thickness = std::max(std::stoi(c.width), 1);
+        for (int x : {10, 16, 22}) {
+            int across = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                across += (image.pixel(x, y) & 0xFFFFFF) == (c.colour & 0xFFFFFF) && y >= 12;
+            }
+            EXPECT_EQ(across, thickness) << "column " << x;
+        }
+        // Nothing is painted away from the path.
+        EXPECT_EQ(image.pixel(4, 2) & 0xFFFFFF, ColourOfCode(c.background) & 0xFFFFFF);
+        EXPECT_EQ(image.pixel(40, 2) & 0xFFFFFF, ColourOfCode(c.background) & 0xFFFFFF);
+    }
+}
 
 TEST_F(ToolsTest, PencilStrokeStaysInsideAShownSelection) {
     RasterDocument& doc = open({"......", "......", "......", "......"});

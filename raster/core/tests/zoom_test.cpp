@@ -41,3 +41,20 @@ TEST(Zoom, ControlPositionToImagePixel) {
     EXPECT_EQ(ImagePixelAt({5, 5}, 5), QPoint(3, 3));        // 3.33 truncated
     EXPECT_EQ(ImagePixelAt({11, 23}, 12), QPoint(0, 1));
 }
+
+TEST(Zoom, WheelNotchesStepTheLevel) {
+    struct Turn {
+        int delta;
+        int level; // after the turn
+    };
+    // From the start level 4: whole notches, a touch pad's small deltas adding
+    // up, a change of direction dropping the pending part, the bounds.
+    const Turn turns[] = {{120, 5}, {240, 7},  {60, 7},   {59, 7},   {1, 8},    {-60, 8},  {70, 8},
+                          {50, 9},  {-120, 8}, {-600, 3}, {-240, 1}, {-120, 1}, {1800, 12}};
+    WheelZoom wheel;
+    int level = kZoomLevelStart;
+    for (const Turn& t : turns) {
+        level = wheel.turn(level, t.delta);
+        EXPECT_EQ(level, t.level) << "after " << t.delta;
+    }
+}

@@ -155,17 +155,20 @@ private slots:
         QCOMPARE(w.action("actFI05")->shortcut(), QKeySequence(Qt::Key_F3));
         QCOMPARE(w.action("actFI04")->shortcut(), QKeySequence("Ctrl+B"));
 
+        // The commands' toolbar, then the tool box beside the documents.
         QStringList order;
-        for (QAction* a : w.findChild<QToolBar*>("toolB")->actions()) {
-            if (!a->objectName().isEmpty()) {
-                order << a->objectName();
+        for (const char* bar : {"toolB", "toolBox"}) {
+            for (QAction* a : w.findChild<QToolBar*>(bar)->actions()) {
+                if (!a->objectName().isEmpty()) {
+                    order << a->objectName();
+                }
             }
         }
         const QStringList expected{"actFI01",  "actFI02",  "actFI04",  "actFI05",  "actFI10",  "actED01",
                                    "actAF02",  "actAF01",  "actED04",  "actED05",  "actSE01",  "actSE02",
-                                   "actSE150", "actSE151", "actSE152", "actSE153", "actSE155", "actDE700",
-                                   "actDE701", "actDE702", "actDE600", "actDE500", "actFL604", "actFL605",
-                                   "actFL602", "actFL603", "actSE350", "actCA04",  "actAD01"};
+                                   "actCA04",  "actAD01",  "actSE150", "actSE151", "actSE152", "actSE153",
+                                   "actSE155", "actDE700", "actDE701", "actDE702", "actDE600", "actDE500",
+                                   "actFL604", "actFL605", "actFL602", "actFL603", "actSE350"};
         QCOMPARE(order, expected);
     }
 
