@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace raster {
 namespace {
 
@@ -58,6 +60,15 @@ constexpr ToolCommand kFilterTools[] = {
     {"actFL603", "Griser l'image", kToolGrey, "grey"},
 };
 constexpr ToolCommand kCropTool = {"actSE350", "Détourage", kToolCrop, "crop"};
+
+// The pictures of the commands' toolbar: with captions beside them the
+// commands would not all fit in the smallest window's width.
+constexpr std::pair<const char*, const char*> kToolbarPictures[] = {
+    {"actFI01", "new"},     {"actFI02", "open"},  {"actFI04", "save"},     {"actFI05", "save-as"},
+    {"actFI10", "print"},   {"actED01", "erase"}, {"actAF02", "zoom-out"}, {"actAF01", "zoom-in"},
+    {"actED04", "undo"},    {"actED05", "redo"},  {"actSE01", "deselect"}, {"actSE02", "invert-selection"},
+    {"actCA04", "cutting"}, {"actAD01", "help"},
+};
 
 constexpr int kRightPanelWidth = 300;
 
@@ -229,6 +240,12 @@ void TFP::buildToolbar() {
     QToolBar* bar = toolbar_ = addToolBar("toolB");
     bar->setObjectName("toolB");
     bar->setMovable(false);
+    bar->setIconSize(QSize(24, 24));
+    for (const auto& [name, icon] : kToolbarPictures) {
+        QAction* a = actions_.at(name);
+        a->setIcon(QIcon(QString(":/raster/icons/%1.svg").arg(icon)));
+        a->setToolTip(a->text()); // the whole caption, "..." included
+    }
     const auto add = [this, bar](std::initializer_list<const char*> names) {
         for (const char* name : names) {
             bar->addAction(actions_.at(name));

@@ -97,6 +97,42 @@ private slots:
         }
     }
 
+    void noCommandHidesBehindTheToolbarOverflow() {
+        auto s = start();
+        TFP& w = *s->window;
+        QVERIFY(showSmallest(w));
+        QCOMPARE(w.size(), QSize(1170, 730));
+        auto* bar = w.findChild<QToolBar*>("toolB");
+        QVERIFY(bar != nullptr);
+        QVERIFY(bar->isVisible());
+        // The arrow Qt shows when the toolbar's commands do not all fit.
+        auto* overflow = bar->findChild<QWidget*>("qt_toolbar_ext_button");
+        QVERIFY(overflow != nullptr);
+        QVERIFY(!overflow->isVisible());
+        int commands = 0;
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            ++commands;
+            const QString name = a->objectName().isEmpty() ? a->text() : a->objectName();
+            QWidget* widget = bar->widgetForAction(a);
+            QVERIFY2(widget != nullptr, qPrintable(name));
+            QVERIFY2(widget->isVisible(), qPrintable(name));
+            QVERIFY2(bar->rect().contains(widget->geometry()), qPrintable(name));
+            if (qobject_cast<QToolButton*>(widget) != nullptr) {
+                // A picture with its caption as tooltip, as in the tool box.
+                QVERIFY2(!a->icon().isNull(), qPrintable(name));
+                QVERIFY2(!a->icon().pixmap(24, 24).isNull(), qPrintable(name));
+                QCOMPARE(a->toolTip(), a->text());
+            }
+        }
+        // The files, the erasing, the zoom, undo/redo, the selection, the
+        // selection list, the cutting and the help.
+        QCOMPARE(commands, 15);
+        QVERIFY(bar->findChild<QWidget*>("cbSel")->isVisible());
+    }
+
     void theActiveToolIsShownPressed() {
         auto s = start();
         TFP& w = *s->window;
