@@ -6,6 +6,7 @@
 #include "search/db/record_parsers.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <new>
 #include <string_view>
 #include <unordered_map>
@@ -60,6 +61,9 @@ private:
         }
     }
     Records splitRecords(const std::string& text, bool skipFirst);
+    // The records of a file that must hold at least one of `kinds`.
+    Records recordFile(const std::string& name, bool skipFirst,
+                       std::initializer_list<std::string_view> kinds);
     void readPrefixIndexes(const Records& r);
     void readArmorials(const Records& r);
     void readCountWords(const Records& r);
@@ -78,6 +82,21 @@ private:
     std::unique_ptr<ArmorialDb> db_;
     std::vector<LoadFailure> failures_;
 };
+
+Records Loader::recordFile(const std::string& name, bool skipFirst,
+                           std::initializer_list<std::string_view> kinds) {
+    const size_t failuresBefore = failures_.size();
+    Records records = splitRecords(fetchFile(name), skipFirst);
+    // A file that arrived but holds none of the records read from it is
+    // damaged: it is named, not loaded as empty tables.
+    const bool known = std::any_of(kinds.begin(), kinds.end(), [&](std::string_view kind) {
+        return records.byKind.count(std::string(kind)) > 0;
+    });
+    if (!known && failures_.size() == failuresBefore) {
+        fail(name, cp("aucun enregistrement reconnu (fichier endommagé)"));
+    }
+    return records;
+}
 
 Records Loader::splitRecords(const std::string& text, bool skipFirst) {
     Records r;
@@ -367,9 +386,11 @@ void Loader::readWordFiles() {
 }
 
 ArmorialLoad Loader::run() {
-    const Records main = splitRecords(fetchFile("nSQR104"), true);
+    const Records main =
+        recordFile("nSQR104", true, {"AF", "AR", "LS", "NB", "PA", "PM", "PX", "RH", "RM", "TM"});
     readPrefixIndexes(main);
-    const Records second = splitRecords(fetchFile("nSQR107"), false);
+    const Records second =
+        recordFile("nSQR107", false, {"CA", "CX", "DC", "DM", "PC", "PY", "RG", "SA", "SX"});
     for (const auto& payload : main["RM"]) {
         if (auto pair = ParseAbbreviation(payload)) {
             db_->abbreviations.push_back(std::move(*pair));

@@ -202,11 +202,19 @@ TEST(Loader, AFileThatCannotBeReadIsNamedWithItsReason) {
          cp("Impossible de lire SQR106 : mémoire insuffisante")},
         {"nSQR107", [&] { return search::Fetched(crowded); },
          cp("Impossible de lire nSQR107 : plus de 4194304 liens entre pays et régions")},
+        {"nSQR104", [] { return search::Fetched(std::string("<html>\r\n<body>Erreur</body>\r\n")); },
+         cp("Impossible de lire nSQR104 : aucun enregistrement reconnu (fichier endommagé)")},
+        {"nSQR107", [] { return search::Fetched(std::string("\x01\x02\x03")); },
+         cp("Impossible de lire nSQR107 : aucun enregistrement reconnu (fichier endommagé)")},
     };
     for (const auto& c : cases) {
         const auto load = search::LoadArmorialDb([&](const std::string& path) -> search::Fetched {
             if (path == std::string(search::kBasesFolder) + c.file) {
                 return c.fetch();
+            }
+            // The two record files hold a record of a kind the load reads.
+            if (path.ends_with("nSQR104") || path.ends_with("nSQR107")) {
+                return std::string("AA0\r\nNB1\r\nPY01X\r\n");
             }
             return std::string("AA0\r\n");
         });
