@@ -66,10 +66,6 @@ bool encodeRows(const QImage& rgb, int quality, const std::uint8_t* rowsRgb, uns
 // costing a pass over the coefficients: more than this is refused as hostile.
 constexpr int kMostScans = 500;
 
-struct ProgressGuard {
-    jpeg_progress_mgr base;
-};
-
 void onProgress(j_common_ptr info) {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
     if (info->is_decompressor && decompress->input_scan_number > kMostScans) {
@@ -84,7 +80,7 @@ Decoded decodeInto(const std::uint8_t* bytes, size_t size, const PixelBudget& bu
                    std::vector<std::uint8_t>* line, JDIMENSION claimed[2]) {
     jpeg_decompress_struct info;
     ErrorManager errors;
-    ProgressGuard progress;
+    jpeg_progress_mgr progress{};
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = onError;
     errors.base.emit_message = onMessage;
@@ -93,8 +89,8 @@ Decoded decodeInto(const std::uint8_t* bytes, size_t size, const PixelBudget& bu
         return Decoded::Refused;
     }
     jpeg_create_decompress(&info);
-    progress.base.progress_monitor = onProgress;
-    info.progress = &progress.base;
+    progress.progress_monitor = onProgress;
+    info.progress = &progress;
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.jpeg_color_space == JCS_CMYK ||
         info.jpeg_color_space == JCS_YCCK) {

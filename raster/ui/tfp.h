@@ -34,6 +34,10 @@ class QStackedWidget;
 class QTimer;
 class QToolBar;
 
+namespace common {
+struct ServerSettings;
+}
+
 namespace raster {
 
 class AboutPage;
@@ -213,7 +217,7 @@ private:
     void startUp(const StartOptions& options);
     // Fetches the version list off the window thread; the available version
     // is filled in when it arrives.
-    void fetchAvailableVersion();
+    void fetchAvailableVersion(const common::ServerSettings& settings);
     void availableVersionArrived();
     // Stops the start-up downloads: their results are dropped.
     void dropStartUpDownloads();

@@ -31,7 +31,7 @@ void TFP::startUp(const StartOptions& options) {
     const common::ServerSettings settings = common::LoadServerSettings(folders_.base);
     helpUrl_ = QString::fromStdString(common::ServerUrl(settings.donnees, kHelpHomePath));
     if (options.contactServers) {
-        fetchAvailableVersion();
+        fetchAvailableVersion(settings);
         if (options.openHelp) {
             // Made once the event loop runs, after the window is shown: the
             // browser starts its own processes.
@@ -51,10 +51,10 @@ void TFP::showAtStart() {
     show();
 }
 
-void TFP::fetchAvailableVersion() {
+void TFP::fetchAvailableVersion(const common::ServerSettings& settings) {
     common::DownloadOptions download;
     download.cancel = startUpCancel_;
-    const common::ServerAccess server(common::LoadServerSettings(folders_.base), download);
+    const common::ServerAccess server(settings, download);
     // The watcher belongs to the window: a reply arriving after the window
     // is gone reaches nobody.
     versionWatcher_ = new QFutureWatcher<QString>(this);

@@ -123,6 +123,14 @@ private:
         return path;
     }
 
+    // Drags a rectangle with the rectangle selection tool.
+    static void selectRectangle(TFP& w, ImageControl* control, QPoint from, QPoint to) {
+        w.action("actSE150")->trigger();
+        QTest::mousePress(control, Qt::LeftButton, {}, from);
+        QTest::mouseMove(control, to);
+        QTest::mouseRelease(control, Qt::LeftButton, {}, to);
+    }
+
     static TFD* openThroughPanel(Session& s, const QString& name) {
         TFP& w = *s.window;
         w.actFI02ouvrir();
@@ -376,10 +384,7 @@ private slots:
         QCOMPARE(doc.selection().count(), 240);
 
         // A rectangle dragged with the tool replaces the selection.
-        w.action("actSE150")->trigger();
-        QTest::mousePress(control, Qt::LeftButton, {}, QPoint(1, 1));
-        QTest::mouseMove(control, QPoint(5, 4));
-        QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(5, 4));
+        selectRectangle(w, control, {1, 1}, {5, 4});
         QCOMPARE(doc.selection().count(), 12);
     }
     void eraseThenBrightnessAreTwoUndoSteps() {
@@ -390,23 +395,17 @@ private slots:
         QVERIFY(tfd);
         RasterDocument& doc = tfd->document();
         ImageControl* control = tfd->imageControl();
-        const auto selectRectangle = [&](QPoint from, QPoint to) {
-            w.action("actSE150")->trigger();
-            QTest::mousePress(control, Qt::LeftButton, {}, from);
-            QTest::mouseMove(control, to);
-            QTest::mouseRelease(control, Qt::LeftButton, {}, to);
-        };
         const QRgb white = qRgb(255, 255, 255);
         const QRgb red = qRgb(255, 0, 0);
         const QRgb dimmed = qRgb(155, 155, 155);
 
         w.colours().chooseSwatch(EditedColour::Back);
         w.colours().setChannels(255, 0, 0);
-        selectRectangle({10, 1}, {14, 4});
+        selectRectangle(w, control, {10, 1}, {14, 4});
         w.action("actED01")->trigger();
         QCOMPARE(doc.image().pixel(11, 2), red);
 
-        selectRectangle({10, 7}, {14, 10});
+        selectRectangle(w, control, {10, 7}, {14, 10});
         w.action("actFL604")->trigger();
         QSlider* slider = w.optionsBar()->brightnessSlider();
         slider->setValue(-100);
