@@ -29,6 +29,35 @@ enum class ActionKind {
     Toggle,  // a checkable command whose caption follows its state
 };
 
+// The part of the editor whose controller handles the action. The window shows
+// only the actions of the features it has a controller for, so that nothing
+// visible does nothing.
+enum class Feature {
+    Files,       // drawing files, the file panel, quitting
+    Tools,       // drawing-window tools, selection and moving
+    History,     // undo and redo
+    Paths,       // path operations, point placement, transformations
+    Layers,      // layer commands, alignment, proportional positioning
+    Colour,      // zone colouring and palettes
+    Export,      // image export and printing
+    Semes,       // the semé library
+    Texts,       // texts along paths and the text panel
+    Background,  // background images
+    Library,     // the drawing library page
+    Preferences, // preferences and language
+    Help,        // help pages and about
+    View,        // toolbars, grid, side panel and pages shown or hidden
+};
+
+// What a tool needs on the current layer before its button may stay down.
+enum class ToolNeed {
+    None,
+    OneTrace,        // at least one trace
+    TwoTraces,       // at least two traces
+    CuttableTrace,   // at least one trace that can be cut
+    BackgroundShown, // a background image, shown
+};
+
 // Where the action's button sits (a menu entry is given by MenuSpec).
 enum class ToolbarPlace {
     None,
@@ -51,20 +80,43 @@ struct ActionSpec {
     ActionId twin = ActionId::Count;
     // Tag of the caption shown when a Toggle is off (the on caption is `tag`); 0 when none.
     int offTag = 0;
+    Feature feature = Feature::Files;
+    // Toggles: whether the shown state is on at start-up (the toolbars and
+    // the side panel are shown, the grid and the other pages hidden).
+    bool startsOn = false;
+    ToolNeed need = ToolNeed::None; // tools only
 };
 
 // Every action, in ActionId order (ActionTable()[i].id == ActionId(i)).
 std::span<const ActionSpec> ActionTable();
 const ActionSpec& Spec(ActionId id);
 
+// Language entry of a toggle's caption in the given state: `tag` when on,
+// `offTag` when off (a toggle whose caption never changes has offTag 0). Any
+// other action always shows `tag`. The window keeps the action's `tag`
+// property on this entry so that translating again shows the right text.
+int ToggleCaptionTag(const ActionSpec& spec, bool on);
+// The caption entry shown at start-up (ToggleCaptionTag in the startsOn state).
+int InitialCaptionTag(const ActionSpec& spec);
+
 // A menu of the menu bar, in bar order, with its entries; ActionId::Count in
 // `items` stands for a separator. `name` is the menu's object name, `tag` its
-// language entry (0 for the window menu, which is not translated).
+// language entry (0 for the window menu, which is not translated). Menus whose
+// name begins with "d" are translated; the window menu's does not.
 struct MenuSpec {
     std::string_view name;
     int tag = 0;
     std::vector<ActionId> items;
+    // Index in `items` before which the recent-files submenu goes; -1 when none.
+    int recentFilesAt = -1;
+    // The window menu: its entries (cascade, tile ...) are the window's own.
+    bool windowMenu = false;
 };
+
+// The recent-files submenu "Derniers fichiers ouverts".
+inline constexpr std::string_view kRecentFilesMenuName = "dDerniersFichiers";
+inline constexpr int kRecentFilesMenuTag = 4;
+
 const std::vector<MenuSpec>& MenuTable();
 
 } // namespace editor
