@@ -275,6 +275,15 @@ const ActionSpec& Spec(ActionId id) {
     return kTable[static_cast<std::size_t>(id)];
 }
 
+std::optional<ActionId> ActionByName(std::string_view name) {
+    for (const ActionSpec& spec : kTable) {
+        if (spec.name == name) {
+            return spec.id;
+        }
+    }
+    return std::nullopt;
+}
+
 int ToggleCaptionTag(const ActionSpec& spec, bool on) {
     if (spec.kind != ActionKind::Toggle || on || spec.offTag == 0) {
         return spec.tag;

@@ -5,6 +5,7 @@
 // builds its QActions from this table; nothing here knows of widgets.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,9 @@ struct ActionSpec {
 // Every action, in ActionId order (ActionTable()[i].id == ActionId(i)).
 std::span<const ActionSpec> ActionTable();
 const ActionSpec& Spec(ActionId id);
+// The action of an object name (for reading names from outside, such as a
+// saved layout); code that knows its action uses the enumerator.
+std::optional<ActionId> ActionByName(std::string_view name);
 
 // Language entry of a toggle's caption in the given state: `tag` when on,
 // `offTag` when off (a toggle whose caption never changes has offTag 0). Any

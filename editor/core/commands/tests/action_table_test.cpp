@@ -46,9 +46,11 @@ TEST(ActionTable, RowsFollowTheIdsAndNamesAreUnique) {
         const ActionSpec& spec = Spec(static_cast<ActionId>(i));
         EXPECT_EQ(spec.id, static_cast<ActionId>(i));
         EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
+        EXPECT_EQ(ActionByName(spec.name), spec.id) << spec.name;
     }
     EXPECT_EQ(Spec(unFH01_nw).name, "unFH01_nw");
     EXPECT_EQ(Spec(cbSUPP).name, "cbSUPP");
+    EXPECT_FALSE(ActionByName("unFH01").has_value());
 }
 
 TEST(ActionTable, TwinsPointBackAndShareTheirTool) {
