@@ -8,16 +8,28 @@
 namespace editor {
 namespace {
 
-constexpr std::array<std::string_view, 1> kDrawingPatterns{"*.vtg"};
-// "Tous" comes last and is the one selected.
-constexpr std::array<std::string_view, 10> kImagePatterns{"*.bmp", "*.jpg", "*.gif", "*.pcx", "*.psd",
-                                                          "*.tga", "*.tif", "*.emf", "*.wmf", "*.*"};
+constexpr std::array<PanelFileType, 1> kDrawingTypes{{{"VTG", "*.vtg"}}};
+// The image types the editor reads; "Tous" (every one of them) comes last and
+// is the one selected. JPEG and TIFF files also go by their four-letter
+// extensions.
+constexpr std::array<PanelFileType, 10> kImageTypes{{
+    {"BMP", "*.bmp"},
+    {"JPG", "*.jpg;*.jpeg"},
+    {"GIF", "*.gif"},
+    {"PCX", "*.pcx"},
+    {"PSD", "*.psd"},
+    {"TGA", "*.tga"},
+    {"TIF", "*.tif;*.tiff"},
+    {"EMF", "*.emf"},
+    {"WMF", "*.wmf"},
+    {"Tous", "*.bmp;*.jpg;*.jpeg;*.gif;*.pcx;*.psd;*.tga;*.tif;*.tiff;*.emf;*.wmf"},
+}};
 
 const std::array<PanelModeSpec, 7> kModes{{
     {.mode = PanelMode::BackgroundImage,
      .folder = PanelFolder::ImageImport,
-     .patterns = kImagePatterns,
-     .selectedPattern = 9,
+     .fileTypes = kImageTypes,
+     .selectedType = 9,
      .mainButtonEntry = 279, // "Choisir"
      .mainAction = PanelAction::AddBackgroundImage,
      .doubleClick = PanelAction::AddBackgroundImage,
@@ -35,21 +47,21 @@ const std::array<PanelModeSpec, 7> kModes{{
      .titleAddsTypeName = true},
     {.mode = PanelMode::Open,
      .folder = PanelFolder::Drawings,
-     .patterns = kDrawingPatterns,
+     .fileTypes = kDrawingTypes,
      .mainButtonEntry = 116, // "Ouvrir"
      .mainAction = PanelAction::OpenDrawing,
      .doubleClick = PanelAction::OpenDrawing,
      .enterRunsMain = true},
     {.mode = PanelMode::SaveAs,
      .folder = PanelFolder::Drawings,
-     .patterns = kDrawingPatterns,
+     .fileTypes = kDrawingTypes,
      .mainButtonEntry = 212, // "Enregistrer"
      .mainAction = PanelAction::SaveDrawingAs,
      .nameEditable = true,
      .enterRunsMain = true},
     {.mode = PanelMode::Add,
      .folder = PanelFolder::Drawings,
-     .patterns = kDrawingPatterns,
+     .fileTypes = kDrawingTypes,
      .mainButtonEntry = 110, // "Ajouter"
      .mainAction = PanelAction::AddDrawing,
      .doubleClick = PanelAction::AddDrawing,
@@ -97,20 +109,29 @@ bool IsRefusedNameCharacter(char32_t c) {
     return kRefused.find(c) != std::u32string_view::npos;
 }
 
-bool MatchesPattern(std::string_view fileName, std::string_view pattern) {
-    if (pattern == "*.*" || pattern == "*") {
-        return true;
+bool MatchesPattern(std::string_view fileName, std::string_view patterns) {
+    while (!patterns.empty()) {
+        const size_t end = std::min(patterns.size(), patterns.find(';'));
+        const std::string_view pattern = patterns.substr(0, end);
+        patterns.remove_prefix(std::min(patterns.size(), end + 1));
+        if (pattern == "*.*" || pattern == "*") {
+            return true;
+        }
+        if (pattern.starts_with("*.")) {
+            const std::string_view extension = pattern.substr(1); // ".vtg"
+            if (fileName.size() > extension.size() &&
+                equalNoCase(fileName.substr(fileName.size() - extension.size()), extension)) {
+                return true;
+            }
+        } else if (equalNoCase(fileName, pattern)) {
+            return true;
+        }
     }
-    if (!pattern.starts_with("*.")) {
-        return equalNoCase(fileName, pattern);
-    }
-    const std::string_view extension = pattern.substr(1); // ".vtg"
-    return fileName.size() > extension.size() &&
-           equalNoCase(fileName.substr(fileName.size() - extension.size()), extension);
+    return false;
 }
 
 std::vector<std::filesystem::path> ListPanelFiles(const std::filesystem::path& folder,
-                                                  std::string_view pattern) {
+                                                  std::string_view patterns) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     std::filesystem::directory_iterator it(folder, error);
@@ -118,7 +139,7 @@ std::vector<std::filesystem::path> ListPanelFiles(const std::filesystem::path& f
         return files;
     }
     for (const auto& entry : it) {
-        if (entry.is_regular_file(error) && MatchesPattern(entry.path().filename().string(), pattern)) {
+        if (entry.is_regular_file(error) && MatchesPattern(entry.path().filename().string(), patterns)) {
             files.push_back(entry.path());
         }
     }

@@ -44,14 +44,21 @@ enum class PanelAction {
     ExportImage,
 };
 
+// One entry of the panel's file-type filter: its label and its patterns,
+// separated by ";" ("*.jpg;*.jpeg").
+struct PanelFileType {
+    std::string_view label;
+    std::string_view patterns;
+};
+
 struct PanelModeSpec {
     PanelMode mode;
     PanelFolder folder;
-    // File patterns of the filter, in order; the selected one is
-    // `selectedPattern`. Empty: the panel lists the one type the caller gives
-    // (the type of the folder being set, the chosen export type).
-    std::span<const std::string_view> patterns{};
-    int selectedPattern = 0;
+    // The filter's file types, in order; the selected one is `selectedType`.
+    // Empty: the panel lists the one type the caller gives (the type of the
+    // folder being set, the chosen export type).
+    std::span<const PanelFileType> fileTypes{};
+    int selectedType = 0;
     int mainButtonEntry = 0; // language entry of the main button's caption
     PanelAction mainAction = PanelAction::None;
     PanelAction doubleClick = PanelAction::None;

@@ -27,8 +27,8 @@ TEST(PanelModes, TheDrawingModesOpenTheDrawingsFolderOnVtgFiles) {
         const std::optional<PanelModeSpec> spec = PanelModeFor(row.mode);
         ASSERT_TRUE(spec.has_value()) << row.mode;
         EXPECT_EQ(spec->folder, PanelFolder::Drawings);
-        ASSERT_EQ(spec->patterns.size(), 1u);
-        EXPECT_EQ(spec->patterns[0], "*.vtg");
+        ASSERT_EQ(spec->fileTypes.size(), 1u);
+        EXPECT_EQ(spec->fileTypes[0].patterns, "*.vtg");
         EXPECT_EQ(spec->mainButtonEntry, row.button);
         EXPECT_EQ(spec->mainAction, row.main);
         EXPECT_EQ(spec->doubleClick, row.doubleClick);
@@ -43,8 +43,13 @@ TEST(PanelModes, TheLaterModesAreReady) {
     EXPECT_EQ(image.folder, PanelFolder::ImageImport);
     EXPECT_TRUE(image.createFolder);
     EXPECT_EQ(image.titleEntry, 141);
-    EXPECT_EQ(image.patterns[static_cast<size_t>(image.selectedPattern)], "*.*"); // "Tous" selected
-    EXPECT_EQ(image.patterns.size(), 10u);
+    ASSERT_EQ(image.fileTypes.size(), 10u);
+    const PanelFileType& all = image.fileTypes[static_cast<size_t>(image.selectedType)];
+    EXPECT_EQ(all.label, "Tous"); // selected
+    for (const char* name : {"a.bmp", "a.JPEG", "a.tiff", "a.wmf"}) {
+        EXPECT_TRUE(MatchesPattern(name, all.patterns)) << name;
+    }
+    EXPECT_FALSE(MatchesPattern("a.vtg", all.patterns));
 
     const PanelModeSpec& folder = PanelModeFor(PanelMode::PreferenceFolder);
     EXPECT_TRUE(folder.filterLocked);
@@ -53,6 +58,7 @@ TEST(PanelModes, TheLaterModesAreReady) {
     EXPECT_TRUE(folder.titleAddsTypeName);
     EXPECT_EQ(folder.doubleClick, PanelAction::None);
     EXPECT_FALSE(folder.enterRunsMain);
+    EXPECT_TRUE(folder.fileTypes.empty()); // the type being set is the caller's
 
     const PanelModeSpec& exported = PanelModeFor(PanelMode::ImageExport);
     EXPECT_EQ(exported.mainButtonEntry, 212);
@@ -86,6 +92,8 @@ TEST(PanelFiles, ListsTheMatchingFilesByName) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"A.vtg", "a.vtg", "b.vtg", "c.VTG"}));
     EXPECT_EQ(ListPanelFiles(temp.path(), "*.*").size(), 6u);
+    EXPECT_EQ(ListPanelFiles(temp.path(), "*.bmp;*.vtg").size(), 5u);
+    EXPECT_EQ(ListPanelFiles(temp.path(), "vtg").size(), 1u);
     EXPECT_TRUE(ListPanelFiles(temp / "absent", "*.vtg").empty());
 }
 
