@@ -165,6 +165,39 @@ ListRecoveryLeftovers(const std::filesystem::path& backupsFolder,
     return leftovers;
 }
 
+void CleanRecoveryDebris(const std::filesystem::path& backupsFolder,
+                         const std::function<bool(const ProcessIdentity&)>& isRunning) {
+    std::vector<std::filesystem::path> debris;
+    std::error_code error;
+    std::filesystem::directory_iterator it(backupsFolder, error);
+    if (error) {
+        return;
+    }
+    const ProcessIdentity self = CurrentProcess();
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        // "<stem>.txt", or a temporary file "<stem>.vtg.tmp<pid>" / "<stem>.txt.tmp<pid>".
+        const size_t temporary = name.find(".tmp");
+        const bool isTemporary = temporary != std::string::npos;
+        const std::string file = isTemporary ? name.substr(0, temporary) : name;
+        const std::filesystem::path filePath(file);
+        ProcessIdentity process;
+        int window = 0;
+        if (!parseStem(filePath.stem().string(), process, window) || process == self || isRunning(process)) {
+            continue;
+        }
+        const std::filesystem::path drawing = backupsFolder / (filePath.stem().string() + ".vtg");
+        const bool orphanOrigin =
+            !isTemporary && filePath.extension() == ".txt" && !std::filesystem::exists(drawing, error);
+        if (isTemporary || orphanOrigin) {
+            debris.push_back(entry.path());
+        }
+    }
+    for (const std::filesystem::path& path : debris) {
+        std::filesystem::remove(path, error);
+    }
+}
+
 std::optional<std::filesystem::path> ReopenedDrawingPath(const RecoveryLeftover& leftover) {
     if (leftover.drawingPath.empty() || IsWaitingName(leftover.drawingPath)) {
         return std::nullopt;

@@ -92,6 +92,12 @@ std::vector<RecoveryLeftover>
 ListRecoveryLeftovers(const std::filesystem::path& backupsFolder,
                       const std::function<bool(const ProcessIdentity&)>& isRunning = IsProcessRunning);
 
+// Removes what an interrupted write of an ended process left: temporary
+// files of its recovery writes, and path files whose drawing file is gone.
+// Run it at start-up, before listing the leftovers.
+void CleanRecoveryDebris(const std::filesystem::path& backupsFolder,
+                         const std::function<bool(const ProcessIdentity&)>& isRunning = IsProcessRunning);
+
 // Where the reopened drawing goes: its recorded path when it had a name of
 // its own; nothing for a drawing without one ("En attente", never saved),
 // which the window names as a new drawing.

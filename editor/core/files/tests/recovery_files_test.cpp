@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +90,30 @@ TEST(RecoveryFiles, WriteListAdoptAndRemove) {
     EXPECT_FALSE(std::filesystem::exists(mine.drawing));
     EXPECT_FALSE(std::filesystem::exists(mine.origin));
     RemoveRecovery(mine); // already gone: no failure
+}
+
+TEST(RecoveryFiles, DebrisOfInterruptedWritesGoes) {
+    common::TempFolder temp;
+    const ProcessIdentity ended = endedProcess();
+    const RecoveryFiles whole = RecoveryFilesFor(temp.path(), ended, 1);
+    const RecoveryFiles cut = RecoveryFilesFor(temp.path(), ended, 2);
+    const RecoveryFiles mine = RecoveryFilesFor(temp.path(), CurrentProcess(), 1);
+    ASSERT_TRUE(WriteRecovery(whole, "8#", "/d/a.vtg"));
+    ASSERT_TRUE(WriteRecovery(mine, "8#", "/d/b.vtg"));
+    std::ofstream(cut.origin) << "/d/c.vtg\r\n"; // stopped before its drawing was written
+    std::filesystem::path temporary = cut.drawing;
+    temporary += ".tmp" + std::to_string(ended.pid);
+    std::ofstream(temporary) << "8<moiti";
+    std::filesystem::path myTemporary = mine.drawing;
+    myTemporary += ".tmp" + std::to_string(::getpid()); // a write under way
+    std::ofstream(myTemporary) << "8<";
+
+    CleanRecoveryDebris(temp.path());
+    EXPECT_FALSE(std::filesystem::exists(cut.origin));
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    for (const auto& kept : {whole.drawing, whole.origin, mine.drawing, mine.origin, myTemporary}) {
+        EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+    }
 }
 
 TEST(RecoveryFiles, DrawingsWithoutANameOfTheirOwnAreNamedAnew) {
