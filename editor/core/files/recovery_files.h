@@ -22,8 +22,15 @@
 // offered, so a second instance does not take over the first one's work.
 // Reopening a leftover moves its files to the new window's names (a rename:
 // nothing is lost if the program stops in between).
-
-#include "editor/core/files/editor_folders.h"
+//
+// Use, from the windows: at start-up CleanRecoveryDebris, then
+// ListRecoveryLeftovers; "Yes" opens each leftover's drawing file as a
+// modified drawing named ReopenedDrawingPath (or a new "En attente" name) and
+// AdoptRecovery moves its files to the new window's; "No" removes them with
+// RemoveRecovery. Every kRecoveryInterval a modified window calls
+// WriteRecovery with its current text (the newest undo state holds it, also
+// for a drawing "Enregistrer" would refuse); a successful save and a normal
+// close call RemoveRecovery.
 
 #include <chrono>
 #include <filesystem>
