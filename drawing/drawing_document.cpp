@@ -125,8 +125,12 @@ void DrawingDocument::take(ReadResult read, TakeMode mode, const LayerPreference
     setCurrentLayer(current >= 0 ? current : (layerCount() > 0 ? 0 : -1));
 }
 
+bool HasPathInFirstLayer(const FicCQS& doc) {
+    return !doc.layers.empty() && !doc.layers.front().paths.empty();
+}
+
 SaveText DrawingDocument::saveText(const SaveOptions& options) const {
-    if (doc.layers.empty() || doc.layers.front().paths.empty()) {
+    if (!HasPathInFirstLayer(doc)) {
         return {SaveStatus::NoPathInFirstLayer, {}};
     }
     FicCQS copy = doc;

@@ -85,6 +85,10 @@ private:
     std::set<std::string> namesExcept(int index) const;
 };
 
+// True when the drawing has a layer and its first layer holds a path: the
+// condition for saving it (message 183 otherwise).
+bool HasPathInFirstLayer(const FicCQS& doc);
+
 // A window's starting document: one layer named `firstLayerName`.
 DrawingDocument NewWindowDocument(const LayerPreferences& prefs, const std::string& firstLayerName,
                                   const ViewTransform& view);

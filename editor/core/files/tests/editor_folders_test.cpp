@@ -1,0 +1,72 @@
+#include "editor/core/files/editor_folders.h"
+
+#include "common/testing/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace editor {
+namespace {
+
+struct BaseCase {
+    std::optional<std::string> base;
+    const char* xdg;
+    const char* home;
+    std::filesystem::path expected;
+};
+
+TEST(ChooseBaseFolder, FollowsTheCommandLineThenTheDataHomeThenHome) {
+    const std::filesystem::path current = "/srv/work";
+    const BaseCase cases[] = {
+        {"/tmp/essai", "/data", "/home/ana", "/tmp/essai"},
+        {"essai/../autre", "/data", "/home/ana", "/srv/work/autre"}, // relative to the current folder
+        {std::nullopt, "/data", "/home/ana", "/data/tramel"},
+        {std::nullopt, "", "/home/ana", "/home/ana/.local/share/tramel"},
+        {std::nullopt, nullptr, "/home/ana", "/home/ana/.local/share/tramel"},
+        {std::nullopt, "relative/data", "/home/ana",
+         "/home/ana/.local/share/tramel"},                     // ignored when relative
+        {std::string(), "/data", "/home/ana", "/data/tramel"}, // an empty --base is none
+        {std::nullopt, nullptr, nullptr, "/srv/work"},
+    };
+    for (const BaseCase& c : cases) {
+        EXPECT_EQ(ChooseBaseFolder(c.base, c.xdg, c.home, kEditorProgram, current), c.expected)
+            << c.base.value_or("(none)") << " " << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+TEST(ParseStartArguments, TakesTheBaseAndTheDrawings) {
+    const StartArguments a = ParseStartArguments({"--base", "/tmp/b", "un.vtg", "--", "-deux.vtg"});
+    EXPECT_EQ(a.base, "/tmp/b");
+    EXPECT_EQ(a.drawings, (std::vector<std::string>{"un.vtg", "-deux.vtg"}));
+    EXPECT_TRUE(a.error.empty());
+
+    EXPECT_EQ(ParseStartArguments({"--base=/x"}).base, "/x");
+    EXPECT_FALSE(ParseStartArguments({"--base"}).error.empty());
+    EXPECT_FALSE(ParseStartArguments({"--base="}).base.has_value());
+    const StartArguments unknown = ParseStartArguments({"--vite", "a.vtg"});
+    EXPECT_EQ(unknown.error, "Option inconnue : --vite");
+    EXPECT_EQ(unknown.drawings, std::vector<std::string>{"a.vtg"});
+}
+
+TEST(CreateEditorFolders, MakesEveryFolderAndNamesOneThatCannotBeMade) {
+    common::TempFolder temp;
+    const EditorFolders folders = EditorFoldersUnder(temp / "base");
+    EXPECT_EQ(folders.backups, temp / "base" / "lessav");
+    EXPECT_FALSE(CreateEditorFolders(folders).has_value());
+    for (const char* name : {"source", "lesvtg", "lessav", "minias", "medias"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(temp / "base" / name)) << name;
+    }
+    // Again over existing folders: nothing to report.
+    EXPECT_FALSE(CreateEditorFolders(folders).has_value());
+
+    const EditorFolders blocked = EditorFoldersUnder(temp / "other");
+    std::filesystem::create_directories(blocked.base);
+    std::ofstream(blocked.drawings) << "a file where the folder goes";
+    const std::optional<std::string> failure = CreateEditorFolders(blocked);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, "Impossible de créer le dossier : " + blocked.drawings.string());
+}
+
+} // namespace
+} // namespace editor
