@@ -20,6 +20,9 @@ constexpr std::array<ActionSpec, kActionCount> kTable{{
     {unED02_re, "unED02_re", 38, 0, ActionKind::Command, ToolbarPlace::Secondary, ""},
     {unCR01, "unCR01", 0, 0, ActionKind::Tool, ToolbarPlace::Main, "", 10, unCR01m},
     {unCR01m, "unCR01m", 0, 0, ActionKind::Tool, ToolbarPlace::None, "", 10, unCR01},
+    {unAF01_pr, "unAF01_pr", 282, 0, ActionKind::Toggle, ToolbarPlace::None, "", 0, Count, 280},
+    {unAF02_an, "unAF02_an", 283, 0, ActionKind::Toggle, ToolbarPlace::None, "", 0, Count, 281},
+    {unAF09_pn, "unAF09_pn", 107, 0, ActionKind::Toggle, ToolbarPlace::Commands, "", 0, Count, 0},
 }};
 
 } // namespace
@@ -37,6 +40,8 @@ const std::vector<MenuSpec>& MenuTable() {
         {"dFichier", 1, {unFH01_nw, unFH02_ou, unFH04_fe, Count, unFH06_te, unFH07_te, Count, unFH20_qu}},
         {"dEdition", 2, {unED01_an, unED02_re}},
         {"dCreation", 5, {unCR01m}},
+        {"dAffichage", 8, {unAF01_pr, unAF02_an, unAF09_pn}},
+        {"x_FN", 0, {}},
     };
     return menus;
 }
