@@ -30,6 +30,7 @@ constexpr int kMemoryEntry = 122;
 EditorContext::EditorContext(QMainWindow* window, ShellParts parts, StartOptions options)
     : QObject(window), window_(window), parts_(std::move(parts)), options_(std::move(options)),
       folders_(BaseFoldersUnder(options_.base)) {
+    qRegisterMetaType<editor::TFEV*>();
     connect(parts_.mdi, &QMdiArea::subWindowActivated, this, &EditorContext::subWindowActivated);
 }
 
