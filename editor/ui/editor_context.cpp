@@ -130,8 +130,8 @@ void EditorContext::refreshAfterCommand(int operation) {
 }
 
 void EditorContext::refreshMemoryFigures() {
-    const common::MemoryTexts texts = common::MemoryFigures();
-    parts_.status.memory->setText(text(kMemoryEntry) + ' ' + QString::fromStdString(texts.loadText));
+    memoryTexts_ = common::MemoryFigures();
+    parts_.status.memory->setText(text(kMemoryEntry) + ' ' + QString::fromStdString(memoryTexts_.loadText));
 }
 
 bool EditorContext::keepsKeys(const QWidget* widget) const {

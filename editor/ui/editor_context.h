@@ -9,6 +9,7 @@
 #include "editor/ui/start_options.h"
 
 #include "common/lang/lang_table.h"
+#include "common/system/memory_figures.h"
 
 #include <QObject>
 #include <QPointer>
@@ -82,6 +83,8 @@ public:
     void refreshAfterCommand(int operation = 0);
     void setAfterCommand(AfterCommand afterCommand) { afterCommand_ = std::move(afterCommand); }
     void refreshMemoryFigures();
+    // The version line and memory texts of the last refresh (the about panel shows them).
+    const common::MemoryTexts& memoryTexts() const { return memoryTexts_; }
 
     // Keys typed in these fields stay there: they do not reach the drawing window.
     void keepKeysIn(QWidget* field) { keyFields_.insert(field); }
@@ -106,6 +109,7 @@ private:
     common::EditorLang lang_;
     int language_ = 0;
     ServerTexts serverTexts_;
+    common::MemoryTexts memoryTexts_;
     AfterCommand afterCommand_;
     std::set<const QWidget*> keyFields_;
     QPointer<TFEV> active_;

@@ -60,6 +60,8 @@ struct ShellParts {
     QToolBar* secondaryToolbar = nullptr;     // toolBB
     QToolBar* commandsToolbar = nullptr;      // toolBC
     QWidget* sidePanel = nullptr;             // pn_ONGL
+    QWidget* bannerPanel = nullptr;           // PUBpn, above the side panel's toolbars
+    QLabel* banner = nullptr;                 // PUBlb
     QStackedWidget* sidePages = nullptr;      // pcGE
     QStackedWidget* layerPages = nullptr;     // pcG2
     QStackedWidget* alignSemePages = nullptr; // pcALSM: om_AL, om_SM

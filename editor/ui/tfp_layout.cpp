@@ -96,6 +96,13 @@ QWidget* TFP::buildSidePanel(ShellParts& parts) {
     column->setContentsMargins(0, 0, 0, 0);
     parts.secondaryToolbar->setParent(panel);
     parts.commandsToolbar->setParent(panel);
+    // The banner from the server: its text and height arrive after start-up.
+    parts.bannerPanel = named(new QWidget(panel), "PUBpn");
+    parts.banner = named(new QLabel(parts.bannerPanel), "PUBlb");
+    parts.banner->setWordWrap(true);
+    (new QVBoxLayout(parts.bannerPanel))->addWidget(parts.banner);
+    parts.bannerPanel->layout()->setContentsMargins(2, 0, 2, 0);
+    column->addWidget(parts.bannerPanel);
     column->addWidget(parts.secondaryToolbar);
     column->addWidget(parts.commandsToolbar);
 

@@ -17,6 +17,8 @@ namespace editor {
 namespace {
 
 const QString kCaption = QStringLiteral("TRAMEL PRO HERALDIQUE");
+// A banner taller than this is the server's mistake: the panel keeps its height.
+constexpr int kBannerMaxHeight = 400;
 
 } // namespace
 
@@ -57,9 +59,21 @@ void TFP::fetchServerTexts() {
 }
 
 void TFP::serverTextsArrived() {
-    if (!startUpCancel_->load()) {
-        context_->setServerTexts(serverWatcher_->result());
+    if (startUpCancel_->load()) {
+        return;
     }
+    ServerTexts texts = serverWatcher_->result();
+    // The banner: its text on line 0, its height in pixels on line 1; with
+    // fewer lines the panel keeps its own.
+    if (texts.banner.size() >= 2) {
+        bool ok = false;
+        const int height = QString::fromStdString(texts.banner[1]).trimmed().toInt(&ok);
+        context_->parts().banner->setText(common::LangQString(texts.banner[0]));
+        if (ok && height >= 0 && height <= kBannerMaxHeight) {
+            context_->parts().bannerPanel->setFixedHeight(height);
+        }
+    }
+    context_->setServerTexts(std::move(texts));
 }
 
 void TFP::loadLanguage() {

@@ -7,6 +7,7 @@
 #include "editor/ui/tfp.h"
 
 #include "common/testing/temp_folder.h"
+#include "common/widgets/lang_translate.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -131,6 +132,32 @@ private slots:
         QVERIFY(w.action(ActionId::unAF09_pn)->isVisible());
         QVERIFY(!w.action(ActionId::unFH01_nw)->isVisible());
         QCOMPARE(w.action(ActionId::unFH20_qu)->text(), QStringLiteral("Quitter"));
+    }
+
+    void restrictedStates() {
+        auto s = start();
+        TFP& w = *s->window;
+        EditorContext& context = w.context();
+        // A hidden action reads as disabled: every action is shown here.
+        for (const ActionSpec& spec : ActionTable()) {
+            w.action(spec.id)->setVisible(true);
+        }
+        const auto enabledNames = [&] {
+            QStringList names;
+            for (const ActionSpec& spec : ActionTable()) {
+                if (w.action(spec.id)->isEnabled()) {
+                    names.append(QString::fromLatin1(spec.name.data(), spec.name.size()));
+                }
+            }
+            return names;
+        };
+        context.restrict(false, 4);
+        QCOMPARE(enabledNames(), QStringList{"unFH20_qu"}); // "Quitter" stays
+        QVERIFY(!context.parts().windowMenu->isEnabled());
+        context.restrict(false, 0);
+        QCOMPARE(enabledNames().size(), kActionCount);
+        context.restrict(true, 0);
+        QVERIFY(context.parts().windowMenu->isEnabled());
     }
 
     void menusFollowTheTable() {
@@ -319,6 +346,9 @@ private slots:
         QCOMPARE(texts.banner.size(), std::size_t{2});
         QVERIFY(!texts.mottos.empty());
         QCOMPARE(texts.mottos.front(), std::string("A.E.I.O.U."));
+        auto* banner = s->window->findChild<QLabel*>("PUBlb");
+        QCOMPARE(banner->text(), common::LangQString(texts.banner[0]));
+        QCOMPARE(s->window->findChild<QWidget*>("PUBpn")->height(), std::stoi(texts.banner[1]));
     }
 };
 
