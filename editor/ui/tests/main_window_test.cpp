@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -291,6 +292,46 @@ private slots:
         QTest::keyClick(glide, Qt::Key_A);
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(released.count(), 1);
+    }
+
+    void theWheelOverTheDrawingReachesItsHook() {
+        auto s = start();
+        QVERIFY(QTest::qWaitForWindowExposed(s->window.get()));
+        EditorContext& context = s->window->context();
+        TFEV* drawing = context.createDrawing(s->base / "lesvtg" / "En attente 1.vtg");
+        QSignalSpy wheel(&context, &EditorContext::wheelOverDrawing);
+        const QPointF at(40, 30);
+        QWheelEvent notch(at, drawing->image()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(drawing->image(), &notch);
+        QCOMPARE(wheel.count(), 1);
+        QCOMPARE(wheel.at(0).at(0).value<TFEV*>(), drawing);
+    }
+
+    void startOptions() {
+        struct Case {
+            QStringList arguments;
+            std::filesystem::path base;
+            std::optional<std::filesystem::path> drawing;
+        };
+        const QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", "/données/xdg");
+        const Case cases[] = {
+            {{"--base", "/tmp/b"}, "/tmp/b", std::nullopt},
+            {{"--base=/tmp/c", "/tmp/écu.vtg"}, "/tmp/c", "/tmp/écu.vtg"},
+            {{"/tmp/écu.vtg"}, "/données/xdg/tramel", "/tmp/écu.vtg"},
+        };
+        for (const Case& c : cases) {
+            const StartOptions options = ParseStartOptions(c.arguments);
+            QCOMPARE(options.base, c.base);
+            QCOMPARE(options.drawing, c.drawing);
+        }
+        qputenv("XDG_DATA_HOME", "");
+        qputenv("HOME", "/home/u");
+        const std::filesystem::path byHome = DefaultBaseFolder();
+        qputenv("HOME", home);
+        qputenv("XDG_DATA_HOME", data);
+        QCOMPARE(byHome, std::filesystem::path("/home/u/.local/share/tramel"));
     }
 
     void theCloseQuestion() {
