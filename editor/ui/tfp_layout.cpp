@@ -43,7 +43,7 @@ QWidget* page(QStackedWidget* stack, const char* name) {
     return widget;
 }
 
-template <typename Enum, std::size_t N>
+template <std::size_t N>
 void addPages(QStackedWidget* stack, std::array<QWidget*, N>& pages,
               std::initializer_list<const char*> names) {
     std::size_t i = 0;
@@ -79,7 +79,7 @@ void TFP::buildLayout(ShellParts& parts) {
     parts.mdi->setObjectName(QStringLiteral("mdiDessins"));
     parts.mdi->setBackground(QColor(160, 160, 160));
     parts.helpPane = named(new QStackedWidget(split), "pcPANN");
-    addPages<HelpPage>(parts.helpPane, parts.helpPage, {"tshAFFI", "tshAIDE", "tshEXOS"});
+    addPages(parts.helpPane, parts.helpPage, {"tshAFFI", "tshAIDE", "tshEXOS"});
     parts.helpPane->hide();
     split->addWidget(parts.mdi);
     split->addWidget(parts.helpPane);
@@ -108,13 +108,12 @@ QWidget* TFP::buildSidePanel(ShellParts& parts) {
 
     // Page controls whose tabs are hidden: stacks switched by code only.
     parts.sidePages = named(new QStackedWidget(panel), "pcGE");
-    addPages<SidePage>(parts.sidePages, parts.sidePage,
-                       {"opCALK", "opGEST", "opPREF", "opCLEF", "opRACC", "opIMPR"});
+    addPages(parts.sidePages, parts.sidePage, {"opCALK", "opGEST", "opPREF", "opCLEF", "opRACC", "opIMPR"});
     QWidget* layers = parts.sidePage[static_cast<int>(SidePage::opCALK)];
     parts.layerPages = named(new QStackedWidget(layers), "pcG2");
     layers->layout()->addWidget(parts.layerPages);
-    addPages<LayerPage>(parts.layerPages, parts.layerPage,
-                        {"opMEF2", "opLIST2", "opTRSF2", "opALE2", "opZONA2", "opTEXT2"});
+    addPages(parts.layerPages, parts.layerPage,
+             {"opMEF2", "opLIST2", "opTRSF2", "opALE2", "opZONA2", "opTEXT2"});
     QWidget* transformations = parts.layerPage[static_cast<int>(LayerPage::opTRSF2)];
     parts.alignSemePages = named(new QStackedWidget(transformations), "pcALSM");
     transformations->layout()->addWidget(parts.alignSemePages);
