@@ -1,17 +1,11 @@
 #include "raster/core/start_up_texts.h"
 
-#include "common/text_lines.h"
+#include "common/net/version_list.h"
 
 namespace raster {
 
 std::string AvailableVersion(std::string_view versionList, std::string_view program) {
-    for (const std::string& line : common::TextLines(versionList)) {
-        const size_t slash = line.find('/');
-        if (slash != std::string::npos && std::string_view(line).substr(0, slash) == program) {
-            return line.substr(slash + 1);
-        }
-    }
-    return {};
+    return common::AvailableVersion(versionList, program);
 }
 
 } // namespace raster

@@ -63,6 +63,14 @@ std::string NormalizeZoomText(std::string_view text) {
     return std::string(text);
 }
 
+int ZoomPercentFromText(std::string_view text) {
+    const std::optional<int> parsed = ParseWhole(NormalizeZoomText(text));
+    if (!parsed || *parsed <= 0) {
+        return 1;
+    }
+    return std::min(*parsed, kZoomMax);
+}
+
 double ZoomFactor(int value) {
     return value / 100.0;
 }

@@ -29,6 +29,10 @@ int ZoomButtonValue(ZoomButton button, std::string_view text, bool up);
 // The zoom field's text after editing: empty or "0" becomes "1".
 std::string NormalizeZoomText(std::string_view text);
 
+// The zoom percentage the field's text stands for: the normalised text's
+// whole value, at most 500; a text that is no positive whole number gives 1.
+int ZoomPercentFromText(std::string_view text);
+
 // The drawing window's zoom factor for a zoom value in percent.
 double ZoomFactor(int value);
 

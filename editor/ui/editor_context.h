@@ -1,0 +1,124 @@
+#pragma once
+// What the main window gives each feature controller: its actions, the
+// active drawing window, the interface strings, the folders, the controls of
+// the side panel and the status bar, the restricted state and the common
+// refresh after a command. Controllers reach the window only through this.
+
+#include "editor/core/commands/restrict.h"
+#include "editor/ui/server_texts.h"
+#include "editor/ui/shell_parts.h"
+#include "editor/ui/start_options.h"
+
+#include "common/lang/lang_table.h"
+#include "common/system/memory_figures.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+class QMainWindow;
+class QWheelEvent;
+
+namespace editor {
+
+class TFEV;
+
+class EditorContext : public QObject {
+    Q_OBJECT
+public:
+    EditorContext(QMainWindow* window, ShellParts parts, StartOptions options);
+
+    QMainWindow* window() const { return window_; }
+    QAction* action(ActionId id) const { return parts_.actions[static_cast<std::size_t>(id)]; }
+    QAction* windowCommand(WindowCommand command) const {
+        return parts_.windowCommands[static_cast<std::size_t>(command)];
+    }
+    const ShellParts& parts() const { return parts_; }
+    StatusControls& status() { return parts_.status; }
+    QWidget* sidePage(SidePage page) const { return parts_.sidePage[static_cast<std::size_t>(page)]; }
+    QWidget* layerPage(LayerPage page) const { return parts_.layerPage[static_cast<std::size_t>(page)]; }
+    QWidget* helpPage(HelpPage page) const { return parts_.helpPage[static_cast<std::size_t>(page)]; }
+    // Brings a page of pcGE (and of pcG2 for the layers page) to the front.
+    void showSidePage(SidePage page);
+    void showLayerPage(LayerPage page);
+
+    const StartOptions& startOptions() const { return options_; }
+    const EditorFolders& folders() const { return folders_; }
+
+    // The interface strings and operation names of the chosen language.
+    const common::EditorLang& lang() const { return lang_; }
+    int language() const { return language_; }
+    // Entry n of the strings as a widget text; empty outside the table.
+    QString text(int entry) const;
+    void setLanguage(int language, common::EditorLang lang);
+
+    // The texts read from the server at start-up; empty until they arrive
+    // (serverTextsArrived), and for good when the server does not answer.
+    const ServerTexts& serverTexts() const { return serverTexts_; }
+    void setServerTexts(ServerTexts texts);
+
+    // Drawing windows. The active one is the window the commands act on.
+    TFEV* activeDrawing() const;
+    QList<TFEV*> drawings() const;
+    // A new drawing window for `path` (shown maximised and made active), with
+    // the zoom of the field when "par défaut" is ticked, else 100.
+    TFEV* createDrawing(const std::filesystem::path& path);
+
+    // The zoom field's value in percent (its text read as the zoom rules say).
+    int zoomPercent() const;
+    void setZoomPercent(int percent);
+
+    // Restrict (enabled, g) over every action; the recent-files and window
+    // menus follow `enabled`.
+    void restrict(bool enabled, int g);
+    // The layers panel's two options; Restrict disables the single-layer
+    // commands while one is on.
+    const LayerOptions& layerOptions() const { return layerOptions_; }
+    void setLayerOptions(LayerOptions options) { layerOptions_ = options; }
+
+    // The refresh that ends most commands: with `operation` > 0 an undo step
+    // with that label is registered first. The undo history installs the
+    // registration; without it the active drawing is redrawn and the memory
+    // figures refreshed.
+    using AfterCommand = std::function<void(TFEV* drawing, int operation)>;
+    void refreshAfterCommand(int operation = 0);
+    void setAfterCommand(AfterCommand afterCommand) { afterCommand_ = std::move(afterCommand); }
+    void refreshMemoryFigures();
+    // The version line and memory texts of the last refresh (the about panel shows them).
+    const common::MemoryTexts& memoryTexts() const { return memoryTexts_; }
+
+    // Keys typed in these fields stay there: they do not reach the drawing window.
+    void keepKeysIn(QWidget* field) { keyFields_.insert(field); }
+    bool keepsKeys(const QWidget* widget) const;
+
+signals:
+    void activeDrawingChanged(editor::TFEV* drawing); // nullptr when none is left
+    void drawingCreated(editor::TFEV* drawing);
+    // The interface strings were rebuilt and the translation pass ran.
+    void languageApplied();
+    void serverTextsArrived();
+    // A notch of the wheel over the active drawing's picture.
+    void wheelOverDrawing(editor::TFEV* drawing, QWheelEvent* event);
+
+private:
+    void subWindowActivated();
+
+    QMainWindow* window_;
+    ShellParts parts_;
+    StartOptions options_;
+    EditorFolders folders_;
+    common::EditorLang lang_;
+    int language_ = 0;
+    ServerTexts serverTexts_;
+    common::MemoryTexts memoryTexts_;
+    AfterCommand afterCommand_;
+    LayerOptions layerOptions_;
+    std::set<const QWidget*> keyFields_;
+    QPointer<TFEV> active_;
+};
+
+} // namespace editor

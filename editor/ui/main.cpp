@@ -1,0 +1,18 @@
+// tramel [--base DIR] [DRAWING.vtg]: the drawing editor. Its folders live
+// under DIR, else under $XDG_DATA_HOME/tramel (~/.local/share/tramel).
+#include "editor/ui/start_options.h"
+#include "editor/ui/tfp.h"
+
+#include "common/widgets/qt_translations.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tramel"));
+    common::InstallQtTranslations("fr");
+    const QStringList arguments = QApplication::arguments().mid(1);
+    editor::TFP window(editor::ParseStartOptions(arguments));
+    window.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The drawing window (TFEV): one drawing document for its whole life, shown
+// in the picture imDV from an off-screen image redrawn on demand. The tools
+// attach to the picture's mouse signals and to the key signals here; the
+// files attach the save hook that the close question uses.
+
+#include "drawing/drawing_document.h"
+#include "render/display_state.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+
+namespace editor {
+
+class DrawingImage;
+
+class TFEV : public QWidget {
+    Q_OBJECT
+public:
+    // `firstLayerName` in Windows-1252; `lookup` gives the interface
+    // strings the close question is made of.
+    TFEV(const std::string& firstLayerName, double zoom, std::function<QString(int)> lookup,
+         QWidget* parent = nullptr);
+
+    drawing::DrawingDocument& document() { return document_; }
+    const drawing::DrawingDocument& document() const { return document_; }
+    render::DisplayState& display() { return display_; }
+    // imDV, the widget that receives the mouse.
+    DrawingImage* image() const { return image_; }
+    const QImage& picture() const { return picture_; }
+
+    const std::filesystem::path& filePath() const { return filePath_; }
+    // The path is also the window's caption.
+    void setFilePath(const std::filesystem::path& path);
+
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
+
+    // The zoom factor (the zoom field's value / 100), about the image centre.
+    double zoom() const { return document_.view.zoom; }
+    void setZoom(double zoom);
+
+    // Redraws the whole picture from the document and shows it.
+    void redraw();
+
+    // Saving asked by the close question. Returns true when the drawing was
+    // saved and the window may close; false keeps it open (a save that
+    // needs the user's choice of a name closes the window itself once done).
+    using SaveHook = std::function<bool(TFEV& window)>;
+    void setSaveHook(SaveHook hook) { saveHook_ = std::move(hook); }
+
+    // A key the main window passes on (the window's own keys arrive the same way).
+    void forwardKey(QKeyEvent* event);
+
+signals:
+    void keyPressed(QKeyEvent* event);
+    void keyReleased(QKeyEvent* event);
+    void modifiedChanged(bool modified);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // True when the window may close: asks to save a new or modified drawing.
+    bool mayClose();
+    void pictureResized(QSize size);
+
+    drawing::DrawingDocument document_;
+    render::DisplayState display_;
+    QImage picture_;
+    DrawingImage* image_ = nullptr;
+    std::filesystem::path filePath_;
+    bool modified_ = false;
+    std::function<QString(int)> lookup_;
+    SaveHook saveHook_;
+};
+
+} // namespace editor
