@@ -189,6 +189,9 @@ Calq readLayer(std::string_view text, const ReadOptions& options) {
     } else {
         offset.x = needDecimal(std::string_view(s1).substr(0, pair));
         offset.y = needDecimal(std::string_view(s1).substr(pair + 1));
+        if (!options.applyLayerOffsets) {
+            offset = {};
+        }
     }
     if (layer.s[kImagePlacement].empty()) {
         layer.s[kImagePlacement] = "0!0!0!0";

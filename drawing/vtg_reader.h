@@ -17,6 +17,10 @@ struct ReadOptions {
     // them by the layer offset plus `placement`.
     bool raw = false;
     PointF placement;
+    // False for a text whose points are already where the drawing holds them
+    // (a state of the undo history, written from memory): the layer offset s1
+    // is read and kept but does not move the points.
+    bool applyLayerOffsets = true;
     ViewTransform view;
 };
 
