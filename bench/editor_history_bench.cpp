@@ -52,7 +52,8 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Processor time of the process, which a loaded machine does not inflate.
+// Processor time of the process, all threads together; a loaded machine
+// inflates it less than the elapsed time.
 double processorMilliseconds() {
     return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
@@ -103,11 +104,11 @@ void reportGrowth() {
                 static_cast<double>(history.StateText(0).size()) / 1e6);
     std::printf("200 steps of one moved point: %.2f ms per step, VmRSS +%.1f MB, heap in use +%.1f MB\n",
                 stepsTime / 200, static_cast<double>(rssAfter - rssBefore) / 1024, heapAfter - heapBefore);
-    std::printf("restore state 100 (every layer read): %.1f ms (%.1f ms processor)\n", firstRestore,
-                firstRestoreCpu);
-    std::printf("restore state 190 (every layer read again): %.1f ms (%.1f ms processor)\n", secondRestore,
-                secondRestoreCpu);
-    std::printf("restore state 180 (ten layers read): %.1f ms (%.1f ms processor)\n", tenLayers,
+    std::printf("restore state 100 (every layer read): %.1f ms (%.1f ms processor, all threads)\n",
+                firstRestore, firstRestoreCpu);
+    std::printf("restore state 190 (every layer read again): %.1f ms (%.1f ms processor, all threads)\n",
+                secondRestore, secondRestoreCpu);
+    std::printf("restore state 180 (ten layers read): %.1f ms (%.1f ms processor, all threads)\n", tenLayers,
                 tenLayersCpu);
 }
 

@@ -34,6 +34,10 @@ struct ReadResult {
 
 ReadResult ReadDocumentText(std::string_view text, const ReadOptions& options);
 
+// The document strings, the text after "#": cut at "£", the line breaks of
+// the three free texts given back.
+St20 ReadDocumentStrings(std::string_view text);
+
 // A drawing's line is read whole into memory: one longer than this is no
 // drawing (the largest real ones are a few tens of megabytes) and is refused.
 inline constexpr std::size_t kMostDrawingLineBytes = std::size_t{256} << 20;

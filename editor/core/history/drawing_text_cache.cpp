@@ -1,9 +1,11 @@
 #include "editor/core/history/drawing_text_cache.h"
 
 #include "drawing/vtg_writer.h"
+#include "editor/core/history/parallel_for.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace editor {
 namespace {
@@ -55,14 +57,13 @@ std::vector<SharedLayerText> DrawingTextCache::update(const drawing::DrawingDocu
                                                       const std::vector<SharedLayerText>* reference) {
     const int count = document.layerCount();
     layers_.resize(static_cast<size_t>(count));
-    std::vector<SharedLayerText> out;
-    out.reserve(layers_.size());
-    for (int i = 0; i < count; ++i) {
+    std::vector<SharedLayerText> out(layers_.size());
+    // Layers are independent: compared and written side by side.
+    ParallelFor(layers_.size(), [&](size_t i) {
         static const SharedLayerText kNone;
-        const SharedLayerText& ref =
-            reference && static_cast<size_t>(i) < reference->size() ? (*reference)[i] : kNone;
-        out.push_back(updateLayer(document, i, layers_[i], ref));
-    }
+        const SharedLayerText& ref = reference && i < reference->size() ? (*reference)[i] : kNone;
+        out[i] = updateLayer(document, static_cast<int>(i), layers_[i], ref);
+    });
     return out;
 }
 
@@ -105,26 +106,37 @@ SharedLayerText DrawingTextCache::updateLayer(const drawing::DrawingDocument& do
     auto text = std::make_shared<LayerText>();
     text->head = head;
     text->paths.reserve(n);
-    std::vector<drawing::Segm> copies;
-    copies.reserve(n);
     for (size_t j = 0; j < n; ++j) {
         if (j < prefix) {
             text->paths.push_back(old->paths[j]);
-            copies.push_back(std::move(cached.paths[j]));
         } else if (j >= n - suffix) {
-            const size_t from = cachedCount - (n - j);
-            text->paths.push_back(old->paths[from]);
-            copies.push_back(std::move(cached.paths[from]));
+            text->paths.push_back(old->paths[cachedCount - (n - j)]);
         } else {
             std::string pathText;
             drawing::AppendPathText(pathText, paths[j], decimalSeparator_);
             text->paths.push_back(pathText.empty()
                                       ? SharedText{}
                                       : share(std::move(pathText), {pieceAt(old, j), pieceAt(reference, j)}));
-            copies.push_back(writtenCopy(paths[j]));
         }
     }
-    cached.paths = std::move(copies);
+    // The copies follow: the changed middle run is copied again, the runs at
+    // both ends stay (moved into place when the path count changed).
+    if (n == cachedCount) {
+        for (size_t j = prefix; j < n - suffix; ++j) {
+            cached.paths[j] = writtenCopy(paths[j]);
+        }
+    } else {
+        std::vector<drawing::Segm> copies;
+        copies.reserve(n);
+        std::move(cached.paths.begin(), cached.paths.begin() + static_cast<std::ptrdiff_t>(prefix),
+                  std::back_inserter(copies));
+        for (size_t j = prefix; j < n - suffix; ++j) {
+            copies.push_back(writtenCopy(paths[j]));
+        }
+        std::move(cached.paths.end() - static_cast<std::ptrdiff_t>(suffix), cached.paths.end(),
+                  std::back_inserter(copies));
+        cached.paths = std::move(copies);
+    }
     // A layer whose pieces are all those of the reference shares the reference.
     if (reference && reference->head == text->head && reference->paths == text->paths) {
         cached.text = referenceLayer;

@@ -4,9 +4,11 @@
 #include "drawing/clicks_text.h"
 #include "drawing/layer_settings.h"
 #include "drawing/vtg_reader.h"
+#include "editor/core/history/parallel_for.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace editor {
 namespace {
@@ -101,45 +103,51 @@ SelectionState UndoHistory::Restore(int state, drawing::DrawingDocument& documen
     const State& stored = states_.at(state);
     try {
         // A layer whose text is already the state's keeps its objects (and the
-        // renderer's pictures of it); the other layers are read from the state.
+        // renderer's pictures of it); the other layers are read from the
+        // state, each on its own, side by side.
         const std::vector<SharedLayerText> current = cache_.update(document);
-        std::vector<bool> keep(stored.layers.size(), false);
-        std::string changed = "8";
+        std::vector<size_t> toRead;
         for (size_t i = 0; i < stored.layers.size(); ++i) {
-            keep[i] = i < current.size() && samePieces(*current[i], *stored.layers[i]);
-            if (!keep[i]) {
-                stored.layers[i]->appendTo(changed);
+            if (i >= current.size() || !samePieces(*current[i], *stored.layers[i])) {
+                toRead.push_back(i);
             }
         }
-        changed += '#';
-        changed += *stored.documentStrings;
-
         drawing::ReadOptions readOptions;
         readOptions.view = document.view;
         // The text was written from memory: its points are where the drawing holds them.
         readOptions.applyLayerOffsets = false;
-        drawing::ReadResult read = drawing::ReadDocumentText(changed, readOptions);
-        const auto storedLayer = common::ParseInt32(read.doc.strings[0]);
+        std::vector<drawing::ReadResult> reads(toRead.size());
+        ParallelFor(toRead.size(), [&](size_t r) {
+            std::string text = "8";
+            stored.layers[toRead[r]]->appendTo(text);
+            reads[r] = drawing::ReadDocumentText(text, readOptions);
+        });
 
-        // The state's layers in order, each kept or read; a text that failed
-        // to read ends the drawing where reading stopped.
-        std::vector<drawing::Calq> readLayers = std::move(read.doc.layers);
-        read.doc.layers.clear();
+        // The state's layers in order, each kept or read; a layer that failed
+        // to read ends the drawing there, without the document strings, as
+        // reading the state's whole text would.
+        drawing::ReadResult read;
+        bool complete = true;
         size_t nextRead = 0;
-        for (size_t i = 0; i < stored.layers.size(); ++i) {
-            if (keep[i]) {
+        for (size_t i = 0; i < stored.layers.size() && complete; ++i) {
+            if (nextRead < toRead.size() && toRead[nextRead] == i) {
+                drawing::ReadResult& layerRead = reads[nextRead++];
+                std::move(layerRead.doc.layers.begin(), layerRead.doc.layers.end(),
+                          std::back_inserter(read.doc.layers));
+                complete = layerRead.complete;
+            } else {
                 drawing::Calq layer = std::move(document.doc.layers[i]);
                 // As reading the layer's head would give them.
                 layer.s[drawing::kSettingsText] = drawing::JoinSt20(document.settings[i]);
                 layer.s[drawing::kClicksText] =
                     drawing::WriteClicksText(document.clicks[i], decimalSeparator_);
                 read.doc.layers.push_back(std::move(layer));
-            } else if (nextRead < readLayers.size()) {
-                read.doc.layers.push_back(std::move(readLayers[nextRead++]));
-            } else {
-                break;
             }
         }
+        if (complete) {
+            read.doc.strings = drawing::ReadDocumentStrings(*stored.documentStrings);
+        }
+        const auto storedLayer = common::ParseInt32(read.doc.strings[0]);
 
         document.doc.layers.clear();
         document.settings.clear();

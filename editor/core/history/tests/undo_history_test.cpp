@@ -230,6 +230,27 @@ TEST(UndoHistory, RestoreReadsBackLayersEditedSinceTheLastStep) {
     EXPECT_EQ(DrawingText(d), history.StateText(1));
 }
 
+TEST(UndoHistory, AStateThatDoesNotReadBackLeavesTheDrawingAsFarAsRebuilt) {
+    UndoHistory history(OperationNames());
+    drawing::DrawingDocument d = SmallDrawing();
+    // Separators in a name break the file form of the second layer.
+    d.settings[1][drawing::kName] = "Chef\xA4x>y";
+    d.doc.layers[1].paths[0].closed = 1;
+    history.Register(1, d, {});
+    d.doc.layers[0].paths[0].modelPoints[1].x += 4;
+    d.doc.layers[1].paths[0].modelPoints[1].x += 4;
+    history.Register(36, d, {});
+
+    history.Restore(history.Undo().state, d);
+    ASSERT_GE(d.layerCount(), 1);
+    EXPECT_EQ(d.doc.layers[0].paths[0].modelPoints[1], (drawing::PointF{100, 50}));
+    EXPECT_EQ(d.settings.size(), d.doc.layers.size());
+    EXPECT_EQ(d.clicks.size(), d.doc.layers.size());
+    // The history goes on from the drawing as it stands.
+    history.Register(36, d, {});
+    EXPECT_EQ(history.StateText(1), DrawingText(d));
+}
+
 TEST(UndoHistory, StatesShareWhatDidNotChange) {
     UndoHistory history(OperationNames());
     drawing::DrawingDocument d = SmallDrawing();
