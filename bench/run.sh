@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the drawing-file benchmarks on an optimised build: throughput of
-# reading and writing a large drawing, and the peak memory of reading it.
+# reading and writing a large drawing, the peak memory of reading it, the
+# viewer, and the editor's undo history on the large drawing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
