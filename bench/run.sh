@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the drawing-file benchmarks on an optimised build: throughput of
-# reading and writing a large drawing, and the peak memory of reading it.
+# reading and writing a large drawing, the peak memory of reading it, the
+# viewer, and the editor's undo history on the large drawing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -11,3 +12,4 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/vtg_peak_memory" generate "$file"
 "$build/bench/vtg_peak_memory" read "$file"
 "$build/bench/viewer_bench"
+"$build/bench/editor_history_bench"

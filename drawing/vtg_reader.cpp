@@ -189,6 +189,9 @@ Calq readLayer(std::string_view text, const ReadOptions& options) {
     } else {
         offset.x = needDecimal(std::string_view(s1).substr(0, pair));
         offset.y = needDecimal(std::string_view(s1).substr(pair + 1));
+        if (!options.applyLayerOffsets) {
+            offset = {};
+        }
     }
     if (layer.s[kImagePlacement].empty()) {
         layer.s[kImagePlacement] = "0!0!0!0";
@@ -213,6 +216,19 @@ Calq readLayer(std::string_view text, const ReadOptions& options) {
 }
 
 } // namespace
+
+St20 ReadDocumentStrings(std::string_view text) {
+    St20 strings = SplitSt20(text);
+    // The three free texts keep their line breaks as 0x0B on the file's single line.
+    for (size_t i = 1; i <= 3; ++i) {
+        std::string& t = strings[i];
+        for (size_t at = t.find(kKeptLineBreak); at != std::string::npos;
+             at = t.find(kKeptLineBreak, at + 2)) {
+            t.replace(at, 1, "\r\n");
+        }
+    }
+    return strings;
+}
 
 ReadResult ReadDocumentText(std::string_view text, const ReadOptions& options) {
     ReadResult result;
@@ -251,15 +267,7 @@ ReadResult ReadDocumentText(std::string_view text, const ReadOptions& options) {
         return result;
     }
 
-    result.doc.strings = SplitSt20(stringsPart);
-    // The three free texts keep their line breaks as 0x0B on the file's single line.
-    for (size_t i = 1; i <= 3; ++i) {
-        std::string& t = result.doc.strings[i];
-        for (size_t at = t.find(kKeptLineBreak); at != std::string::npos;
-             at = t.find(kKeptLineBreak, at + 2)) {
-            t.replace(at, 1, "\r\n");
-        }
-    }
+    result.doc.strings = ReadDocumentStrings(stringsPart);
     if (result.edition == "1" && !result.doc.layers.empty()) {
         St20 settings = SplitSt20(result.doc.layers.front().s[kSettingsText]);
         settings[kName] = "Calque";

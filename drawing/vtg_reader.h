@@ -17,6 +17,10 @@ struct ReadOptions {
     // them by the layer offset plus `placement`.
     bool raw = false;
     PointF placement;
+    // False for a text whose points are already where the drawing holds them
+    // (a state of the undo history, written from memory): the layer offset s1
+    // is read and kept but does not move the points.
+    bool applyLayerOffsets = true;
     ViewTransform view;
 };
 
@@ -29,6 +33,10 @@ struct ReadResult {
 };
 
 ReadResult ReadDocumentText(std::string_view text, const ReadOptions& options);
+
+// The document strings, the text after "#": cut at "£", the line breaks of
+// the three free texts given back.
+St20 ReadDocumentStrings(std::string_view text);
 
 // A drawing's line is read whole into memory: one longer than this is no
 // drawing (the largest real ones are a few tens of megabytes) and is refused.

@@ -70,8 +70,10 @@ void appendPath(std::string& out, const Segm& path, char separator) {
     out += kPathEnd;
 }
 
-void appendLayer(std::string& out, const Calq& layer, const St20& settings, const CalqClics& clicks,
-                 bool omitBackgroundInfo, char separator) {
+} // namespace
+
+void AppendLayerHead(std::string& out, const Calq& layer, const St20& settings, const CalqClics& clicks,
+                     bool omitBackgroundInfo, char decimalSeparator) {
     out += '<';
     for (std::int32_t v : {layer.thickness, layer.selColour, layer.background, layer.ownColour, layer.reserved}) {
         appendInt(out, v);
@@ -87,7 +89,7 @@ void appendLayer(std::string& out, const Calq& layer, const St20& settings, cons
             out += JoinSt20(settings);
             break;
         case kClicksText:
-            out += WriteClicksText(clicks, separator);
+            out += WriteClicksText(clicks, decimalSeparator);
             break;
         case kImagePlacement:
             out += imageName.empty() ? std::string("0!0!0!0") : layer.s[i];
@@ -97,17 +99,32 @@ void appendLayer(std::string& out, const Calq& layer, const St20& settings, cons
         }
         out += kField;
     }
-    bool anyPath = false;
-    for (const Segm& path : layer.paths) {
-        if (path.n() > 0) {
-            appendPath(out, path, separator);
-            anyPath = true;
-        }
+}
+
+void AppendPathText(std::string& out, const Segm& path, char decimalSeparator) {
+    if (path.n() > 0) {
+        appendPath(out, path, decimalSeparator);
     }
-    if (!anyPath) {
+}
+
+void AppendLayerEnd(std::string& out, bool anyPathWritten) {
+    if (!anyPathWritten) {
         out += '%';
     }
     out += '>';
+}
+
+namespace {
+
+void appendLayer(std::string& out, const Calq& layer, const St20& settings, const CalqClics& clicks,
+                 bool omitBackgroundInfo, char separator) {
+    AppendLayerHead(out, layer, settings, clicks, omitBackgroundInfo, separator);
+    bool anyPath = false;
+    for (const Segm& path : layer.paths) {
+        AppendPathText(out, path, separator);
+        anyPath = anyPath || path.n() > 0;
+    }
+    AppendLayerEnd(out, anyPath);
 }
 
 } // namespace

@@ -15,6 +15,16 @@ namespace drawing {
 std::string WriteLayerText(const Calq& layer, const St20& settings, const CalqClics& clicks,
                            bool omitBackgroundInfo, char decimalSeparator);
 
+// The pieces of a layer's file form, for callers that keep them apart (the
+// undo history shares unchanged paths between states). A layer's text is its
+// head, then the text of each path, then its end; AppendPathText writes
+// nothing for a path without point, and AppendLayerEnd writes the lone "%"
+// of a layer where no path was written.
+void AppendLayerHead(std::string& out, const Calq& layer, const St20& settings, const CalqClics& clicks,
+                     bool omitBackgroundInfo, char decimalSeparator);
+void AppendPathText(std::string& out, const Segm& path, char decimalSeparator);
+void AppendLayerEnd(std::string& out, bool anyPathWritten);
+
 // Edition "8", every layer, then "#" and the document strings joined by "£".
 // `settings` and `clicks` run parallel to the layers.
 std::string WriteDocumentText(const FicCQS& doc, const Arst20& settings, const FichClics& clicks,

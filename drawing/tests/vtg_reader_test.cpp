@@ -183,6 +183,12 @@ TEST(VtgReader, NormalReadingMovesPointsByLayerOffsetAndPlacement) {
     const ReadResult noOffset = read("8" + layer(kLonePoint, "17") + "#-1", options);
     EXPECT_EQ(noOffset.doc.layers[0].s[kLayerOffset], "0");
     EXPECT_EQ(noOffset.doc.layers[0].paths[0].modelPoints[1], (PointF{410, 320}));
+
+    // A text written from memory keeps its offset string but its points stay put.
+    options.applyLayerOffsets = false;
+    const ReadResult kept = read("8" + layer(kLonePoint, "5,000`-2.000") + "#-1", options);
+    EXPECT_EQ(kept.doc.layers[0].s[kLayerOffset], "5,000\xA7-2.000");
+    EXPECT_EQ(kept.doc.layers[0].paths[0].modelPoints[1], (PointF{410, 320}));
 }
 
 TEST(VtgReader, OnlyTheFirstLineOfAFileIsRead) {
