@@ -272,6 +272,7 @@ InputOutcome PointTools::startPathSelection(const HitResult& hit) {
         return {0, true};
     }
     display_.currentPath = path;
+    display_.currentPoint = -1;
     display_.selectedAnchors.clear();
     auto& selected = display_.selectedPaths;
     if (shift) {
