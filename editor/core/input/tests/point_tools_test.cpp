@@ -76,6 +76,23 @@ TEST_F(Tools, CreatingAndClosingAPath) {
     EXPECT_EQ(paths()[1].m, 0);
 }
 
+TEST_F(Tools, ChoosingAToolOrAnotherLayerEndsTheCreation) {
+    tools.setBaseTool(tool::kCreatePoint);
+    click({0, 0});
+    click({50, 0});
+    tools.setBaseTool(tool::kCreatePoint); // the button chosen again
+    click({0, 100});
+    ASSERT_EQ(paths().size(), 2u);
+    EXPECT_EQ(paths()[1].n(), 3);
+
+    document.addLayer({});
+    click({0, 200});
+    ASSERT_EQ(document.doc.layers[1].paths.size(), 1u);
+    document.setCurrentLayer(0);
+    click({0, 300});
+    EXPECT_EQ(paths().size(), 3u); // the path of layer 0 is not extended
+}
+
 TEST_F(Tools, ShiftAlignsTheSecondAnchor) {
     tools.setBaseTool(tool::kCreatePoint);
     click({50, 50});
