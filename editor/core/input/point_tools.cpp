@@ -371,7 +371,8 @@ InputOutcome PointTools::doubleClick(drawing::PointI, Modifiers modifiers) {
 
 InputOutcome PointTools::moveSelectionBy(drawing::PointF offset) {
     drawing::Calq* current = layer();
-    if (!current || (offset.x == 0 && offset.y == 0)) {
+    // While a drag holds the button, the arrows would move under it.
+    if (!current || buttonHeld_ || (offset.x == 0 && offset.y == 0)) {
         return {};
     }
     if (!display_.selectedAnchors.empty()) {
