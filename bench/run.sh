@@ -11,3 +11,4 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/vtg_peak_memory" generate "$file"
 "$build/bench/vtg_peak_memory" read "$file"
 "$build/bench/viewer_bench"
+"$build/bench/register_index_bench"
