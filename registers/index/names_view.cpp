@@ -61,7 +61,7 @@ bool NamesView::chooseRegister(int position) {
         path_ = RegisterNamesPath(code);
     }
     selected_ = 0;
-    showPage(1);
+    page_ = 1;
     return true;
 }
 
@@ -78,11 +78,7 @@ std::string NamesView::nameCountText() const {
 
 void NamesView::setPageSize(int size) {
     pageSize_ = size > 0 ? size : 1;
-    showPage(static_cast<int>(selected_ / pageSize_) + 1);
-}
-
-void NamesView::showPage(int page) {
-    page_ = page;
+    page_ = static_cast<int>(selected_ / pageSize_) + 1;
 }
 
 bool NamesView::chooseName(std::size_t position) {
@@ -90,7 +86,7 @@ bool NamesView::chooseName(std::size_t position) {
         return false;
     }
     selected_ = position;
-    showPage(static_cast<int>(position / pageSize_) + 1);
+    page_ = static_cast<int>(position / pageSize_) + 1;
     return true;
 }
 
@@ -103,7 +99,7 @@ bool NamesView::previousPage() {
     if (!previousEnabled()) {
         return false;
     }
-    showPage(page_ - 1);
+    --page_;
     selected_ = pageFirst();
     return true;
 }
@@ -112,7 +108,7 @@ bool NamesView::nextPage() {
     if (!nextEnabled()) {
         return false;
     }
-    showPage(page_ + 1);
+    ++page_;
     selected_ = pageFirst();
     return true;
 }

@@ -72,8 +72,6 @@ public:
     std::string pageUrl() const;
 
 private:
-    void showPage(int page);
-
     const RegisterIndex& index_;
     int pageSize_;
     std::vector<std::string> regionList_;

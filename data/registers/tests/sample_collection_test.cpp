@@ -88,8 +88,10 @@ TEST(SampleCollection, LargeEnoughForEveryRule) {
 }
 
 TEST(SampleCollection, EveryPageAndPictureTheBrowserReachesExists) {
+    const char* sourceDir = std::getenv("SUITE_SOURCE_DIR");
+    ASSERT_NE(sourceDir, nullptr);
     std::string error;
-    const auto source = std::filesystem::path(std::getenv("SUITE_SOURCE_DIR")) / "data/registers/source";
+    const auto source = std::filesystem::path(sourceDir) / "data/registers/source";
     const auto collection = register_samples::ReadCollection(source, error);
     ASSERT_TRUE(collection) << error;
     const auto load = loadSample(registers::IndexVariant::Encoded);
