@@ -4,6 +4,7 @@
 
 #include "common/widgets/lang_translate.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QMainWindow>
@@ -15,7 +16,9 @@ namespace {
 // The lists' texts: "Annuler..." and "Refaire...".
 constexpr int kUndoListEntry = 44;
 constexpr int kRedoListEntry = 45;
-constexpr int kListWidth = 96;
+// Narrow in the toolbar; the open list wide enough for the longest labels.
+constexpr int kListWidth = 88;
+constexpr int kOpenListWidth = 240;
 
 SelectionState selectionOf(const render::DisplayState& display) {
     return {display.selectedPaths, display.selectedAnchors};
@@ -82,6 +85,7 @@ QComboBox* HistoryController::makeList(const char* name, int tag) {
     list->setProperty("tag", tag);
     list->setFixedWidth(kListWidth);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->view()->setMinimumWidth(kOpenListWidth);
     // Keys typed in a list choose in it; they are not edits of the drawing.
     context().keepKeysIn(list);
     return list;
