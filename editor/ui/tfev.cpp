@@ -110,6 +110,7 @@ bool TFEV::mayClose() {
 
 void TFEV::closeEvent(QCloseEvent* event) {
     if (mayClose()) {
+        history_.Clear();
         event->accept();
     } else {
         event->ignore();

@@ -5,6 +5,7 @@
 // files attach the save hook that the close question uses.
 
 #include "drawing/drawing_document.h"
+#include "editor/core/history/undo_history.h"
 #include "render/display_state.h"
 
 #include <QImage>
@@ -32,6 +33,10 @@ public:
     // imDV, the widget that receives the mouse.
     DrawingImage* image() const { return image_; }
     const QImage& picture() const { return picture_; }
+
+    // The drawing's undo history, emptied when the window closes.
+    UndoHistory& history() { return history_; }
+    const UndoHistory& history() const { return history_; }
 
     const std::filesystem::path& filePath() const { return filePath_; }
     // The path is also the window's caption.
@@ -73,6 +78,7 @@ private:
 
     drawing::DrawingDocument document_;
     render::DisplayState display_;
+    UndoHistory history_;
     QImage picture_;
     DrawingImage* image_ = nullptr;
     std::filesystem::path filePath_;

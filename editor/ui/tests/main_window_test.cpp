@@ -190,9 +190,11 @@ private slots:
         auto* recent = s->window->findChild<QMenu*>("mnRecents");
         QCOMPARE(recent->title(), QStringLiteral("Derniers fichiers ouverts"));
         QCOMPARE(recent->parent()->objectName(), QStringLiteral("dFichier"));
-        // The file menu shows: "Quitter" is in it. A menu of unhandled actions does not.
+        // The file menu shows: "Quitter" is in it; the edit menu holds the
+        // undo commands. A menu of unhandled actions does not show.
         QVERIFY(s->window->findChild<QMenu*>("dFichier")->menuAction()->isVisible());
-        QVERIFY(!s->window->findChild<QMenu*>("dEdition")->menuAction()->isVisible());
+        QVERIFY(s->window->findChild<QMenu*>("dEdition")->menuAction()->isVisible());
+        QVERIFY(!s->window->findChild<QMenu*>("dSemes")->menuAction()->isVisible());
     }
 
     void togglesShowAndHideWithTheirCaptions() {
