@@ -2,6 +2,7 @@
 #include "editor/ui/tfp.h"
 
 #include "editor/core/commands/zoom_rules.h"
+#include "editor/ui/controllers/files_controller.h"
 #include "editor/ui/controllers/view_controller.h"
 #include "editor/ui/spin_buttons.h"
 #include "editor/ui/tfev.h"
@@ -48,6 +49,7 @@ TFP::~TFP() {
 // actions and pages.
 void TFP::createControllers() {
     new ViewController(*context_);
+    new FilesController(*context_);
 }
 
 void TFP::connectZoom() {

@@ -47,8 +47,8 @@ std::string CurrentDrawingText(const drawing::DrawingDocument& document) {
 
 void RestoreCurrentDrawingText(drawing::DrawingDocument& document, std::string_view text,
                                const drawing::LayerPreferences& prefs) {
-    const auto recorded = common::ParseInt32(
-        take(document, text, drawing::TakeMode::OwnDrawing, {0, 0}, prefs));
+    const auto recorded =
+        common::ParseInt32(take(document, text, drawing::TakeMode::OwnDrawing, {0, 0}, prefs));
     if (recorded && *recorded >= 0 && *recorded < document.layerCount()) {
         document.setCurrentLayer(*recorded);
     }

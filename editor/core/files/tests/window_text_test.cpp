@@ -16,8 +16,8 @@ drawing::Segm pathThrough(std::initializer_list<drawing::PointF> anchors) {
 }
 
 drawing::DrawingDocument twoLayerDocument() {
-    drawing::DrawingDocument d =
-        drawing::NewWindowDocument(drawing::LayerPreferences{}, "Calque", drawing::ViewTransform{2, 300, 200});
+    drawing::DrawingDocument d = drawing::NewWindowDocument(drawing::LayerPreferences{}, "Calque",
+                                                            drawing::ViewTransform{2, 300, 200});
     d.doc.layers[0].paths.push_back(pathThrough({{10.5, 20}, {30, 40.25}}));
     d.addLayer(drawing::LayerPreferences{});
     d.doc.layers[1].paths.push_back(pathThrough({{-5, 7}}));
