@@ -174,7 +174,7 @@ bool FilesController::save(TFEV& drawing, bool closeAfter) {
         if (decision.path != previous) {
             drawing.setFilePath(decision.path);
         }
-        saveAs(drawing, closeAfter);
+        saveAs(drawing, closeAfter, previous);
         return false;
     case SaveAction::Write:
         break;
@@ -202,7 +202,8 @@ bool FilesController::write(TFEV& drawing, const std::filesystem::path& path) {
     return true;
 }
 
-void FilesController::saveAs(TFEV& drawing, bool closeAfter) {
+void FilesController::saveAs(TFEV& drawing, bool closeAfter,
+                             std::optional<std::filesystem::path> pathBefore) {
     if (!drawing::HasPathInFirstLayer(drawing.document().doc)) {
         Inform(context(), NoPathToSaveText(context().lang().strings));
         return;
@@ -227,9 +228,9 @@ void FilesController::saveAs(TFEV& drawing, bool closeAfter) {
             panel_->close();
         }
     };
-    request.cancelled = [target, previous] {
-        if (target && IsWaitingName(previous)) {
-            target->setFilePath(previous);
+    request.cancelled = [target, restore = pathBefore.value_or(previous)] {
+        if (target && IsWaitingName(target->filePath())) {
+            target->setFilePath(restore);
         }
     };
     panel_->open(std::move(request));

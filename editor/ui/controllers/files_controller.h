@@ -6,6 +6,7 @@
 #include "editor/ui/controllers/controller.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace editor {
@@ -35,7 +36,9 @@ private:
     // name of its own goes to "Enregistrer sous"; `closeAfter` then closes
     // its window once saved there.
     bool save(TFEV& drawing, bool closeAfter = false);
-    void saveAs(TFEV& drawing, bool closeAfter = false);
+    // `pathBefore`: the path a cancel gives back to an "En attente" drawing
+    // ("Enregistrer" may have named it before coming here).
+    void saveAs(TFEV& drawing, bool closeAfter = false, std::optional<std::filesystem::path> pathBefore = {});
     // The panel's main button in save-as mode.
     void saveUnderName(TFEV& drawing, const std::filesystem::path& folder, const std::string& name,
                        bool closeAfter);

@@ -202,6 +202,12 @@ private slots:
         QCOMPARE(opened->filePath(), file);
         QCOMPARE(pathCount(opened), 2);
         QCOMPARE(opened->document().layerCount(), 1);
+        // Saved about a picture centred at (400, 300), it keeps its place about this picture's centre.
+        const QImage& picture = opened->picture();
+        QVERIFY(!picture.isNull());
+        const drawing::PointF anchor = opened->document().doc.layers[0].paths[0].modelPoints[1];
+        QCOMPARE(anchor.x, 100 - 400 + picture.width() / 2.0);
+        QCOMPARE(anchor.y, 100 - 300 + picture.height() / 2.0);
 
         QMenu* recent = context.parts().recentFiles;
         QVERIFY(recent->menuAction()->isVisible());
@@ -267,6 +273,41 @@ private slots:
         typeNameAndEnter(*s, QStringLiteral("Nouveau"));
         QVERIFY(std::filesystem::exists(s->base / "lesvtg" / "Nouveau.vtg"));
         QTRY_VERIFY(context.drawings().isEmpty());
+    }
+
+    void browsingFolders() {
+        auto s = start();
+        const std::filesystem::path inner = s->base / "lesvtg" / "armes";
+        std::filesystem::create_directories(inner);
+        writeDrawingFile(inner / "Lion.vtg", 1);
+        writeDrawingFile(inner / "Aigle.vtg", 1);
+        std::ofstream(inner / "notes.txt") << "pas un dessin";
+        s->window->action(ActionId::unFH02_ou)->trigger();
+        FilePanel& panel = panelOf(*s);
+        QVERIFY(panel.files().empty());
+        QCOMPARE(s->window->findChild<QLabel*>("lbNombre")->text(), QStringLiteral("0 fichier(s)"));
+        auto* folders = s->window->findChild<QListWidget*>("lstDossiers");
+        const QList<QListWidgetItem*> found = folders->findItems(QStringLiteral("armes"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        emit folders->itemActivated(found.front());
+        QCOMPARE(panel.folder(), inner);
+        QCOMPARE(panel.files(),
+                 (std::vector<std::filesystem::path>{inner / "Aigle.vtg", inner / "Lion.vtg"}));
+        emit folders->itemActivated(folders->findItems(QStringLiteral(".."), Qt::MatchExactly).front());
+        QCOMPARE(panel.folder(), s->base / "lesvtg");
+    }
+
+    void saveAsCancelled() {
+        auto s = start();
+        s->window->action(ActionId::unFH01_nw)->trigger();
+        TFEV* drawing = s->window->context().activeDrawing();
+        drawPath(drawing);
+        s->window->action(ActionId::unFH07_te)->trigger();
+        s->window->findChild<QPushButton*>("btAnnuler")->click();
+        QVERIFY(!panelOf(*s).isOpen());
+        QCOMPARE(drawing->filePath(), s->base / "lesvtg" / "En attente 1.vtg");
+        QVERIFY(drawing->isModified());
+        QVERIFY(std::filesystem::is_empty(s->base / "lesvtg"));
     }
 
     void emptyAndDamagedFiles() {
