@@ -39,7 +39,7 @@ std::string CurrentDrawingText(const drawing::DrawingDocument& document) {
     drawing::FicCQS copy = document.doc;
     // The points already hold their layer's offset.
     for (drawing::Calq& layer : copy.layers) {
-        layer.s[drawing::kLayerOffset] = "0";
+        layer.s[drawing::kLayerOffset].assign(1, '0');
     }
     copy.strings[0] = std::to_string(document.currentLayer());
     return drawing::WriteDocumentText(copy, document.settings, document.clicks, false, '.');
