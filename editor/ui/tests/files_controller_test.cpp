@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -303,7 +304,9 @@ private slots:
         TFEV* drawing = s->window->context().activeDrawing();
         drawPath(drawing);
         s->window->action(ActionId::unFH07_te)->trigger();
-        s->window->findChild<QPushButton*>("btAnnuler")->click();
+        auto* cancel = s->window->findChild<QPushButton*>("btAnnuler");
+        QCOMPARE(cancel->text(), QStringLiteral("Annuler"));
+        cancel->click();
         QVERIFY(!panelOf(*s).isOpen());
         QCOMPARE(drawing->filePath(), s->base / "lesvtg" / "En attente 1.vtg");
         QVERIFY(drawing->isModified());
@@ -416,6 +419,61 @@ private slots:
         QCOMPARE(drawing->document().layerCount(), 2);
         QCOMPARE(pathCount(drawing), 3);
         QVERIFY(drawing->isModified());
+    }
+
+    void commandLineDrawingOpensAtStart() {
+        Session s;
+        const std::filesystem::path file = s.base / "lesvtg" / "Ligne.vtg";
+        std::filesystem::create_directories(file.parent_path());
+        writeDrawingFile(file, 2);
+        StartOptions options = optionsFor(s);
+        options.drawing = file;
+        show(s, options);
+        QTRY_COMPARE(s.window->context().drawings().size(), 1);
+        QCOMPARE(s.window->context().activeDrawing()->filePath(), file);
+        QCOMPARE(pathCount(s.window->context().activeDrawing()), 2);
+    }
+
+    // Recovery files come while a drawing is modified and go when it is saved or closed.
+    void recoveryFilesFollowTheModifiedDrawings() {
+        Session s;
+        StartOptions options = optionsFor(s);
+        options.recoveryInterval = std::chrono::milliseconds(20);
+        show(s, options);
+        EditorContext& context = s.window->context();
+        const RecoveryKeeper& keeper = *filesOf(s).recovery();
+        s.window->action(ActionId::unFH01_nw)->trigger();
+        TFEV* saved = context.activeDrawing();
+        const RecoveryFiles savedFiles = keeper.filesOf(saved);
+        s.window->action(ActionId::unFH01_nw)->trigger();
+        TFEV* closed = context.activeDrawing();
+        const RecoveryFiles closedFiles = keeper.filesOf(closed);
+        QVERIFY(savedFiles.drawing != closedFiles.drawing);
+        saved->setModified(false);
+        closed->setModified(false);
+        QTest::qWait(100);
+        QVERIFY(!std::filesystem::exists(savedFiles.drawing)); // nothing to recover yet
+
+        drawPath(saved);
+        drawPath(closed);
+        QTRY_VERIFY(std::filesystem::exists(savedFiles.drawing) &&
+                    std::filesystem::exists(closedFiles.drawing));
+        std::ifstream origin(savedFiles.origin);
+        std::string line;
+        std::getline(origin, line);
+        QCOMPARE(line, (s.base / "lesvtg" / "En attente 1.vtg").string() + "\r");
+
+        context.parts().mdi->setActiveSubWindow(subWindowOf(saved));
+        s.window->action(ActionId::unFH07_te)->trigger();
+        typeNameAndEnter(s, QStringLiteral("Sauve"));
+        QVERIFY(!std::filesystem::exists(savedFiles.drawing));
+        QVERIFY(!std::filesystem::exists(savedFiles.origin));
+
+        QString question;
+        answerNextBox(QMessageBox::No, &question);
+        subWindowOf(closed)->close();
+        QTRY_COMPARE(context.drawings().size(), 1);
+        QTRY_VERIFY(!std::filesystem::exists(closedFiles.drawing));
     }
 
     // A drawing modified in a tramel that is killed comes back at the next start.
