@@ -131,6 +131,7 @@ void FilePanel::build(QWidget* page) {
     connect(context_.action(ActionId::unENRG02), &QAction::enabledChanged, showThumbnails_,
             &QWidget::setEnabled);
     connect(thumbnailSize_, &QSpinBox::valueChanged, this, &FilePanel::rebuildThumbnails);
+    connect(&context_, &EditorContext::languageApplied, this, &FilePanel::showTexts);
 }
 
 void FilePanel::open(Request request) {
@@ -148,9 +149,7 @@ void FilePanel::open(Request request) {
     context_.parts().helpPane->show();
     context_.parts().helpPane->setCurrentWidget(context_.helpPage(HelpPage::tshAFFI));
 
-    cancelButton_->setText(context_.text(kPanelCancelEntry));
-    mainButton_->setText(context_.text(spec.mainButtonEntry));
-    showThumbnails_->setText(context_.action(ActionId::unENRG02)->text());
+    showTexts();
     filter_->blockSignals(true);
     filter_->clear();
     for (const PanelFileType& type : spec.fileTypes) {
@@ -178,6 +177,13 @@ void FilePanel::open(Request request) {
         name_->setFocus();
         name_->selectAll();
     }
+}
+
+void FilePanel::showTexts() {
+    cancelButton_->setText(context_.text(kPanelCancelEntry));
+    mainButton_->setText(context_.text(PanelModeFor(request_.mode).mainButtonEntry));
+    showThumbnails_->setText(context_.action(ActionId::unENRG02)->text());
+    count_->setText(QString::fromStdString(FileCountText(context_.lang().strings, files_.size())));
 }
 
 void FilePanel::close() {
@@ -240,7 +246,7 @@ void FilePanel::listFolder() {
         fileList_->addItem(fileNameText(file));
     }
     fileList_->blockSignals(false);
-    count_->setText(QString::fromStdString(FileCountText(context_.lang().strings, files_.size())));
+    showTexts();
     rebuildThumbnails();
 }
 

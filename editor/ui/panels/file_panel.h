@@ -77,6 +77,8 @@ private:
     void showFolder(const std::filesystem::path& folder);
     // Lists the folder's subfolders and the files of the chosen type, then the thumbnails.
     void listFolder();
+    // The captions of the chosen language.
+    void showTexts();
     void nameChanged();
     void runMain();
     void fileDoubleClicked(int index);

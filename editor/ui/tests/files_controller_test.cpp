@@ -389,6 +389,7 @@ private slots:
         QCOMPARE(pane->thumbnails().size(), std::size_t{3});
 
         // "Afficher Miniatures" off: no thumbnails.
+        QCOMPARE(s->window->findChild<QCheckBox*>("ckAm")->text(), QStringLiteral("Afficher Miniatures"));
         s->window->findChild<QCheckBox*>("ckAm")->click();
         QVERIFY(pane->thumbnails().empty());
 
