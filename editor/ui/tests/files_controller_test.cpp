@@ -344,6 +344,11 @@ private slots:
         FilePanel& panel = panelOf(*s);
         ThumbnailPane* pane = panel.thumbnails();
         QVERIFY(s->window->context().parts().helpPane->isVisible());
+        // The files are read and drawn off the window thread: none is there when the panel opens.
+        QVERIFY(pane->drawing());
+        for (const Thumbnail& thumbnail : pane->thumbnails()) {
+            QCOMPARE(thumbnail.kind, Thumbnail::Kind::Pending);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!pane->drawing(), 20000);
         QCOMPARE(s->window->findChild<QLabel*>("lbNombre")->text(), QStringLiteral("4 fichier(s)"));
         const std::vector<Thumbnail>& thumbnails = pane->thumbnails();
