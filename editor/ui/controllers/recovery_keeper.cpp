@@ -7,6 +7,7 @@
 
 #include "drawing/vtg_reader.h"
 
+#include <QThreadPool>
 #include <QTimer>
 
 namespace editor {
@@ -15,6 +16,8 @@ RecoveryKeeper::RecoveryKeeper(EditorContext& context, std::function<std::filesy
                                QObject* parent)
     : QObject(parent), context_(context), newDrawingPath_(std::move(newDrawingPath)),
       process_(CurrentProcess()) {
+    worker_ = new QThreadPool(this);
+    worker_->setMaxThreadCount(1);
     for (TFEV* drawing : context.drawings()) {
         track(drawing);
     }
@@ -28,15 +31,20 @@ RecoveryKeeper::RecoveryKeeper(EditorContext& context, std::function<std::filesy
 RecoveryKeeper::~RecoveryKeeper() {
     // The program ends normally: nothing of this session is left to recover.
     for (const auto& [window, files] : files_) {
-        RemoveRecovery(files);
+        remove(files);
     }
+    worker_->waitForDone();
+}
+
+void RecoveryKeeper::remove(const RecoveryFiles& files) {
+    worker_->start([files] { RemoveRecovery(files); });
 }
 
 void RecoveryKeeper::track(TFEV* drawing) {
     files_[drawing] = RecoveryFilesFor(context_.folders().backups, process_, ++windowCount_);
     connect(drawing, &QObject::destroyed, this, [this](QObject* window) {
         if (const auto found = files_.find(window); found != files_.end()) {
-            RemoveRecovery(found->second);
+            remove(found->second);
             files_.erase(found);
         }
     });
@@ -48,17 +56,27 @@ RecoveryFiles RecoveryKeeper::filesOf(const TFEV* drawing) const {
 }
 
 void RecoveryKeeper::writeModified() {
+    // A slow disk: the next round waits until the last writes are done.
+    if (pendingWrites_.load() > 0) {
+        return;
+    }
     for (TFEV* drawing : context_.drawings()) {
         const auto found = files_.find(drawing);
-        if (drawing->isModified() && found != files_.end()) {
-            WriteRecovery(found->second, CurrentDrawingText(drawing->document()), drawing->filePath());
+        if (!drawing->isModified() || found == files_.end()) {
+            continue;
         }
+        ++pendingWrites_;
+        worker_->start([this, files = found->second, text = CurrentDrawingText(drawing->document()),
+                        path = drawing->filePath()] {
+            WriteRecovery(files, text, path);
+            --pendingWrites_;
+        });
     }
 }
 
 void RecoveryKeeper::forget(TFEV* drawing) {
     if (const auto found = files_.find(drawing); found != files_.end()) {
-        RemoveRecovery(found->second);
+        remove(found->second);
     }
 }
 

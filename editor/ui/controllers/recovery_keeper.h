@@ -2,16 +2,21 @@
 // Nothing lost: every modified drawing window's current text goes to its
 // recovery files at a fixed interval; a successful save or a normal close
 // removes them; at start-up, what a crash left is offered for reopening.
+// The window thread only makes the text: writing and removing the files run
+// one after the other on a worker of their own, in the order asked.
 
 #include "editor/core/files/recovery_files.h"
 
 #include <QObject>
+
+#include <atomic>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 
+class QThreadPool;
 class QTimer;
 
 namespace editor {
@@ -43,11 +48,15 @@ public:
 
 private:
     void track(TFEV* drawing);
+    // Queues the removal of a window's files after the writes asked before it.
+    void remove(const RecoveryFiles& files);
 
     EditorContext& context_;
     std::function<std::filesystem::path()> newDrawingPath_;
     ProcessIdentity process_;
     QTimer* timer_ = nullptr;
+    QThreadPool* worker_ = nullptr; // one thread: the file operations keep their order
+    std::atomic<int> pendingWrites_{0};
     int windowCount_ = 0;
     std::map<const QObject*, RecoveryFiles> files_;
 };

@@ -472,8 +472,8 @@ private slots:
         context.parts().mdi->setActiveSubWindow(subWindowOf(saved));
         s.window->action(ActionId::unFH07_te)->trigger();
         typeNameAndEnter(s, QStringLiteral("Sauve"));
-        QVERIFY(!std::filesystem::exists(savedFiles.drawing));
-        QVERIFY(!std::filesystem::exists(savedFiles.origin));
+        QTRY_VERIFY(!std::filesystem::exists(savedFiles.drawing) &&
+                    !std::filesystem::exists(savedFiles.origin));
 
         QString question;
         answerNextBox(QMessageBox::No, &question);
