@@ -3,6 +3,7 @@
 
 #include "editor/core/commands/zoom_rules.h"
 #include "editor/ui/controllers/history_controller.h"
+#include "editor/ui/controllers/files_controller.h"
 #include "editor/ui/controllers/view_controller.h"
 #include "editor/ui/spin_buttons.h"
 #include "editor/ui/tfev.h"
@@ -50,6 +51,7 @@ TFP::~TFP() {
 void TFP::createControllers() {
     new ViewController(*context_);
     new HistoryController(*context_);
+    new FilesController(*context_);
 }
 
 void TFP::connectZoom() {
