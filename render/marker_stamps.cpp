@@ -31,7 +31,7 @@ void DrawMarkerEllipse(QPainter& painter, const Marker& m) {
 
 // The look drawn at the centre of a square picture twice, on black and on
 // white: a pixel the drawing touched has the same value on both.
-std::optional<MarkerStamps::Stamp> MarkerStamps::make(const Marker& marker) {
+std::optional<MarkerStamps::Stamp> MarkerStamps::make(const Marker& marker) const {
     if (marker.radius < 0 || marker.radius > kMaxRadius) {
         return std::nullopt;
     }
@@ -58,12 +58,7 @@ std::optional<MarkerStamps::Stamp> MarkerStamps::make(const Marker& marker) {
             if (x == 0 || y == 0 || x == size - 1 || y == size - 1) {
                 return std::nullopt; // the drawing is larger than expected
             }
-            const bool extends = !stamp.spans.empty() && stamp.spans.back().dy == y - reach &&
-                                 stamp.spans.back().dx + stamp.spans.back().length == x - reach;
-            if (!extends) {
-                stamp.spans.push_back({y - reach, x - reach, 0, static_cast<int>(stamp.colours.size())});
-            }
-            ++stamp.spans.back().length;
+            stamp.offsets.push_back((y - reach) * raster_.stride + (x - reach));
             stamp.colours.push_back(black[x]);
         }
     }
@@ -92,18 +87,21 @@ const MarkerStamps::Stamp* MarkerStamps::find(const Marker& marker) {
     return nullptr;
 }
 
-bool MarkerStamps::stamp(const DirectRaster& raster, const Marker& marker) {
+bool MarkerStamps::stamp(const Marker& marker) {
     const Stamp* s = find(marker);
     if (!s) {
         return false;
     }
     const int x = marker.centre.x, y = marker.centre.y;
     // Whole-pixel drawing holds only for an ellipse that the painter need not clip.
-    if (x < s->reach || y < s->reach || x > raster.width - 1 - s->reach || y > raster.height - 1 - s->reach) {
+    if (x < s->reach || y < s->reach || x > raster_.width - 1 - s->reach ||
+        y > raster_.height - 1 - s->reach) {
         return false;
     }
-    for (const Span& span : s->spans) {
-        std::copy_n(s->colours.data() + span.first, span.length, raster.row(y + span.dy) + x + span.dx);
+    QRgb* centre = raster_.row(y) + x;
+    const size_t count = s->offsets.size();
+    for (size_t i = 0; i < count; ++i) {
+        centre[s->offsets[i]] = s->colours[i];
     }
     return true;
 }

@@ -19,24 +19,24 @@ void DrawMarkerEllipse(QPainter& painter, const Marker& marker);
 
 class MarkerStamps {
 public:
-    // Copies the ellipse of `marker` into `raster`; false when it is left to
-    // the painter (near the picture's edges, or a look that cannot be copied).
-    bool stamp(const DirectRaster& raster, const Marker& marker);
+    explicit MarkerStamps(const DirectRaster& raster) : raster_(raster) {}
+
+    // Copies the ellipse of `marker` into the picture; false when it is left
+    // to the painter (near the picture's edges, or a look that cannot be copied).
+    bool stamp(const Marker& marker);
 
 private:
-    struct Span {
-        int dy, dx, length, first; // colours[first .. first + length) from (dx, dy)
-    };
     struct Stamp {
         int radius;
         std::int32_t pen, fill;
-        int reach = 0; // the drawing fits in the square centre +- reach
-        std::vector<Span> spans;
-        std::vector<QRgb> colours;
+        int reach = 0;                  // the drawing fits in the square centre +- reach
+        std::vector<qsizetype> offsets; // of the touched pixels from the centre, in the picture
+        std::vector<QRgb> colours;      // parallel to offsets
     };
     const Stamp* find(const Marker& marker);
-    static std::optional<Stamp> make(const Marker& marker);
+    std::optional<Stamp> make(const Marker& marker) const;
 
+    DirectRaster raster_;
     std::vector<Stamp> stamps_;
     std::vector<Marker> unusable_; // looks that fall back to the painter
 };

@@ -239,11 +239,14 @@ void DrawMarkers(QPainter& painter, const std::vector<Marker>& markers) {
         }
         painter.drawLine(a.x, a.y, b.x, b.y);
     }
-    MarkerStamps stamps;
+    std::optional<MarkerStamps> stamps;
+    if (raster) {
+        stamps.emplace(*raster);
+    }
     for (const Marker& m : markers) {
         if (raster) {
             const MarkerBox box = MarkerBoxAt(m.centre, m.radius + 2);
-            if (raster->misses(box.left, box.top, box.right, box.bottom) || stamps.stamp(*raster, m)) {
+            if (raster->misses(box.left, box.top, box.right, box.bottom) || stamps->stamp(m)) {
                 continue;
             }
         }
