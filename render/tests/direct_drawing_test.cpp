@@ -51,10 +51,12 @@ void referenceMarkers(QPainter& painter, const std::vector<Marker>& markers) {
     }
 }
 
-// Both drawings of `markers` on the same noise, through a painter moved by
-// `shift` (a moved painter is drawn through without copying).
-std::pair<QImage, QImage> drawnBothWays(const std::vector<Marker>& markers, QSize size, QPoint shift = {}) {
-    QImage fast = noisePicture(size.width(), size.height());
+// Both drawings of `markers` on the same noise, in a picture of `format`,
+// through a painter moved by `shift` (a moved painter is drawn through
+// without copying).
+std::pair<QImage, QImage> drawnBothWays(const std::vector<Marker>& markers, QSize size, QPoint shift = {},
+                                        QImage::Format format = QImage::Format_RGB32) {
+    QImage fast = noisePicture(size.width(), size.height()).convertToFormat(format);
     QImage reference = fast.copy();
     {
         QPainter painter(&fast);
@@ -200,8 +202,11 @@ TEST(DirectDrawing, MarkersOfEveryModeMatchThePainter) {
     for (const int mode : {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20}) {
         const std::vector<Marker> markers = PlanMarkers(paths, state, mode, kLine, kBackground);
         for (const QPoint shift : {QPoint(0, 0), QPoint(3, -2)}) {
-            const auto [fast, reference] = drawnBothWays(markers, size, shift);
-            EXPECT_EQ(firstDifference(fast, reference), -1) << "mode " << mode << " shift " << shift.x();
+            for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+                const auto [fast, reference] = drawnBothWays(markers, size, shift, format);
+                EXPECT_EQ(firstDifference(fast, reference), -1)
+                    << "mode " << mode << " shift " << shift.x() << " format " << format;
+            }
         }
     }
 }
