@@ -70,6 +70,11 @@ public:
     }
 
     template <typename Filled> void everyAnchor(Filled filled) {
+        size_t anchors = out.size();
+        for (const drawing::Segm& path : paths_) {
+            anchors += (std::max(path.n(), 0) + 1) / 3;
+        }
+        out.reserve(anchors); // tens of thousands on a large layer: one allocation
         for (int p = 0; p < static_cast<int>(paths_.size()); ++p) {
             for (int i = 1; i < paths_[p].n(); i += 3) {
                 anchor(p, i, filled(p, i));
