@@ -28,35 +28,40 @@ constexpr int kWidth = 1200, kHeight = 800;
 constexpr int kTextsTimeoutMs = 10000;
 
 // A main window on a fresh base folder, talking to the sample server (the
-// default without a settings file).
-std::unique_ptr<editor::TFP> startWindow(const common::TempFolder& base) {
+// default without a settings file), and whether its server texts have been
+// shown (listened to from the start: they may come before the first paint).
+struct StartedWindow {
+    std::unique_ptr<editor::TFP> window;
+    std::shared_ptr<bool> textsArrived = std::make_shared<bool>(false);
+};
+
+StartedWindow startWindow(const common::TempFolder& base) {
     editor::StartOptions options;
     options.base = base.path();
-    auto window = std::make_unique<editor::TFP>(options);
-    window->resize(1400, 900);
-    window->show();
-    return window;
+    StartedWindow started;
+    started.window = std::make_unique<editor::TFP>(options);
+    QObject::connect(&started.window->context(), &editor::EditorContext::serverTextsArrived,
+                     [arrived = started.textsArrived] { *arrived = true; });
+    started.window->resize(1400, 900);
+    started.window->show();
+    return started;
 }
 
-bool waitShown(editor::TFP& window) {
-    const bool exposed = QTest::qWaitForWindowExposed(&window);
+bool waitShown(const StartedWindow& started) {
+    const bool exposed = QTest::qWaitForWindowExposed(started.window.get());
     QApplication::processEvents(); // the first paint
     return exposed;
 }
 
 // Until the texts fetched off the window thread have been shown.
-bool waitTexts(editor::TFP& window) {
-    bool arrived = !window.context().serverTexts().banner.empty();
-    const auto connection = QObject::connect(&window.context(), &editor::EditorContext::serverTextsArrived,
-                                             [&arrived] { arrived = true; });
+bool waitTexts(const StartedWindow& started) {
     QElapsedTimer clock;
     clock.start();
-    while (!arrived && clock.elapsed() < kTextsTimeoutMs) {
+    while (!*started.textsArrived && clock.elapsed() < kTextsTimeoutMs) {
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     }
-    QObject::disconnect(connection);
     QApplication::processEvents();
-    return arrived;
+    return *started.textsArrived;
 }
 
 // Arg 0: until the window is shown; arg 1: until the server texts are shown too.
@@ -66,17 +71,17 @@ void BM_StartUp(benchmark::State& state) {
         state.PauseTiming();
         auto base = std::make_unique<common::TempFolder>("tramel-bench");
         state.ResumeTiming();
-        auto window = startWindow(*base);
-        bool done = waitShown(*window);
+        StartedWindow started = startWindow(*base);
+        bool done = waitShown(started);
         if (texts) {
-            done = done && waitTexts(*window);
+            done = done && waitTexts(started);
         }
         state.PauseTiming();
         if (!done) {
             state.SkipWithError(texts ? "the server texts did not arrive" : "the window was not shown");
             break;
         }
-        window.reset();
+        started.window.reset();
         QApplication::processEvents();
         base.reset();
         state.ResumeTiming();
@@ -103,10 +108,11 @@ QSize fitPicture(editor::TFP& window, editor::TFEV& drawing, QSize wanted) {
 // tool's markers on every anchor: move, redraw, repaint.
 void BM_DragStep(benchmark::State& state) {
     common::TempFolder base("tramel-bench");
-    auto window = startWindow(base);
-    waitShown(*window);
-    editor::TFEV* drawing = window->context().createDrawing(base / "lesvtg" / "dense.vtg");
-    const QSize size = fitPicture(*window, *drawing, {kWidth, kHeight});
+    StartedWindow started = startWindow(base);
+    waitShown(started);
+    editor::TFP& window = *started.window;
+    editor::TFEV* drawing = window.context().createDrawing(base / "lesvtg" / "dense.vtg");
+    const QSize size = fitPicture(window, *drawing, {kWidth, kHeight});
     drawing->document() = bench::DenseWindowDrawing(size.width(), size.height());
     editor::PointTools tools(drawing->document(), drawing->display());
     tools.setBaseTool(editor::tool::kAsymmetricInflexion);
@@ -153,10 +159,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     {
         common::TempFolder base("tramel-bench");
-        auto window = startWindow(base);
-        const bool shown = waitShown(*window);
+        const StartedWindow started = startWindow(base);
+        const bool shown = waitShown(started);
         const double shownMs = clock.nsecsElapsed() / 1e6;
-        const bool texts = waitTexts(*window);
+        const bool texts = waitTexts(started);
         std::printf("tramel cold start-up in this process: shown %s%.1f ms, server texts %s%.1f ms\n",
                     shown ? "" : "(not exposed) ", shownMs, texts ? "" : "(not arrived) ",
                     clock.nsecsElapsed() / 1e6);
