@@ -5,6 +5,7 @@
 
 #include "editor/core/history/undo_history.h"
 #include "large_drawing.h"
+#include "process_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,20 +29,6 @@ void moveOnePoint(drawing::DrawingDocument& d, int step) {
     path.modelPoints[4].x += 1.5;
     path.modelPoints[4].y -= 0.75;
     path.screenPoints[4] = d.view.toScreen(path.modelPoints[4]);
-}
-
-long residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            return value;
-        }
-        std::getline(status, key);
-    }
-    return 0;
 }
 
 double heapMegabytes() {
@@ -68,7 +55,7 @@ void reportGrowth() {
     auto start = std::chrono::steady_clock::now();
     history.Register(1, d, {});
     const double firstStep = millisecondsSince(start);
-    const long rssBefore = residentKilobytes();
+    const long rssBefore = bench::ResidentKilobytes();
     const double heapBefore = heapMegabytes();
     start = std::chrono::steady_clock::now();
     for (int step = 1; step <= 200; ++step) {
@@ -76,7 +63,7 @@ void reportGrowth() {
         history.Register(36, d, {{step}, {{step, 4}}});
     }
     const double stepsTime = millisecondsSince(start);
-    const long rssAfter = residentKilobytes();
+    const long rssAfter = bench::ResidentKilobytes();
     const double heapAfter = heapMegabytes();
 
     // State 100 differs from the drawing in every layer (and every read point

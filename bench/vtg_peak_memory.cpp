@@ -6,6 +6,7 @@
 #include "drawing/vtg_reader.h"
 #include "drawing/vtg_writer.h"
 #include "large_drawing.h"
+#include "process_memory.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -19,20 +20,6 @@ long peakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-long currentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            return value;
-        }
-        std::getline(status, key);
-    }
-    return 0;
 }
 
 } // namespace
@@ -49,7 +36,7 @@ int main(int argc, char** argv) {
         o.decimalSeparator = ',';
         return drawing::WriteVtgFile(file, bench::LargeDrawing().saveText(o).text) ? 0 : 1;
     }
-    const long before = currentKilobytes();
+    const long before = bench::ResidentKilobytes();
     drawing::ReadOptions options;
     options.placement = {400, 300};
     options.view = {1, 400, 300};
@@ -60,7 +47,7 @@ int main(int argc, char** argv) {
     const drawing::ReadResult r = drawing::ReadDocumentText(*text, options);
     const double fileMb = std::filesystem::file_size(file) / 1e6;
     const double peakMb = (peakKilobytes() - before) * 1024 / 1e6;
-    std::printf("file %.1f MB, layers %zu, peak growth %.1f MB, ratio %.2f\n", fileMb, r.doc.layers.size(), peakMb,
-                peakMb / fileMb);
+    std::printf("file %.1f MB, layers %zu, peak growth %.1f MB, ratio %.2f\n", fileMb, r.doc.layers.size(),
+                peakMb, peakMb / fileMb);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "common/atomic_file.h"
 #include "common/cp1252.h"
+#include "common/markup_text.h"
 #include "common/rounding.h"
 #include "drawing_input.h"
 #include "render/colouring.h"
@@ -26,31 +27,6 @@ std::string hexColour(std::int32_t colour) {
 }
 
 // Text for XML content and attributes, in UTF-8.
-std::string escaped(const std::string& cp1252) {
-    std::string out;
-    for (char c : common::Cp1252ToUtf8(cp1252)) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
-                out += c;
-            }
-        }
-    }
-    return out;
-}
-
 std::string number(double v) {
     std::ostringstream s;
     s.imbue(std::locale::classic());
@@ -162,7 +138,7 @@ int SvgCommand(const std::vector<std::string>& args, std::ostream&, std::ostream
                 const char* anchor = s.alignment < 0 ? "start" : s.alignment > 0 ? "end" : "middle";
                 const char* offset = s.alignment < 0 ? "0%" : s.alignment > 0 ? "100%" : "50%";
                 svg << "<path id=\"" << id << "\" d=\"" << pathData(path, m) << "\" fill=\"none\"/>\n"
-                    << "<text font-family=\"" << escaped(s.fontName) << "\" font-size=\""
+                    << "<text font-family=\"" << common::MarkupTextFromCp1252(s.fontName) << "\" font-size=\""
                     << number(s.fontSize * 96.0 / 72.0) << "\" fill=\"" << hexColour(s.fontColour) << "\""
                     << ((s.styleCode / 10) % 10 ? " font-weight=\"bold\"" : "")
                     << ((s.styleCode / 100) % 10 ? " font-style=\"italic\"" : "");
@@ -171,7 +147,8 @@ int SvgCommand(const std::vector<std::string>& args, std::ostream&, std::ostream
                         << s.borderThickness << "\"";
                 }
                 svg << "><textPath xlink:href=\"#" << id << "\" startOffset=\"" << offset
-                    << "\" text-anchor=\"" << anchor << "\">" << escaped(path.text) << "</textPath></text>\n";
+                    << "\" text-anchor=\"" << anchor << "\">" << common::MarkupTextFromCp1252(path.text)
+                    << "</textPath></text>\n";
             }
         }
         svg << "</g>\n";

@@ -1,6 +1,7 @@
 #include "collection_pages.h"
 
 #include "common/cp1252.h"
+#include "common/markup_text.h"
 #include "registers/index/classes_view.h"
 #include "registers/index/collation.h"
 #include "registers/index/communities_view.h"
@@ -17,29 +18,6 @@ namespace register_samples {
 namespace {
 
 using registers::kRegisterFolder;
-
-std::string html(const std::string& cp1252) {
-    std::string out;
-    for (char c : common::Cp1252ToUtf8(cp1252)) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 const char* kStyle =
     "body{font-family:'DejaVu Serif',serif;background:#fbf8f0;color:#222;margin:12px}"
@@ -172,8 +150,10 @@ std::vector<CollectionPage> ReachablePages(const Collection& c, const registers:
 
 std::string PageHtml(const Collection& c, const registers::RegisterIndex& index, const CollectionPage& page) {
     const std::string up = upToCollection(page.path);
-    std::string out = head("Armorial g\xC3\xA9n\xC3\xA9ral de France \xE2\x80\x94 " + html(page.title));
-    out += "<h1>REGISTRES A. G. FRANCE</h1>\n<p class=\"sous-titre\">" + html(page.title) + "</p>\n";
+    std::string out = head("Armorial g\xC3\xA9n\xC3\xA9ral de France \xE2\x80\x94 " +
+                           common::MarkupTextFromCp1252(page.title));
+    out += "<h1>REGISTRES A. G. FRANCE</h1>\n<p class=\"sous-titre\">" +
+           common::MarkupTextFromCp1252(page.title) + "</p>\n";
     if (page.drawings.empty()) {
         out += "<p>Aucun nom pour ce choix.</p>\n";
     } else {
@@ -184,13 +164,15 @@ std::string PageHtml(const Collection& c, const registers::RegisterIndex& index,
             const std::string rest = drawing.key.substr(0, 3) + "/" + drawing.key + ".jpg";
             const registers::Register* reg = index.registerOfKey(drawing.key);
             out += "<tr><td class=\"armes\"><a href=\"" + up + "jpgorig/" + rest + "\"><img src=\"" + up +
-                   "jpgmod/" + rest + "\" alt=\"Armes " + html(drawing.name) + "\"></a></td><td><b>" +
-                   html(drawing.name) + "</b>";
+                   "jpgmod/" + rest + "\" alt=\"Armes " + common::MarkupTextFromCp1252(drawing.name) +
+                   "\"></a></td><td><b>" + common::MarkupTextFromCp1252(drawing.name) + "</b>";
             if (!drawing.complement.empty()) {
-                out += ", " + html(drawing.complement);
+                out += ", " + common::MarkupTextFromCp1252(drawing.complement);
             }
-            out += "<br><span class=\"registre\">" + html(reg ? reg->name : std::string()) +
-                   "</span><p class=\"blason\">" + html(e.blazon) + "</p></td></tr>\n";
+            out += "<br><span class=\"registre\">" +
+                   common::MarkupTextFromCp1252(reg ? reg->name : std::string()) +
+                   "</span><p class=\"blason\">" + common::MarkupTextFromCp1252(e.blazon) +
+                   "</p></td></tr>\n";
         }
         out += "</table>\n";
     }
@@ -240,12 +222,14 @@ void AddNamesBasePages(const Collection& c, ServerFiles& files) {
                         .substr(std::string(kRegisterFolder).size());
                 const registers::Register& reg =
                     c.registers[registers::RegisterIndex::RegisterNumber(code) - 1];
-                out += "<tr><td><a href=\"" + link + "\"><b>" + html(e.drawing.name) + "</b></a>";
+                out += "<tr><td><a href=\"" + link + "\"><b>" + common::MarkupTextFromCp1252(e.drawing.name) +
+                       "</b></a>";
                 if (!e.drawing.complement.empty()) {
-                    out += ", " + html(e.drawing.complement);
+                    out += ", " + common::MarkupTextFromCp1252(e.drawing.complement);
                 }
-                out += "</td><td><span class=\"registre\">" + html(reg.name) +
-                       "</span></td><td><p class=\"blason\">" + html(e.blazon) + "</p></td></tr>\n";
+                out += "</td><td><span class=\"registre\">" + common::MarkupTextFromCp1252(reg.name) +
+                       "</span></td><td><p class=\"blason\">" + common::MarkupTextFromCp1252(e.blazon) +
+                       "</p></td></tr>\n";
             }
             out += "</table>\n";
         }
@@ -279,16 +263,16 @@ bool AddArmorialsPage(const std::filesystem::path& armoriauxTsv, ServerFiles& fi
            "dans la base "
            "de recherche, avec leurs volumes.</p>\n<table>\n";
     for (const auto& row : table->rows) {
-        out += "<tr><td><b>" + html(row[title]) + "</b>";
+        out += "<tr><td><b>" + common::MarkupTextFromCp1252(row[title]) + "</b>";
         if (!row[complement].empty()) {
-            out += " \xE2\x80\x94 " + html(row[complement]);
+            out += " \xE2\x80\x94 " + common::MarkupTextFromCp1252(row[complement]);
         }
-        out +=
-            "<br><span class=\"registre\">" + html(row[author]) + "</span></td><td>" + html(row[reference]);
+        out += "<br><span class=\"registre\">" + common::MarkupTextFromCp1252(row[author]) +
+               "</span></td><td>" + common::MarkupTextFromCp1252(row[reference]);
         if (!row[volumes].empty()) {
             std::string v = row[volumes];
             std::replace(v.begin(), v.end(), '|', ',');
-            out += "<br>Volumes : " + html(v);
+            out += "<br>Volumes : " + common::MarkupTextFromCp1252(v);
         }
         out += "</td></tr>\n";
     }
