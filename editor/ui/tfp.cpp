@@ -2,6 +2,8 @@
 #include "editor/ui/tfp.h"
 
 #include "editor/core/commands/zoom_rules.h"
+#include "editor/ui/controllers/drawing_input_controller.h"
+#include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/view_controller.h"
 #include "editor/ui/spin_buttons.h"
 #include "editor/ui/tfev.h"
@@ -48,6 +50,8 @@ TFP::~TFP() {
 // actions and pages.
 void TFP::createControllers() {
     new ViewController(*context_);
+    new ToolsController(*context_);
+    new DrawingInputController(*context_);
 }
 
 void TFP::connectZoom() {

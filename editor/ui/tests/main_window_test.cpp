@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(recent->parent()->objectName(), QStringLiteral("dFichier"));
         // The file menu shows: "Quitter" is in it. A menu of unhandled actions does not.
         QVERIFY(s->window->findChild<QMenu*>("dFichier")->menuAction()->isVisible());
-        QVERIFY(!s->window->findChild<QMenu*>("dEdition")->menuAction()->isVisible());
+        QVERIFY(!s->window->findChild<QMenu*>("dSemes")->menuAction()->isVisible());
     }
 
     void togglesShowAndHideWithTheirCaptions() {
