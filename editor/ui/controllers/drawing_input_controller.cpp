@@ -10,8 +10,13 @@
 #include <QLabel>
 #include <QMdiArea>
 
+#include <cstdlib>
+
 namespace editor {
 namespace {
+
+// The angle of one wheel notch, in eighths of a degree.
+constexpr int kWheelNotch = 120;
 
 drawing::PointI screenPoint(const QMouseEvent& event) {
     const QPoint p = event.position().toPoint();
@@ -97,13 +102,20 @@ void DrawingInputController::wheelTurned(TFEV& drawing, QWheelEvent& event) {
     }
     // Some systems turn the wheel sideways while Alt is held.
     const QPoint angle = event.angleDelta();
-    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    // Fine-grained wheels and touchpads send parts of a notch: they add up.
+    wheelRest_ += angle.y() != 0 ? angle.y() : angle.x();
+    const int notches = wheelRest_ / kWheelNotch;
+    wheelRest_ -= notches * kWheelNotch;
+    if (notches == 0) {
+        return;
+    }
     const Modifiers held = ModifiersOf(event.modifiers(), capsLockHeld_);
     QMdiArea* area = context().parts().mdi;
     const int pointerY = drawing.image()->mapTo(area, event.position().toPoint()).y();
-    const WheelMove step = WheelStep(delta, held.shift, held.alt, drawing.zoom(), pointerY, area->height());
+    const WheelMove step = WheelStep(notches, held.shift, held.alt, drawing.zoom(), pointerY, area->height());
+    const double count = std::abs(notches);
     drawing.setWheelMoving(true);
-    const InputOutcome outcome = tools.moveAllPathsBy({step.dx, step.dy});
+    const InputOutcome outcome = tools.moveAllPathsBy({step.dx * count, step.dy * count});
     if (outcome.redraw) {
         drawing.setModified(true);
         context().refreshAfterCommand(0);

@@ -35,6 +35,8 @@ private:
 
     // Caps Lock counts as Shift while its key is held.
     bool capsLockHeld_ = false;
+    // The wheel's turn not yet making a whole notch.
+    int wheelRest_ = 0;
 };
 
 } // namespace editor

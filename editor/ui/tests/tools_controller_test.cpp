@@ -64,8 +64,8 @@ struct Session {
         QMouseEvent move(QEvent::MouseMove, at, image()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, held);
         QApplication::sendEvent(image(), &move);
     }
-    void wheel(QPoint at, Qt::KeyboardModifiers held) const {
-        QWheelEvent notch(at, image()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, held,
+    void wheel(QPoint at, Qt::KeyboardModifiers held, int delta = -120) const {
+        QWheelEvent notch(at, image()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, held,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(image(), &notch);
     }
@@ -361,8 +361,13 @@ private slots:
         // Near the top edge of the drawing area: sideways.
         s->wheel(QPoint(c.x(), 20), {});
         QCOMPARE(firstAnchor(0), at(c, -10, -60));
+        // Parts of a notch add up to one.
+        s->wheel(c, {}, 60);
+        QCOMPARE(firstAnchor(0), at(c, -10, -60));
+        s->wheel(c, {}, 60);
+        QCOMPARE(firstAnchor(0), at(c, -10, -50));
         // No undo step; the drawing is modified and no longer being moved.
-        QCOMPARE(s->operations, (std::vector<int>{0, 0, 0}));
+        QCOMPARE(s->operations, (std::vector<int>{0, 0, 0, 0}));
         QVERIFY(s->drawing->isModified());
         QVERIFY(!s->drawing->wheelMoving());
     }
