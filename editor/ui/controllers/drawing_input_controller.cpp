@@ -134,7 +134,7 @@ void DrawingInputController::finish(TFEV& drawing, InputOutcome outcome) {
     } else if (outcome.redraw) {
         drawing.redraw();
     }
-    drawing.image()->setCursor(ToolCursor(drawing.tools().effectiveTool()));
+    ShowToolCursor(*drawing.image(), drawing.tools().effectiveTool());
 }
 
 } // namespace editor

@@ -2,6 +2,8 @@
 
 #include "editor/core/input/tool_codes.h"
 
+#include <QWidget>
+
 #include <array>
 
 namespace editor {
@@ -59,6 +61,13 @@ Qt::CursorShape ToolCursor(int toolCode) {
         }
     }
     return Qt::ArrowCursor; // 0, no tool
+}
+
+void ShowToolCursor(QWidget& picture, int toolCode) {
+    const Qt::CursorShape shape = ToolCursor(toolCode);
+    if (picture.cursor().shape() != shape) {
+        picture.setCursor(shape);
+    }
 }
 
 } // namespace editor

@@ -4,8 +4,12 @@
 
 #include <Qt>
 
+class QWidget;
+
 namespace editor {
 
 Qt::CursorShape ToolCursor(int toolCode);
+// Shows the tool's cursor over `picture` (left alone when it shows already).
+void ShowToolCursor(QWidget& picture, int toolCode);
 
 } // namespace editor

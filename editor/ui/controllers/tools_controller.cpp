@@ -53,7 +53,7 @@ void ToolsController::showToolOf(TFEV* drawing) {
     }
     settingButtons_ = false;
     if (drawing != nullptr) {
-        drawing->image()->setCursor(ToolCursor(drawing->tools().effectiveTool()));
+        ShowToolCursor(*drawing->image(), drawing->tools().effectiveTool());
     }
 }
 
