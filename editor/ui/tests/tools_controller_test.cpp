@@ -4,6 +4,7 @@
 #include "editor/core/input/coordinate_text.h"
 #include "editor/core/input/edit_operations.h"
 #include "editor/core/input/tool_codes.h"
+#include "editor/ui/controllers/input_events.h"
 #include "editor/ui/drawing_image.h"
 #include "editor/ui/tfev.h"
 #include "editor/ui/tfp.h"
@@ -322,6 +323,33 @@ private slots:
         QCOMPARE(s->drawing->tools().modifiers().shift, kHeld);
         QTest::keyRelease(s->drawing, Qt::Key_CapsLock);
         QCOMPARE(s->drawing->tools().modifiers().shift, kReleased);
+    }
+
+    void aModifierKeyCountsFromItsOwnPressToItsRelease() {
+        // X11 gives a modifier key's press without its flag and its release with it.
+        struct Case {
+            QEvent::Type type;
+            int key;
+            Qt::KeyboardModifiers flags;
+            bool capsLock;
+            Modifiers expected;
+        };
+        const Case cases[] = {
+            {QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, false, Modifiers::fromKeys(true, false, false)},
+            {QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier, false, Modifiers{}},
+            {QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier, true,
+             Modifiers::fromKeys(true, false, false)},
+            {QEvent::KeyPress, Qt::Key_Control, Qt::AltModifier, false,
+             Modifiers::fromKeys(false, true, true)},
+            {QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier | Qt::ControlModifier, false,
+             Modifiers::fromKeys(false, true, false)},
+            {QEvent::KeyPress, Qt::Key_Left, Qt::ControlModifier, false,
+             Modifiers::fromKeys(false, true, false)},
+        };
+        for (const Case& c : cases) {
+            const QKeyEvent event(c.type, c.key, c.flags);
+            QVERIFY(ModifiersOfKey(event, c.type == QEvent::KeyPress, c.capsLock) == c.expected);
+        }
     }
 
     void theCoordinatesFollowThePointer() {
