@@ -13,3 +13,4 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/vtg_peak_memory" read "$file"
 "$build/bench/viewer_bench"
 "$build/bench/editor_history_bench"
+"$build/bench/register_index_bench"

@@ -1,6 +1,7 @@
 #include "common/net/server_settings.h"
 
 #include "common/atomic_file.h"
+#include "common/cp1252.h"
 #include "common/text_lines.h"
 
 #include <cctype>
@@ -157,6 +158,16 @@ DownloadResult ServerAccess::Fetch(const std::string& url) const {
         options.credentials = BasicCredentials{settings_.utilisateur, settings_.motdepasse};
     }
     return Download(url, options);
+}
+
+FetchFile DataServerFetch(std::shared_ptr<const ServerAccess> access) {
+    return [access = std::move(access)](const std::string& path) -> Fetched {
+        DownloadResult r = access->Fetch(access->DataUrl(path));
+        if (!r.ok) {
+            return Fetched::Failure(Utf8ToCp1252(r.error).value_or(r.error));
+        }
+        return std::move(r.bytes);
+    };
 }
 
 } // namespace common

@@ -15,9 +15,11 @@
 // server only and are never logged, shown or written anywhere but this file,
 // which is created readable by its owner only.
 
+#include "common/fetch_file.h"
 #include "common/net/url_to_stream.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -76,5 +78,10 @@ private:
     ServerSettings settings_;
     DownloadOptions options_;
 };
+
+// The injected fetch of the headless loaders over the data server: a
+// server-relative path read from `access`'s data server with its
+// credentials; a failure carries the download's reason in Windows-1252.
+FetchFile DataServerFetch(std::shared_ptr<const ServerAccess> access);
 
 } // namespace common

@@ -121,15 +121,16 @@ void EditorContext::restrict(bool enabled, int g) {
     parts_.windowMenu->setEnabled(state.menusEnabled);
 }
 
-void EditorContext::refreshAfterCommand(int operation) {
+void EditorContext::refreshAfterCommand(int operation, DrawingRedraw redraw) {
     TFEV* drawing = activeDrawing();
     if (afterCommand_) {
-        afterCommand_(drawing, operation);
+        afterCommand_(drawing, operation, redraw);
         return;
     }
-    if (drawing != nullptr) {
+    if (drawing != nullptr && redraw == DrawingRedraw::Redraw) {
         drawing->redraw();
     }
+    emit afterRefresh(drawing);
     refreshMemoryFigures();
 }
 

@@ -83,13 +83,21 @@ public:
     // The refresh that ends most commands: with `operation` > 0 an undo step
     // with that label is registered first. The undo history installs the
     // registration; without it the active drawing is redrawn and the memory
-    // figures refreshed.
-    using AfterCommand = std::function<void(TFEV* drawing, int operation)>;
-    void refreshAfterCommand(int operation = 0);
+    // figures refreshed. DrawingRedraw::Skip registers without redrawing the
+    // drawing (a drawing being opened registers its first step before it is
+    // shown).
+    enum class DrawingRedraw { Redraw, Skip };
+    using AfterCommand = std::function<void(TFEV* drawing, int operation, DrawingRedraw redraw)>;
+    void refreshAfterCommand(int operation = 0, DrawingRedraw redraw = DrawingRedraw::Redraw);
     void setAfterCommand(AfterCommand afterCommand) { afterCommand_ = std::move(afterCommand); }
     void refreshMemoryFigures();
     // The version line and memory texts of the last refresh (the about panel shows them).
     const common::MemoryTexts& memoryTexts() const { return memoryTexts_; }
+
+    // Raised while the wheel is moving the drawing: choosing in the undo and
+    // redo lists then only takes the focus away from them.
+    bool wheelMoving() const { return wheelMoving_; }
+    void setWheelMoving(bool moving) { wheelMoving_ = moving; }
 
     // Keys typed in these fields stay there: they do not reach the drawing window.
     void keepKeysIn(QWidget* field) { keyFields_.insert(field); }
@@ -103,6 +111,13 @@ signals:
     void serverTextsArrived();
     // A notch of the wheel over the active drawing's picture.
     void wheelOverDrawing(editor::TFEV* drawing, QWheelEvent* event);
+    // The common refresh after a command has redrawn the drawing (nullptr
+    // when none is open): the layer rows, the grid and the colouring
+    // overlays follow it.
+    void afterRefresh(editor::TFEV* drawing);
+    // A stored state of the undo history replaced the drawing's document and
+    // its selection: what refers to its paths by index starts afresh.
+    void stateRestored(editor::TFEV* drawing);
 
 private:
     void subWindowActivated();
@@ -117,6 +132,7 @@ private:
     common::MemoryTexts memoryTexts_;
     AfterCommand afterCommand_;
     LayerOptions layerOptions_;
+    bool wheelMoving_ = false;
     std::set<const QWidget*> keyFields_;
     QPointer<TFEV> active_;
 };

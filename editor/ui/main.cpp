@@ -12,7 +12,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("tramel"));
     common::InstallQtTranslations("fr");
     const QStringList arguments = QApplication::arguments().mid(1);
-    editor::TFP window(editor::ParseStartOptions(arguments));
+    editor::StartOptions options = editor::ParseStartOptions(arguments);
+    if (const auto interval = editor::RecoveryIntervalFromEnvironment()) {
+        options.recoveryInterval = *interval;
+    }
+    editor::TFP window(std::move(options));
     window.showMaximized();
     return app.exec();
 }

@@ -1,5 +1,8 @@
 #include "editor/ui/start_options.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <vector>
 
 namespace editor {
@@ -17,6 +20,15 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
     }
     options.error = parsed.error;
     return options;
+}
+
+std::optional<std::chrono::milliseconds> RecoveryIntervalFromEnvironment() {
+    bool ok = false;
+    const qint64 milliseconds = qEnvironmentVariable("TRAMEL_RECOVERY_INTERVAL_MS").toLongLong(&ok);
+    if (!ok || milliseconds <= 0) {
+        return std::nullopt;
+    }
+    return std::chrono::milliseconds(milliseconds);
 }
 
 } // namespace editor

@@ -53,10 +53,6 @@ void TFEV::setZoom(double zoom) {
     redraw();
 }
 
-void TFEV::documentReplaced() {
-    tools_.reset();
-}
-
 void TFEV::pictureResized(QSize size) {
     if (size.isEmpty()) {
         return;
@@ -119,6 +115,7 @@ bool TFEV::mayClose() {
 
 void TFEV::closeEvent(QCloseEvent* event) {
     if (mayClose()) {
+        history_.Clear();
         event->accept();
     } else {
         event->ignore();

@@ -6,6 +6,7 @@
 // save hook that the close question uses.
 
 #include "drawing/drawing_document.h"
+#include "editor/core/history/undo_history.h"
 #include "editor/core/input/point_tools.h"
 #include "render/display_state.h"
 
@@ -34,17 +35,13 @@ public:
     // The tools of this drawing: base tool, hover, drags, modifier states.
     PointTools& tools() { return tools_; }
     const PointTools& tools() const { return tools_; }
-    // The document was replaced as a whole (a state of the undo history was
-    // restored): the creation, drag and hover in progress are forgotten.
-    void documentReplaced();
-
-    // Raised while the mouse wheel moves the drawing: the undo lists ignore
-    // choices meanwhile.
-    bool wheelMoving() const { return wheelMoving_; }
-    void setWheelMoving(bool moving) { wheelMoving_ = moving; }
     // imDV, the widget that receives the mouse.
     DrawingImage* image() const { return image_; }
     const QImage& picture() const { return picture_; }
+
+    // The drawing's undo history, emptied when the window closes.
+    UndoHistory& history() { return history_; }
+    const UndoHistory& history() const { return history_; }
 
     const std::filesystem::path& filePath() const { return filePath_; }
     // The path is also the window's caption.
@@ -87,12 +84,12 @@ private:
 
     drawing::DrawingDocument document_;
     render::DisplayState display_;
+    UndoHistory history_;
     PointTools tools_{document_, display_};
     QImage picture_;
     DrawingImage* image_ = nullptr;
     std::filesystem::path filePath_;
     bool modified_ = false;
-    bool wheelMoving_ = false;
     std::function<QString(int)> lookup_;
     SaveHook saveHook_;
 };

@@ -2,6 +2,8 @@
 #include "editor/ui/tfp.h"
 
 #include "editor/core/commands/zoom_rules.h"
+#include "editor/ui/controllers/history_controller.h"
+#include "editor/ui/controllers/files_controller.h"
 #include "editor/ui/controllers/drawing_input_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/view_controller.h"
@@ -50,6 +52,8 @@ TFP::~TFP() {
 // actions and pages.
 void TFP::createControllers() {
     new ViewController(*context_);
+    new HistoryController(*context_);
+    new FilesController(*context_);
     new ToolsController(*context_);
     new DrawingInputController(*context_);
 }

@@ -1,44 +1,17 @@
 #pragma once
-// How the database reaches the data server: a function that returns the bytes
-// of a path relative to the server's base ("integral/squaero/bases/nSQR104"),
-// or why the file cannot be had. The program plugs in its URL reader; tests
-// and tools use a folder on disk.
+// The database reaches the data server through the suite's injected fetch
+// (common/fetch_file.h); its files lie in one server folder.
 
-#include <filesystem>
-#include <functional>
-#include <optional>
-#include <string>
+#include "common/fetch_file.h"
 
 namespace search {
 
-// A fetched file: its bytes, or nothing and the reason (French, Windows-1252;
-// may be empty when the reader gives none). Converts from the optional text
-// that simple fetch functions return.
-struct Fetched {
-    std::optional<std::string> bytes;
-    std::string error;
-
-    Fetched() = default;
-    Fetched(std::nullopt_t) {}
-    Fetched(std::optional<std::string> text) : bytes(std::move(text)) {}
-    Fetched(std::string text) : bytes(std::move(text)) {}
-    static Fetched Failure(std::string why) {
-        Fetched f;
-        f.error = std::move(why);
-        return f;
-    }
-};
-
-using FetchFile = std::function<Fetched(const std::string& path)>;
+using common::Fetched;
+using common::FetchFile;
+using common::FileSystemFetch;
+using common::IsSafeServerPath;
 
 // The server folder that holds the database files.
 inline constexpr const char* kBasesFolder = "integral/squaero/bases/";
-
-// Reads `root`/path from disk. Paths that climb out of the root ("..") or
-// are absolute are refused; a missing or unreadable file says so.
-FetchFile FileSystemFetch(std::filesystem::path root);
-
-// Whether a server-relative path stays inside the server tree.
-bool IsSafeServerPath(const std::string& path);
 
 } // namespace search

@@ -53,14 +53,7 @@ search::FetchFile NetworkFetch(const ServerChoice& server) {
     settings.site = settings.donnees;
     settings.utilisateur = server.user;
     settings.motdepasse = server.password;
-    auto access = std::make_shared<common::ServerAccess>(settings);
-    return [access](const std::string& path) -> search::Fetched {
-        common::DownloadResult r = access->Fetch(access->DataUrl(path));
-        if (!r.ok) {
-            return search::Fetched::Failure(common::Utf8ToCp1252(r.error).value_or(r.error));
-        }
-        return std::move(r.bytes);
-    };
+    return common::DataServerFetch(std::make_shared<const common::ServerAccess>(settings));
 }
 
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,

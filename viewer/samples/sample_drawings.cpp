@@ -6,6 +6,7 @@
 #include "heraldic_shapes.h"
 #include "render/export_pipeline.h"
 #include "render/path_texts.h"
+#include "sample_builder.h"
 
 #include <QFontMetrics>
 
@@ -16,95 +17,13 @@ namespace viewer::samples {
 
 namespace {
 
-// Tinctures as the file's colour values (0x00BBGGRR).
-constexpr std::int32_t rgb(int r, int g, int b) {
-    return r | (g << 8) | (b << 16);
-}
-constexpr std::int32_t kOr = rgb(232, 188, 38);
-constexpr std::int32_t kArgent = rgb(255, 255, 255);
-constexpr std::int32_t kGules = rgb(196, 28, 40);
-constexpr std::int32_t kAzure = rgb(28, 72, 170);
-constexpr std::int32_t kVert = rgb(28, 128, 62);
-constexpr std::int32_t kSable = rgb(28, 28, 28);
-constexpr std::int32_t kPurpure = rgb(118, 46, 128);
-
-std::string cp1252(std::string_view utf8) {
-    return common::Utf8ToCp1252(utf8).value_or(std::string(utf8));
-}
-
-// One drawing being built: layers of paths and colour clicks given at
-// absolute drawing points, turned into clicks of the colouring frame when
-// the text is made.
-class SampleBuilder {
-public:
-    SampleBuilder() {
-        drawing::LayerPreferences prefs;
-        prefs.previewThickness = 2;
-        document_ = drawing::NewWindowDocument(prefs, cp1252("Écu"), drawing::ViewTransform{1, 0, 0});
-        seeds_.resize(1);
-    }
-
-    int addLayer(const std::string& name) {
-        drawing::LayerPreferences prefs;
-        prefs.previewThickness = 2;
-        const int index = document_.addLayer(prefs);
-        document_.renameLayer(index, cp1252(name));
-        seeds_.resize(document_.layerCount());
-        return index;
-    }
-
-    drawing::St20& settings(int layer) { return document_.settings[layer]; }
-
-    void add(int layer, drawing::Segm path) { document_.doc.layers[layer].paths.push_back(std::move(path)); }
-
-    void colour(int layer, PointF seed, std::int32_t tincture) { seeds_[layer].push_back({seed, tincture}); }
-
-    SampleDrawing finish(const std::string& fileName, const std::string& blazon) {
-        for (drawing::Calq& layer : document_.doc.layers) {
-            layer.stateMark = "0";
-            for (drawing::Segm& path : layer.paths) {
-                drawing::RefreshScreenPoints(path, document_.view);
-                render::LayOutPathLengths(path);
-            }
-        }
-        const drawing::RectValues frame = render::ColouringFrameOf(document_);
-        for (size_t i = 0; i < seeds_.size(); ++i) {
-            for (const auto& [seed, tincture] : seeds_[i]) {
-                drawing::UnClic click;
-                click.kind = 3; // colour the zone under the seed
-                click.x = std::round(seed.x) - frame.left;
-                click.y = std::round(seed.y) - frame.top;
-                click.colour = tincture;
-                document_.clicks[i].push_back(click);
-            }
-        }
-        drawing::SaveOptions options;
-        options.freeTexts[0] = cp1252(blazon);
-        options.colouringFrame = render::ColouringFrameHook(document_);
-        return {fileName, document_.saveText(options).text};
-    }
-
-private:
-    drawing::DrawingDocument document_;
-    std::vector<std::vector<std::pair<PointF, std::int32_t>>> seeds_;
-};
-
 const Shield kShield{{100, 100}, 300, 360, 0.62};
-
-// The two lines of a chevron: from the apex down to both flanks.
-void addChevron(SampleBuilder& b, const Shield& shield, double apexY, double thickness) {
-    const PointF down{0.8, 1};
-    for (double y : {apexY, apexY + thickness}) {
-        const PointF apex = shield.at(0.5, y);
-        b.add(0, Polyline({EdgeHit(shield, apex, {-down.x, down.y}), apex, EdgeHit(shield, apex, down)}));
-    }
-}
 
 SampleDrawing chevron() {
     // D'azur au chevron d'or accompagné de trois étoiles d'or.
     SampleBuilder b;
     b.add(0, kShield.outline());
-    addChevron(b, kShield, 0.24, 0.12);
+    AddChevron(b, kShield, 0.24, 0.12);
     const PointF stars[] = {kShield.at(0.22, 0.17), kShield.at(0.78, 0.17), kShield.at(0.5, 0.76)};
     for (PointF c : stars) {
         b.add(0, Mullet(c, 36));

@@ -29,6 +29,11 @@ DrawingInputController::DrawingInputController(EditorContext& context) : Control
     connect(&context, &EditorContext::drawingCreated, this, &DrawingInputController::attach);
     connect(&context, &EditorContext::wheelOverDrawing, this,
             [this](TFEV* drawing, QWheelEvent* event) { guarded([&] { wheelTurned(*drawing, *event); }); });
+    // A restored state replaced the paths the tools pointed at.
+    connect(&context, &EditorContext::stateRestored, this, [](TFEV* drawing) {
+        drawing->tools().reset();
+        ShowToolCursor(*drawing->image(), drawing->tools().effectiveTool());
+    });
 }
 
 void DrawingInputController::attach(TFEV* drawing) {
@@ -114,13 +119,13 @@ void DrawingInputController::wheelTurned(TFEV& drawing, QWheelEvent& event) {
     const int pointerY = drawing.image()->mapTo(area, event.position().toPoint()).y();
     const WheelMove step = WheelStep(notches, held.shift, held.alt, drawing.zoom(), pointerY, area->height());
     const double count = std::abs(notches);
-    drawing.setWheelMoving(true);
+    context().setWheelMoving(true);
     const InputOutcome outcome = tools.moveAllPathsBy({step.dx * count, step.dy * count});
     if (outcome.redraw) {
         drawing.setModified(true);
         context().refreshAfterCommand(0);
     }
-    drawing.setWheelMoving(false);
+    context().setWheelMoving(false);
 }
 
 void DrawingInputController::finish(TFEV& drawing, InputOutcome outcome) {

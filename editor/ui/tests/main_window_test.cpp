@@ -4,6 +4,7 @@
 #include "editor/core/commands/restrict.h"
 #include "editor/ui/drawing_image.h"
 #include "editor/ui/spin_buttons.h"
+#include "editor/ui/tests/window_test_session.h"
 #include "editor/ui/tfev.h"
 #include "editor/ui/tfp.h"
 
@@ -32,43 +33,7 @@
 #include <memory>
 
 using namespace editor;
-
-namespace {
-
-struct Session {
-    common::TempFolder base{"tramel-window"};
-    std::unique_ptr<TFP> window;
-};
-
-std::unique_ptr<Session> start(bool contactServers = false) {
-    auto s = std::make_unique<Session>();
-    StartOptions options;
-    options.base = s->base.path();
-    options.contactServers = contactServers;
-    s->window = std::make_unique<TFP>(options);
-    s->window->resize(1400, 900);
-    s->window->show();
-    return s;
-}
-
-// Answers the next message box with `answer`, noting its text.
-void answerNextBox(QMessageBox::StandardButton answer, QString* text) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            *text = box->text();
-            poll->deleteLater();
-            box->button(answer)->click();
-        }
-    });
-    poll->start(10);
-}
-
-QMdiSubWindow* subWindowOf(TFEV* drawing) {
-    return qobject_cast<QMdiSubWindow*>(drawing->parentWidget());
-}
-
-} // namespace
+using namespace editor::testing;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -132,7 +97,7 @@ private slots:
         // view toggles have their controller, the rest waits for theirs.
         QVERIFY(w.action(ActionId::unFH20_qu)->isVisible());
         QVERIFY(w.action(ActionId::unAF09_pn)->isVisible());
-        QVERIFY(!w.action(ActionId::unFH01_nw)->isVisible());
+        QVERIFY(!w.action(ActionId::unIE05_ex)->isVisible());
         QCOMPARE(w.action(ActionId::unFH20_qu)->text(), QStringLiteral("Quitter"));
     }
 
@@ -190,8 +155,10 @@ private slots:
         auto* recent = s->window->findChild<QMenu*>("mnRecents");
         QCOMPARE(recent->title(), QStringLiteral("Derniers fichiers ouverts"));
         QCOMPARE(recent->parent()->objectName(), QStringLiteral("dFichier"));
-        // The file menu shows: "Quitter" is in it. A menu of unhandled actions does not.
+        // The file menu shows: "Quitter" is in it; the edit menu holds the
+        // undo commands. A menu of unhandled actions does not show.
         QVERIFY(s->window->findChild<QMenu*>("dFichier")->menuAction()->isVisible());
+        QVERIFY(s->window->findChild<QMenu*>("dEdition")->menuAction()->isVisible());
         QVERIFY(!s->window->findChild<QMenu*>("dSemes")->menuAction()->isVisible());
     }
 

@@ -10,10 +10,12 @@
 #include "editor/ui/tfp.h"
 
 #include "common/testing/temp_folder.h"
+#include "common/widgets/lang_translate.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,6 +24,7 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -30,26 +33,52 @@ using drawing::PointF;
 
 namespace {
 
-// A window with one new drawing (none when `withDrawing` is false), the
-// operations passed to the common refresh noted in `operations`.
+// A window with one new drawing made by "Nouveau dessin" (none when
+// `withDrawing` is false).
 struct Session {
     common::TempFolder base{"tramel-tools"};
     std::unique_ptr<TFP> window;
     TFEV* drawing = nullptr;
-    std::vector<int> operations;
 
     EditorContext& context() const { return window->context(); }
+    // The labels of the undo list, newest first, without the drawing's first state.
+    QStringList undoLabels() const {
+        auto* list = window->findChild<QComboBox*>("tsxh_cbAnn");
+        QStringList labels;
+        for (int i = 0; i + 1 < list->count(); ++i) {
+            labels.append(list->itemText(i));
+        }
+        return labels;
+    }
+    // The label of an undo step, from the language table.
+    QString label(int operation) const {
+        return common::LangQString(context().lang().opNames.Find(operation).value_or("?"));
+    }
+    QStringList labels(std::initializer_list<int> newestFirst) const {
+        QStringList texts;
+        for (const int operation : newestFirst) {
+            texts.append(label(operation));
+        }
+        return texts;
+    }
     DrawingImage* image() const { return drawing->image(); }
     drawing::Tracet& paths() const { return drawing->document().doc.layers[0].paths; }
     // The picture's centre: at zoom 1 a screen point is its drawing point.
     QPoint centre() const { return {drawing->picture().width() / 2, drawing->picture().height() / 2}; }
     QAction* action(ActionId id) const { return window->action(id); }
-    // Clicks the tool's button on the main toolbar.
+    // The tool's button on the main toolbar; hidden when the bar is too
+    // short for it (its overflow menu holds it then).
+    QWidget* button(ActionId id) const {
+        return window->findChild<QToolBar*>("toolBP")->widgetForAction(action(id));
+    }
+    // Clicks the tool's button, or its entry in the bar's overflow menu.
     void clickButton(ActionId id) const {
-        auto* bar = window->findChild<QToolBar*>("toolBP");
-        QWidget* button = bar->widgetForAction(action(id));
-        QVERIFY(button != nullptr && button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton);
+        QWidget* shown = button(id);
+        if (shown != nullptr && shown->isVisible()) {
+            QTest::mouseClick(shown, Qt::LeftButton);
+        } else {
+            action(id)->trigger();
+        }
     }
     void click(QPoint at, Qt::KeyboardModifiers held = {}) const {
         QTest::mouseClick(image(), Qt::LeftButton, held, at);
@@ -83,15 +112,9 @@ std::unique_ptr<Session> start(bool withDrawing = true) {
     if (!QTest::qWaitForWindowExposed(s->window.get())) {
         return s;
     }
-    Session* session = s.get();
-    s->context().setAfterCommand([session](TFEV* drawing, int operation) {
-        session->operations.push_back(operation);
-        if (drawing != nullptr) {
-            drawing->redraw();
-        }
-    });
     if (withDrawing) {
-        s->drawing = s->context().createDrawing(s->base / "lesvtg" / "En attente 1.vtg");
+        s->action(ActionId::unFH01_nw)->trigger();
+        s->drawing = s->context().activeDrawing();
         if (!QTest::qWaitFor([&s] { return !s->drawing->picture().isNull(); })) {
             qWarning("the drawing's picture was never sized");
         }
@@ -123,6 +146,7 @@ class ToolsControllerTest : public QObject {
 private slots:
     void aToolButtonWithoutDrawingStaysReleased() {
         auto s = start(false);
+        QVERIFY(s->button(ActionId::unCR01)->isVisible());
         s->clickButton(ActionId::unCR01);
         QVERIFY(!s->action(ActionId::unCR01)->isChecked());
         s->action(ActionId::unDE01M_se)->trigger();
@@ -179,7 +203,9 @@ private slots:
         auto s = start();
         TFEV* first = s->drawing;
         s->clickButton(ActionId::unCR01);
-        TFEV* second = s->context().createDrawing(s->base / "lesvtg" / "En attente 2.vtg");
+        s->action(ActionId::unFH01_nw)->trigger();
+        TFEV* second = s->context().activeDrawing();
+        QVERIFY(second != first);
         QCOMPARE(s->context().activeDrawing(), second);
         QVERIFY(!s->action(ActionId::unCR01)->isChecked());
         s->clickButton(ActionId::unED06_db);
@@ -220,9 +246,9 @@ private slots:
         QCOMPARE(path.closed, 1);
         QCOMPARE(path.modelPoints[16], at(a));
         using namespace operation;
-        QCOMPARE(s->operations, (std::vector<int>{kPointCreated, kPointCreated, kPointCreated, kPointCreated,
-                                                  kPointCreated, kPathClosed}));
-        QVERIFY(s->drawing->isModified());
+        QCOMPARE(s->label(kPathClosed), QStringLiteral("fermeture d'un tracé"));
+        QCOMPARE(s->undoLabels(), s->labels({kPathClosed, kPointCreated, kPointCreated, kPointCreated,
+                                             kPointCreated, kPointCreated}));
         // The picture shows the path between the first two anchors.
         QVERIFY((s->drawing->picture().pixel(c + QPoint(0, -100)) & 0xFFFFFF) != 0xFFFFFFu);
         // The next click starts a new path.
@@ -249,7 +275,7 @@ private slots:
         QCOMPARE(path.modelPoints[2], at(a + QPoint(70, -20)));
         QCOMPARE(path.modelPoints[0], at(a + QPoint(-40, 60)));
         QCOMPARE(path.modelPoints[1], at(a));
-        QCOMPARE(s->operations, (std::vector<int>{operation::kInflexion, operation::kHandleMoved}));
+        QCOMPARE(s->undoLabels(), s->labels({operation::kHandleMoved, operation::kInflexion}));
     }
 
     void theSelectionRectangleIsRedWhileDragged() {
@@ -267,7 +293,7 @@ private slots:
         QTest::mouseRelease(s->image(), Qt::LeftButton, {}, to);
         QCOMPARE(s->drawing->display().selectedAnchors, (AnchorSet{{0, 1}, {0, 4}}));
         QVERIFY(s->image()->grab().toImage().pixelColor(c + QPoint(30, -20)) != QColor(Qt::red));
-        QVERIFY(s->operations.empty()); // a selection is no edit
+        QVERIFY(s->undoLabels().isEmpty()); // a selection is no edit
     }
 
     void arrowsMoveTheSelectedPathByTheStep() {
@@ -290,8 +316,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), glide);
         QTest::keyClick(glide, Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(s->paths()[0].modelPoints[1], at(c, 2.5, -12.5));
-        QCOMPARE(s->operations,
-                 (std::vector<int>{operation::kPathsMovedByKeys, operation::kPathsMovedByKeys}));
+        QCOMPARE(s->undoLabels(), s->labels({operation::kPathsMovedByKeys, operation::kPathsMovedByKeys}));
     }
 
     void spaceHeldMovesTheDrawingUntilReleased() {
@@ -394,22 +419,27 @@ private slots:
         QCOMPARE(firstAnchor(0), at(c, -10, -60));
         s->wheel(c, {}, 60);
         QCOMPARE(firstAnchor(0), at(c, -10, -50));
-        // No undo step; the drawing is modified and no longer being moved.
-        QCOMPARE(s->operations, (std::vector<int>{0, 0, 0, 0}));
-        QVERIFY(s->drawing->isModified());
-        QVERIFY(!s->drawing->wheelMoving());
+        // No undo step, and the drawing is no longer being moved.
+        QVERIFY(s->undoLabels().isEmpty());
+        QVERIFY(!s->context().wheelMoving());
     }
 
-    void aReplacedDocumentEndsTheCreation() {
+    void undoingEndsTheCreationAndKeepsTheTool() {
         auto s = start();
         s->clickButton(ActionId::unCR01);
         const QPoint c = s->centre();
         s->click(c);
         s->click(c + QPoint(50, 0));
-        s->drawing->documentReplaced();
+        s->click(c + QPoint(100, 0));
+        s->action(ActionId::unED01_an)->trigger();
+        QCOMPARE(s->paths().size(), std::size_t{1});
+        QCOMPARE(s->paths()[0].n(), 6);
+        // The restored path is no longer extended: the next click starts another.
         s->click(c + QPoint(50, 50));
         QCOMPARE(s->paths().size(), std::size_t{2});
+        QCOMPARE(s->paths()[1].n(), 3);
         QCOMPARE(s->drawing->tools().baseTool(), tool::kCreatePoint);
+        QVERIFY(s->action(ActionId::unCR01)->isChecked());
     }
 };
 

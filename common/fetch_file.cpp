@@ -1,9 +1,9 @@
-#include "search/db/fetch.h"
+#include "common/fetch_file.h"
 
 #include <fstream>
 #include <sstream>
 
-namespace search {
+namespace common {
 
 bool IsSafeServerPath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
@@ -42,4 +42,4 @@ FetchFile FileSystemFetch(std::filesystem::path root) {
     };
 }
 
-} // namespace search
+} // namespace common
