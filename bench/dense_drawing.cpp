@@ -61,6 +61,19 @@ drawing::DrawingDocument DenseDrawing(int paths, int anchors, int clicks, int wi
     return d;
 }
 
+drawing::DrawingDocument DenseWindowDrawing(int width, int height) {
+    drawing::DrawingDocument d = DenseDrawing(2000, 10, 0, 1800, 1000);
+    const double dx = 960 - width / 2.0, dy = 540 - height / 2.0;
+    for (drawing::Segm& path : d.doc.layers[0].paths) {
+        for (drawing::PointF& p : path.modelPoints) {
+            p = {p.x - dx, p.y - dy};
+        }
+    }
+    d.view = {0.65, width / 2.0, height / 2.0};
+    drawing::RefreshScreenPoints(d.doc, d.view);
+    return d;
+}
+
 QImage IrregularZone(int size, int* seedX, int* seedY) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::white);

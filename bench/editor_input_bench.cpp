@@ -20,19 +20,8 @@ namespace {
 
 constexpr int kWidth = 1200, kHeight = 800;
 
-// The refresh benchmark's drawing (1800 x 1000 drawing pixels), centred in a
-// 1200 x 800 window at the zoom that shows it whole.
 drawing::DrawingDocument windowDrawing() {
-    drawing::DrawingDocument d = bench::DenseDrawing(2000, 10, 0, 1800, 1000);
-    const double dx = 960 - kWidth / 2.0, dy = 540 - kHeight / 2.0;
-    for (drawing::Segm& path : d.doc.layers[0].paths) {
-        for (drawing::PointF& p : path.modelPoints) {
-            p = {p.x - dx, p.y - dy};
-        }
-    }
-    d.view = {0.65, kWidth / 2.0, kHeight / 2.0};
-    drawing::RefreshScreenPoints(d.doc, d.view);
-    return d;
+    return bench::DenseWindowDrawing(kWidth, kHeight);
 }
 
 std::vector<drawing::PointI> pointerPositions() {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the drawing-file benchmarks on an optimised build: throughput of
 # reading and writing a large drawing, the peak memory of reading it, the
-# viewer, and the editor's undo history on the large drawing.
+# viewer, the editor's undo history on the large drawing, the editor's input
+# (hover hit-test, one anchor drag step with its refresh) and its windows
+# (start-up of the main window, one drag step repainted in a drawing window).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -14,3 +16,6 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/viewer_bench"
 "$build/bench/editor_history_bench"
 "$build/bench/register_index_bench"
+"$build/bench/editor_input_bench"
+"$build/bench/editor_window_bench"
+"$build/bench/editor_files_bench"

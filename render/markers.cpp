@@ -1,6 +1,10 @@
 #include "render/markers.h"
 
 #include "render/bezier_draw.h"
+#include "render/direct_raster.h"
+#include "render/marker_stamps.h"
+
+#include <algorithm>
 
 namespace render {
 
@@ -66,6 +70,11 @@ public:
     }
 
     template <typename Filled> void everyAnchor(Filled filled) {
+        size_t anchors = out.size();
+        for (const drawing::Segm& path : paths_) {
+            anchors += (std::max(path.n(), 0) + 1) / 3;
+        }
+        out.reserve(anchors); // tens of thousands on a large layer: one allocation
         for (int p = 0; p < static_cast<int>(paths_.size()); ++p) {
             for (int i = 1; i < paths_[p].n(); i += 3) {
                 anchor(p, i, filled(p, i));
@@ -215,17 +224,38 @@ std::vector<Marker> PlanMarkers(const drawing::Tracet& paths, const DisplayState
 void DrawMarkers(QPainter& painter, const std::vector<Marker>& markers) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    const std::optional<DirectRaster> raster = DirectRasterOf(painter);
+    // Lines first, under every marker. A line of the one-pixel pen stays
+    // within the box of its ends (a pixel's margin kept), so one that misses
+    // the picture is skipped.
+    std::optional<std::int32_t> linePen;
     for (const Marker& m : markers) {
-        if (m.lineFrom) {
-            painter.setPen(ToQColor(m.pen));
-            painter.drawLine(m.lineFrom->x, m.lineFrom->y, m.centre.x, m.centre.y);
+        if (!m.lineFrom) {
+            continue;
         }
+        const drawing::PointI a = *m.lineFrom, b = m.centre;
+        if (raster && raster->misses(std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1, std::max(a.x, b.x) + 1,
+                                     std::max(a.y, b.y) + 1)) {
+            continue;
+        }
+        if (linePen != m.pen) {
+            painter.setPen(ToQColor(m.pen));
+            linePen = m.pen;
+        }
+        painter.drawLine(a.x, a.y, b.x, b.y);
+    }
+    std::optional<MarkerStamps> stamps;
+    if (raster) {
+        stamps.emplace(*raster);
     }
     for (const Marker& m : markers) {
-        const MarkerBox box = MarkerBoxAt(m.centre, m.radius);
-        painter.setPen(ToQColor(m.pen));
-        painter.setBrush(ToQColor(m.fill.value_or(0xFFFFFF)));
-        painter.drawEllipse(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
+        if (raster) {
+            const MarkerBox box = MarkerBoxAt(m.centre, m.radius + 2);
+            if (raster->misses(box.left, box.top, box.right, box.bottom) || stamps->stamp(m)) {
+                continue;
+            }
+        }
+        DrawMarkerEllipse(painter, m);
     }
     painter.restore();
 }

@@ -120,9 +120,8 @@ TFEV* FilesController::openDrawingText(const std::filesystem::path& path, const 
     context().restrict(true, 0);
     context().refreshAfterCommand(kFirstStep, EditorContext::DrawingRedraw::Skip);
     context().refreshAfterCommand(kImportStep);
-    // The two registered steps mark the drawing modified, yet it holds
-    // nothing the file does not: closing it at once asks no question.
-    drawing->setModified(false);
+    // Registered steps mark the drawing modified.
+    drawing->setModified(true);
     return drawing;
 }
 

@@ -1,0 +1,174 @@
+// The editor's windows, offscreen: the start-up of the main window with the
+// sample server (until it is shown, and until the server texts have arrived
+// and are shown), and one step of dragging an anchor in a drawing window
+// holding the 2,000-path drawing of the refresh benchmark: the tools' move,
+// the window's redraw and the synchronous repaint of its picture.
+#include "dense_drawing.h"
+#include "editor/core/input/point_tools.h"
+#include "editor/core/input/tool_codes.h"
+#include "editor/ui/drawing_image.h"
+#include "editor/ui/tfev.h"
+#include "editor/ui/tfp.h"
+
+#include "common/testing/temp_folder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 1200, kHeight = 800;
+constexpr int kTextsTimeoutMs = 10000;
+
+// A main window on a fresh base folder, talking to the sample server (the
+// default without a settings file), and whether its server texts have been
+// shown (listened to from the start: they may come before the first paint).
+struct StartedWindow {
+    std::unique_ptr<editor::TFP> window;
+    std::shared_ptr<bool> textsArrived = std::make_shared<bool>(false);
+};
+
+StartedWindow startWindow(const common::TempFolder& base) {
+    editor::StartOptions options;
+    options.base = base.path();
+    StartedWindow started;
+    started.window = std::make_unique<editor::TFP>(options);
+    QObject::connect(&started.window->context(), &editor::EditorContext::serverTextsArrived,
+                     [arrived = started.textsArrived] { *arrived = true; });
+    started.window->resize(1400, 900);
+    started.window->show();
+    return started;
+}
+
+bool waitShown(const StartedWindow& started) {
+    const bool exposed = QTest::qWaitForWindowExposed(started.window.get());
+    QApplication::processEvents(); // the first paint
+    return exposed;
+}
+
+// Until the texts fetched off the window thread have been shown.
+bool waitTexts(const StartedWindow& started) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!*started.textsArrived && clock.elapsed() < kTextsTimeoutMs) {
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+    QApplication::processEvents();
+    return *started.textsArrived;
+}
+
+// Arg 0: until the window is shown; arg 1: until the server texts are shown too.
+void BM_StartUp(benchmark::State& state) {
+    const bool texts = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto base = std::make_unique<common::TempFolder>("tramel-bench");
+        state.ResumeTiming();
+        StartedWindow started = startWindow(*base);
+        bool done = waitShown(started);
+        if (texts) {
+            done = done && waitTexts(started);
+        }
+        state.PauseTiming();
+        if (!done) {
+            state.SkipWithError(texts ? "the server texts did not arrive" : "the window was not shown");
+            break;
+        }
+        started.window.reset();
+        QApplication::processEvents();
+        base.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUp)
+    ->ArgName("texts")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// Resizes the main window until the drawing's picture is width x height.
+QSize fitPicture(editor::TFP& window, editor::TFEV& drawing, QSize wanted) {
+    for (int attempt = 0; attempt < 4 && drawing.image()->size() != wanted; ++attempt) {
+        window.resize(window.size() + wanted - drawing.image()->size());
+        QApplication::processEvents();
+    }
+    return drawing.image()->size();
+}
+
+// One step of dragging an anchor with the asymmetric inflexion tool, the
+// tool's markers on every anchor: move, redraw, repaint.
+void BM_DragStep(benchmark::State& state) {
+    common::TempFolder base("tramel-bench");
+    StartedWindow started = startWindow(base);
+    waitShown(started);
+    editor::TFP& window = *started.window;
+    editor::TFEV* drawing = window.context().createDrawing(base / "lesvtg" / "dense.vtg");
+    const QSize size = fitPicture(window, *drawing, {kWidth, kHeight});
+    drawing->document() = bench::DenseWindowDrawing(size.width(), size.height());
+    editor::PointTools tools(drawing->document(), drawing->display());
+    tools.setBaseTool(editor::tool::kAsymmetricInflexion);
+    const drawing::PointI start = drawing->document().doc.layers[0].paths[7].screenPoints[4];
+    tools.mouseMove(start, {});
+    tools.mouseDown(start, {});
+    drawing->redraw();
+    drawing->image()->repaint();
+    int step = 0, redrawn = 0;
+    for (auto _ : state) {
+        ++step;
+        const editor::InputOutcome out = tools.mouseMove({start.x + step % 40, start.y + step % 25}, {});
+        if (out.redraw) {
+            drawing->redraw();
+            drawing->image()->repaint();
+            ++redrawn;
+        }
+    }
+    state.counters["redrawn_pct"] = 100.0 * redrawn / static_cast<double>(state.iterations());
+    state.counters["marker_mode"] = drawing->display().markerMode;
+    state.counters["width"] = size.width();
+    state.counters["height"] = size.height();
+    tools.mouseUp({start.x + step % 40, start.y + step % 25}, {});
+    drawing->setModified(false); // no close question
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The offscreen platform warns at every window it sizes; the figures stay readable without it.
+void quietSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.contains(QLatin1String("propagateSizeHints"))) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    qInstallMessageHandler(quietSizeHints);
+    // Start-up once, cold: the application object, the window, its first
+    // showing, then the server texts.
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    {
+        common::TempFolder base("tramel-bench");
+        const StartedWindow started = startWindow(base);
+        const bool shown = waitShown(started);
+        const double shownMs = clock.nsecsElapsed() / 1e6;
+        const bool texts = waitTexts(started);
+        std::printf("tramel cold start-up in this process: shown %s%.1f ms, server texts %s%.1f ms\n",
+                    shown ? "" : "(not exposed) ", shownMs, texts ? "" : "(not arrived) ",
+                    clock.nsecsElapsed() / 1e6);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
