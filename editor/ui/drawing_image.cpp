@@ -17,6 +17,11 @@ void DrawingImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(0, 0, picture_);
+    if (selection_) {
+        painter.setPen(QPen(Qt::red, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(*selection_);
+    }
 }
 
 void DrawingImage::mousePressEvent(QMouseEvent* event) {

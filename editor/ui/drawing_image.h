@@ -1,11 +1,13 @@
 #pragma once
 // The picture of a drawing window (imDV): shows the window's off-screen
-// image and passes its mouse and wheel input on as signals, for the tools to
-// attach to.
+// image, with the red selection rectangle over it while one is dragged, and
+// passes its mouse and wheel input on as signals, for the tools to attach to.
 
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include <optional>
 
 class QImage;
 
@@ -15,6 +17,10 @@ class DrawingImage : public QWidget {
     Q_OBJECT
 public:
     DrawingImage(const QImage& picture, QWidget* parent);
+
+    // The rectangle drawn in red over the picture (its corners on the
+    // rectangle's edges); none when no selection is dragged.
+    void setSelectionRectangle(std::optional<QRect> rectangle) { selection_ = rectangle; }
 
 signals:
     void mousePressed(QMouseEvent* event);
@@ -35,6 +41,7 @@ protected:
 
 private:
     const QImage& picture_;
+    std::optional<QRect> selection_;
 };
 
 } // namespace editor

@@ -70,6 +70,11 @@ void TFEV::redraw() {
     document_.view.cy = picture_.height() / 2.0;
     drawing::RefreshScreenPoints(document_.doc, document_.view);
     render::RenderRefresh(document_, display_, picture_);
+    std::optional<QRect> rectangle;
+    if (const std::optional<ScreenRect> r = tools_.selectionRectangle()) {
+        rectangle = QRect(r->left, r->top, r->right - r->left, r->bottom - r->top);
+    }
+    image_->setSelectionRectangle(rectangle);
     image_->update();
 }
 

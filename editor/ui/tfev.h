@@ -1,11 +1,13 @@
 #pragma once
 // The drawing window (TFEV): one drawing document for its whole life, shown
-// in the picture imDV from an off-screen image redrawn on demand. The tools
-// attach to the picture's mouse signals and to the key signals here; the
-// files attach the save hook that the close question uses.
+// in the picture imDV from an off-screen image redrawn on demand. It owns the
+// tool state machine of its drawing; the tools controller drives it from the
+// picture's mouse signals and the key signals here. The files attach the
+// save hook that the close question uses.
 
 #include "drawing/drawing_document.h"
 #include "editor/core/history/undo_history.h"
+#include "editor/core/input/point_tools.h"
 #include "render/display_state.h"
 
 #include <QImage>
@@ -30,6 +32,9 @@ public:
     drawing::DrawingDocument& document() { return document_; }
     const drawing::DrawingDocument& document() const { return document_; }
     render::DisplayState& display() { return display_; }
+    // The tools of this drawing: base tool, hover, drags, modifier states.
+    PointTools& tools() { return tools_; }
+    const PointTools& tools() const { return tools_; }
     // imDV, the widget that receives the mouse.
     DrawingImage* image() const { return image_; }
     const QImage& picture() const { return picture_; }
@@ -49,7 +54,8 @@ public:
     double zoom() const { return document_.view.zoom; }
     void setZoom(double zoom);
 
-    // Redraws the whole picture from the document and shows it.
+    // Redraws the whole picture from the document and shows it, with the
+    // selection rectangle the tools are dragging.
     void redraw();
 
     // Saving asked by the close question. Returns true when the drawing was
@@ -79,6 +85,7 @@ private:
     drawing::DrawingDocument document_;
     render::DisplayState display_;
     UndoHistory history_;
+    PointTools tools_{document_, display_};
     QImage picture_;
     DrawingImage* image_ = nullptr;
     std::filesystem::path filePath_;

@@ -4,6 +4,8 @@
 #include "editor/core/commands/zoom_rules.h"
 #include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/files_controller.h"
+#include "editor/ui/controllers/drawing_input_controller.h"
+#include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/view_controller.h"
 #include "editor/ui/spin_buttons.h"
 #include "editor/ui/tfev.h"
@@ -52,6 +54,8 @@ void TFP::createControllers() {
     new ViewController(*context_);
     new HistoryController(*context_);
     new FilesController(*context_);
+    new ToolsController(*context_);
+    new DrawingInputController(*context_);
 }
 
 void TFP::connectZoom() {

@@ -430,6 +430,16 @@ InputOutcome PointTools::selectAllPaths() {
     return {0, true};
 }
 
+InputOutcome PointTools::moveAllPathsBy(drawing::PointF offset) {
+    drawing::Calq* current = layer();
+    if (!current || buttonHeld_) {
+        return {};
+    }
+    selectAllPaths();
+    EntryMove::OfPaths(current->paths, display_.selectedPaths).apply(current->paths, offset, document_.view);
+    return {0, true};
+}
+
 std::optional<ScreenRect> PointTools::selectionRectangle() const {
     if (!buttonHeld_ || drag_ != Drag::Rectangle) {
         return std::nullopt;

@@ -72,6 +72,10 @@ public:
 
     // Selects every path of the current layer ("Sélectionner tous les tracés").
     InputOutcome selectAllPaths();
+    // The wheel's move: every path of the current layer is selected and
+    // moved by `offset` drawing pixels. It records no undo step; nothing
+    // moves while a button is held.
+    InputOutcome moveAllPathsBy(drawing::PointF offset);
 
     // The red rectangle to draw while a selection rectangle is dragged.
     std::optional<ScreenRect> selectionRectangle() const;

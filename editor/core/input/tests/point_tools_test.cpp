@@ -251,6 +251,22 @@ TEST_F(Tools, SpaceHeldMovesTheDrawingUntilReleased) {
     EXPECT_EQ(display.markerMode, 7);
 }
 
+TEST_F(Tools, TheWheelMovesEveryPathOfTheLayerWithoutUndoStep) {
+    open({PathThrough({{0, 0}, {50, 0}}), PathThrough({{0, 100}, {50, 100}})}, {2, 0, 0});
+    display.selectedAnchors = {{0, 1}};
+    EXPECT_EQ(tools.moveAllPathsBy({0, -25}), (InputOutcome{0, true}));
+    EXPECT_EQ(display.selectedPaths, (std::set<int>{0, 1}));
+    EXPECT_TRUE(display.selectedAnchors.empty());
+    EXPECT_EQ(paths()[0].modelPoints[1], (PointF{0, -25}));
+    EXPECT_EQ(paths()[1].modelPoints[5], (PointF{50, 75}));
+    EXPECT_EQ(paths()[1].screenPoints[4], (PointI{100, 150}));
+    // Not while a drag holds the button.
+    tools.setBaseTool(tool::kSelectPaths);
+    tools.mouseDown({500, 500}, kNoKeys);
+    EXPECT_EQ(tools.moveAllPathsBy({0, -25}), (InputOutcome{}));
+    EXPECT_EQ(paths()[0].modelPoints[1], (PointF{0, -25}));
+}
+
 TEST_F(Tools, PathToolsAreRecognisedButDoNothingYet) {
     open({PathThrough({{0, 0}, {100, 0}})});
     tools.setBaseTool(tool::kAddPoint);

@@ -9,35 +9,54 @@ using namespace editor::testing;
 
 namespace {
 
-TEST(ToolPreconditions, OnTheCurrentLayer) {
+TEST(ToolPreconditions, WhatTheCurrentLayerMustOffer) {
     drawing::Calq empty, lonePoint, onePath, twoPaths, loneAndPath;
     lonePoint.paths = {PathThrough({{0, 0}})};
     onePath.paths = {PathThrough({{0, 0}, {10, 0}})};
     twoPaths.paths = {PathThrough({{0, 0}, {10, 0}}), PathThrough({{0, 5}, {10, 5}})};
     loneAndPath.paths = {PathThrough({{0, 0}}), PathThrough({{0, 5}, {10, 5}})};
     struct Case {
-        int tool;
+        ToolNeed need;
         const drawing::Calq* layer;
-        bool available;
+        bool met;
     };
-    for (const Case c :
-         {Case{10, &empty, true},     Case{10, nullptr, true},     Case{26, &empty, false},
-          Case{26, &lonePoint, true}, Case{23, &onePath, true},    Case{12, &empty, false},
-          Case{13, &onePath, true},   Case{14, &empty, false},     Case{15, &onePath, true},
-          Case{18, &onePath, false},  Case{18, &twoPaths, true},   Case{32, &onePath, false},
-          Case{32, &twoPaths, true},  Case{20, &lonePoint, true},  Case{35, &empty, false},
-          Case{38, &onePath, true},   Case{29, &lonePoint, false}, Case{29, &loneAndPath, true},
-          Case{29, &onePath, true},   Case{17, &empty, true},      Case{26, nullptr, false}}) {
-        EXPECT_EQ(ToolAvailable(c.tool, c.layer), c.available) << c.tool;
+    using enum ToolNeed;
+    const Case cases[] = {
+        {None, &empty, true},
+        {None, nullptr, true}, // creating points needs no layer content
+        {OneTrace, nullptr, false},
+        {OneTrace, &empty, false},
+        {OneTrace, &lonePoint, true}, // a lone point is a trace
+        {OneTrace, &onePath, true},
+        {TwoTraces, &onePath, false},
+        {TwoTraces, &twoPaths, true},
+        {CuttableTrace, &empty, false},
+        {CuttableTrace, &lonePoint, false}, // no segment to cut
+        {CuttableTrace, &loneAndPath, true},
+        {CuttableTrace, &onePath, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToolNeedMet(c.need, c.layer), c.met) << static_cast<int>(c.need);
     }
+}
+
+TEST(ToolPreconditions, TheTableNeedsOfTheTools) {
+    drawing::Calq empty, onePath;
+    onePath.paths = {PathThrough({{0, 0}, {10, 0}})};
+    // The join tool on a layer with one trace stays released.
+    EXPECT_FALSE(ToolNeedMet(Spec(ActionId::unDE05_re).need, &onePath));
+    // "Ajouter un point" in a layer with no path is released at once.
+    EXPECT_FALSE(ToolNeedMet(Spec(ActionId::unCR02).need, &empty));
+    EXPECT_TRUE(ToolNeedMet(Spec(ActionId::unCR01).need, &empty));
+    EXPECT_TRUE(ToolNeedMet(Spec(ActionId::unED06_db).need, &empty));
 }
 
 TEST(ToolPreconditions, BackgroundMoveNeedsAShownImage) {
     drawing::Calq layer;
-    EXPECT_FALSE(ToolAvailable(16, &layer, true));
+    EXPECT_FALSE(ToolNeedMet(ToolNeed::BackgroundShown, &layer, true));
     layer.s[drawing::kBackgroundImage] = "/images/fond.png";
-    EXPECT_FALSE(ToolAvailable(16, &layer, false));
-    EXPECT_TRUE(ToolAvailable(16, &layer, true));
+    EXPECT_FALSE(ToolNeedMet(ToolNeed::BackgroundShown, &layer, false));
+    EXPECT_TRUE(ToolNeedMet(ToolNeed::BackgroundShown, &layer, true));
 }
 
 } // namespace
