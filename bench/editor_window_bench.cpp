@@ -114,7 +114,7 @@ void BM_DragStep(benchmark::State& state) {
     editor::TFEV* drawing = window.context().createDrawing(base / "lesvtg" / "dense.vtg");
     const QSize size = fitPicture(window, *drawing, {kWidth, kHeight});
     drawing->document() = bench::DenseWindowDrawing(size.width(), size.height());
-    editor::PointTools tools(drawing->document(), drawing->display());
+    editor::PointTools& tools = drawing->tools();
     tools.setBaseTool(editor::tool::kAsymmetricInflexion);
     const drawing::PointI start = drawing->document().doc.layers[0].paths[7].screenPoints[4];
     tools.mouseMove(start, {});

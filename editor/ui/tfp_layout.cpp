@@ -172,6 +172,20 @@ void TFP::buildStatusBar(ShellParts& parts) {
     }
     row->addWidget(s.memory, 1);
     statusBar()->addWidget(s.bar, 1);
+    // Controls whose behaviour comes with the background image, the layer and
+    // colour controls and the view's panning stay hidden until the controller
+    // that gives them their behaviour shows them.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             s.background, s.attached, s.showBackgroundWhileDragging, s.showSemeWhileSizing,
+             s.layerBackground, s.glide, thicknessLabel}) {
+        control->hide();
+    }
+    for (QWidget* shape : s.traceColours) {
+        shape->hide();
+    }
+    for (QLineEdit* field : s.thicknesses) {
+        field->hide();
+    }
 }
 
 } // namespace editor

@@ -260,10 +260,10 @@ private slots:
         QCOMPARE(pressed.count(), 0);
         QCOMPARE(released.count(), 0);
 
-        QCheckBox* glide = context.status().glide;
-        glide->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), glide);
-        QTest::keyClick(glide, Qt::Key_A);
+        QCheckBox* keepZoom = context.status().keepZoom;
+        keepZoom->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), keepZoom);
+        QTest::keyClick(keepZoom, Qt::Key_A);
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(released.count(), 1);
     }

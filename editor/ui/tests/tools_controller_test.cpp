@@ -311,10 +311,10 @@ private slots:
         // Shift and Ctrl from a key the main window passes on: 12.5 up.
         s->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s->window.get()));
-        QCheckBox* glide = s->context().status().glide;
-        glide->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), glide);
-        QTest::keyClick(glide, Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier);
+        QCheckBox* keepZoom = s->context().status().keepZoom;
+        keepZoom->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), keepZoom);
+        QTest::keyClick(keepZoom, Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(s->paths()[0].modelPoints[1], at(c, 2.5, -12.5));
         QCOMPARE(s->undoLabels(), s->labels({operation::kPathsMovedByKeys, operation::kPathsMovedByKeys}));
     }
