@@ -19,6 +19,7 @@
 #include "editor/core/transform/frame_quad.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace editor {
