@@ -4,6 +4,8 @@
 # viewer, the editor's undo history on the large drawing, the editor's input
 # (hover hit-test, one anchor drag step with its refresh) and its windows
 # (start-up of the main window, one drag step repainted in a drawing window).
+# viewer, the editor's undo history on the large drawing and its free
+# transformation on 2,000 paths.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -19,3 +21,4 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/editor_input_bench"
 "$build/bench/editor_window_bench"
 "$build/bench/editor_files_bench"
+"$build/bench/editor_transform_bench"

@@ -3,8 +3,8 @@
 // suite. Results are clamped to the int range so out-of-range input (a
 // corrupt file, say) never overflows.
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 namespace common {
 
@@ -25,6 +25,14 @@ inline int clampToInt(double v) {
 
 // Round to nearest, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 inline int RoundHalfEven(double v) {
+    // Within +-2^51, adding and taking away 1.5 x 2^52 leaves no fraction
+    // bits: the sum is rounded to a whole number in the current (nearest,
+    // ties to even) mode, as nearbyint does, without its library call that
+    // dominates loops over many points.
+    constexpr double kShift = 6755399441055744.0; // 1.5 x 2^52
+    if (std::fabs(v) < 2147483647.0) {
+        return static_cast<int>((v + kShift) - kShift);
+    }
     return detail::clampToInt(std::nearbyint(v));
 }
 

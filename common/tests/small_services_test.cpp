@@ -5,6 +5,7 @@
 #include "common/text_fields.h"
 
 #include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace common;
@@ -63,9 +64,26 @@ TEST(NumberFieldKey, DecimalPointAndReplacementFollowTheField) {
 }
 
 TEST(Rounding, HalfEvenTruncationAndDiv) {
-    const std::pair<double, int> halfEven[] = {{0.5, 0},   {1.5, 2},         {2.5, 2},
-                                               {-2.5, -2}, {-3.5, -4},       {2.4999, 2},
-                                               {-0.6, -1}, {1e300, INT_MAX}, {-1e300, INT_MIN}};
+    const std::pair<double, int> halfEven[] = {{0.5, 0},
+                                               {1.5, 2},
+                                               {2.5, 2},
+                                               {-2.5, -2},
+                                               {-3.5, -4},
+                                               {2.4999, 2},
+                                               {-0.6, -1},
+                                               {1e300, INT_MAX},
+                                               {-1e300, INT_MIN},
+                                               // near the edges of the fast path and of int
+                                               {0.49999999999999994, 0},
+                                               {-0.5, 0},
+                                               {1e-300, 0},
+                                               {2147483646.5, 2147483646},
+                                               {2147483647.4, INT_MAX},
+                                               {2147483647.5, INT_MAX},
+                                               {-2147483646.5, -2147483646},
+                                               {-2147483647.5, INT_MIN},
+                                               {-2147483648.6, INT_MIN},
+                                               {std::nan(""), 0}};
     for (const auto& [v, r] : halfEven) {
         EXPECT_EQ(RoundHalfEven(v), r) << v;
     }
