@@ -237,6 +237,11 @@ void ApplyAutoWeld(drawing::Tracet& paths, const AutoWeldPlan& plan, const drawi
         }
     }
     paths.resize(kept);
+    for (drawing::Segm& path : paths) {
+        if (static_cast<int>(path.screenPoints.size()) != path.n()) {
+            RefreshScreen(path, view);
+        }
+    }
     RenumberPathNames(paths);
 }
 

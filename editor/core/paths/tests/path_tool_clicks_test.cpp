@@ -73,5 +73,25 @@ TEST(PathToolClicks, ShiftOnTheMeetingEndsOfOnePathClosesIt) {
     EXPECT_EQ(w.paths()[0].closed, 1);
 }
 
+TEST(PathToolClicks, RemoveCutAndResetOverTheirTargets) {
+    Window w({PathThrough({{0, 0}, {50, 0}, {100, 0}}), PathThrough({{0, 50}, {100, 50}})});
+    w.tools.setBaseTool(tool::kDeletePoint);
+    EXPECT_EQ(w.click({50, 0}), (InputOutcome{38, true}));
+    EXPECT_EQ(w.paths()[0].n(), 6);
+    w.tools.setBaseTool(tool::kCut);
+    EXPECT_EQ(w.click({30, 50}), (InputOutcome{55, true}));
+    ASSERT_EQ(w.paths().size(), 3u);
+    EXPECT_EQ(w.paths()[2].name, "Tr 3");
+    w.paths()[0].modelPoints[2] = {20, 20};
+    drawing::RefreshScreenPoints(w.paths()[0], w.document.view);
+    w.tools.setBaseTool(tool::kResetHandle);
+    EXPECT_EQ(w.click({20, 20}), (InputOutcome{80, true}));
+    EXPECT_EQ(w.paths()[0].modelPoints[2], w.paths()[0].modelPoints[1]);
+    // A press beside every target changes nothing.
+    const drawing::Tracet before = w.paths();
+    EXPECT_EQ(w.click({70, 30}).undoOperation, 0);
+    EXPECT_EQ(w.paths(), before);
+}
+
 } // namespace
 } // namespace editor::paths
