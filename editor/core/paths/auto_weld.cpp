@@ -130,6 +130,7 @@ AutoWeldPlan PlanAutoWeld(const drawing::Tracet& paths, double e, const AnchorSe
         pe.n = path.n();
         pe.open = path.closed != 1;
         if (pe.n < 3) {
+            pe.n = 0; // no anchor: takes no part
             continue;
         }
         for (int k = 0; k < 2; ++k) {
