@@ -65,6 +65,10 @@ int ClosedTwinEntry(const drawing::Segm& path, int entry) {
     return -1;
 }
 
+std::int32_t AddLengths(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
+
 drawing::Segm SubPath(const drawing::Segm& path, int fromAnchor, int toAnchor) {
     drawing::Segm part;
     const int from = 3 * fromAnchor, to = 3 * (toAnchor + 1);
@@ -76,7 +80,7 @@ drawing::Segm SubPath(const drawing::Segm& path, int fromAnchor, int toAnchor) {
     const int lengths = static_cast<int>(path.segmentLengths.size());
     for (int s = fromAnchor; s < toAnchor; ++s) {
         part.segmentLengths.push_back(s < lengths ? path.segmentLengths[s] : 0);
-        part.totalLength += part.segmentLengths.back();
+        part.totalLength = AddLengths(part.totalLength, part.segmentLengths.back());
     }
     return part;
 }

@@ -6,6 +6,7 @@
 #include "drawing/model.h"
 #include "drawing/view_transform.h"
 
+#include <cstdint>
 #include <string>
 
 namespace editor::paths {
@@ -46,6 +47,10 @@ void RefreshLengths(drawing::Segm& path);
 // On a closed path, the twin of entry `entry` when it belongs to the first
 // or last anchor's triple (the same place in the other triple); -1 otherwise.
 int ClosedTwinEntry(const drawing::Segm& path, int entry);
+
+// a + b kept within the int range (the lengths of a hostile drawing can
+// each be near its end).
+std::int32_t AddLengths(std::int32_t a, std::int32_t b);
 
 // Entries [from, to) of `path` as a new path with no name, text or style of
 // its own: N = to - from, the segment lengths of the anchors it keeps.

@@ -63,7 +63,7 @@ void WeldInto(drawing::Segm& a, End endA, drawing::Segm& b, End endB) {
     }
     a.m = a.m + b.m;
     a.segmentLengths.insert(a.segmentLengths.end(), b.segmentLengths.begin(), b.segmentLengths.end());
-    a.totalLength += b.totalLength;
+    a.totalLength = AddLengths(a.totalLength, b.totalLength);
 }
 
 EditResult WeldPaths(drawing::Tracet& paths, int a, End endA, int b, End endB, int* weldedIndex) {

@@ -2,12 +2,15 @@
 // and deletion on small paths with straight handles (screen = model).
 #include "editor/core/input/tests/input_fixtures.h"
 #include "editor/core/paths/anchor_edits.h"
+#include "editor/core/paths/auto_weld.h"
 #include "editor/core/paths/path_basics.h"
 #include "editor/core/paths/split_cut.h"
 #include "editor/core/paths/symmetry.h"
 #include "editor/core/paths/weld.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace editor::paths {
 namespace {
@@ -374,6 +377,32 @@ TEST(Reverse, RunsTheOtherWay) {
     EXPECT_EQ(anchorsOf(paths[0]), (std::vector<PointF>{{20, 0}, {10, 0}, {0, 0}}));
     EXPECT_EQ(paths[0].modelPoints[0], (PointF{21, 0}));
     EXPECT_EQ(paths[0].segmentLengths, (std::vector<std::int32_t>{2, 1}));
+}
+
+TEST(HostileCoordinates, EveryOperationKeepsThePathsConsistent) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    const std::vector<PointF> values{{nan, 0}, {inf, -inf}, {1e300, -1e300}, {3e9, 2e9}, {0, 0}, {-inf, nan}};
+    for (size_t shift = 0; shift < values.size(); ++shift) {
+        const auto at = [&](size_t k) { return values[(k + shift) % values.size()]; };
+        drawing::Tracet paths{PathThrough({at(0), at(1), at(2)}), PathThrough({at(3), at(4)}, true),
+                              PathThrough({at(5), at(0)})};
+        RenumberPathNames(paths);
+        for (drawing::Segm& p : paths) {
+            RefreshLengths(p);
+        }
+        ApplyAutoWeld(paths, PlanAutoWeld(paths, 1e300), kIdentity);
+        ApplyAutoWeld(paths, PlanAutoWeld(paths, 2), kIdentity);
+        AddAnchor(paths, 0, 0, at(1), kIdentity);
+        CutPath(paths, 0, 0, at(2), kIdentity);
+        MirrorJoined(paths, 0, Axis::Vertical, kIdentity);
+        MirrorCopies(paths, {0, 1, 2}, Axis::Horizontal, kIdentity);
+        JoinPaths(paths, 0, End::First, static_cast<int>(paths.size()) - 1, End::Last, kIdentity);
+        SplitPath(paths, 0, 1);
+        RemoveAnchor(paths, 0, 1, kIdentity);
+        ResetAnchor(paths, 0, 1, kIdentity);
+        expectConsistent(paths);
+    }
 }
 
 } // namespace
