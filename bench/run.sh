@@ -6,6 +6,7 @@
 # (start-up of the main window, one drag step repainted in a drawing window).
 # viewer, the editor's undo history on the large drawing and its free
 # transformation on 2,000 paths.
+# viewer, the editor's undo history on the large drawing and its automatic weld.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -22,3 +23,4 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/editor_window_bench"
 "$build/bench/editor_files_bench"
 "$build/bench/editor_transform_bench"
+"$build/bench/editor_paths_bench"

@@ -4,6 +4,9 @@
 #include "common/rounding.h"
 #include "render/bezier_draw.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QFontMetrics>
 #include <QPainterPath>
 
@@ -111,10 +114,13 @@ void LayOutPathLengths(drawing::Segm& path) {
     }
     path.segmentLengths = ArcLocator::SegmentLengths(path.screenPoints, 1, n - 2);
     path.m = static_cast<std::int32_t>(path.segmentLengths.size());
-    path.totalLength = 0;
+    // Summed wide: the lengths of a hostile drawing's segments can each be
+    // near the int range.
+    std::int64_t total = 0;
     for (std::int32_t l : path.segmentLengths) {
-        path.totalLength += l;
+        total += l;
     }
+    path.totalLength = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 bool TextIsBlank(const std::string& text) {

@@ -1,13 +1,25 @@
-#include "apply_ops_transform.h"
+// The transformation operations of `vtgtool apply`, on the current layer of a
+// drawing opened as the editor opens it:
+//   flip h|v PATHS         flip about the horizontal (h) or vertical (v) axis
+//   turn right|left PATHS  quarter turn
+//   move DX DY PATHS       move by (DX, DY) drawing pixels
+//   scale SX SY PATHS      scale by SX % and SY % (not 0), the frame's top-left kept
+//   size L H PATHS         give the frame width L and height H (above 0)
+//   position X Y PATHS     put the frame's top-left at (X, Y), drawing pixels
+//                          from the centre of the window
+//   rotate DEG PATHS       turn by DEG degrees about the frame's centre,
+//                          clockwise on the screen
+//   centre PATHS           put the frame's centre on the window's centre
+// Each calls the editor's own transformation.
+
+#include "apply_ops.h"
 
 #include "editor/core/transform/centring.h"
 #include "editor/core/transform/flips_turns.h"
 #include "editor/core/transform/parametric.h"
 
-#include <charconv>
-#include <cmath>
+#include <functional>
 #include <optional>
-#include <set>
 
 namespace vtgtool {
 
@@ -15,210 +27,104 @@ namespace {
 
 using editor::TransformScope;
 
-std::optional<double> number(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// The paths named by PATHS in the current layer: nothing when the text is
-// malformed (`malformed` set) or names a path the layer lacks (message).
-std::optional<TransformScope> paths(const std::string& text, const drawing::DrawingDocument& document,
-                                    std::ostream& err, bool& malformed) {
-    malformed = false;
-    const int layer = document.currentLayer();
-    const int count = layer < 0 ? 0 : static_cast<int>(document.doc.layers[layer].paths.size());
-    std::set<int> chosen;
-    if (text == "all") {
-        for (int p = 0; p < count; ++p) {
-            chosen.insert(p);
-        }
-    } else {
-        std::size_t start = 0;
-        while (start <= text.size()) {
-            const std::size_t comma = std::min(text.find(',', start), text.size());
-            const char* first = text.data() + start;
-            const char* last = text.data() + comma;
-            int index = -1;
-            const auto [stop, error] = std::from_chars(first, last, index);
-            if (first == last || error != std::errc() || stop != last || index < 0) {
-                malformed = true;
-                return std::nullopt;
-            }
-            chosen.insert(index);
-            start = comma + 1;
-        }
-    }
-    if (chosen.empty()) {
-        err << "vtgtool : le calque courant n'a aucun tracé.\n";
-        return std::nullopt;
-    }
-    if (*chosen.rbegin() >= count) {
-        err << "vtgtool : le tracé " << *chosen.rbegin() << " n'existe pas dans le calque courant (" << count
-            << " tracé(s)).\n";
-        return std::nullopt;
-    }
-    TransformScope scope;
-    for (const int p : chosen) {
-        scope.push_back({layer, p});
-    }
-    return scope;
-}
+const OpStatus kNoLayer = OpStatus::Failed("Le dessin n'a pas de calque courant.");
 
 drawing::PointF windowCentre(const drawing::DrawingDocument& document) {
     return {document.view.cx, document.view.cy};
 }
 
-std::string_view usageOf(std::string_view name);
-
-int malformedOp(std::string_view name, std::ostream& err) {
-    err << "usage : --op \"" << usageOf(name) << "\"\n";
-    return kOpMalformed;
-}
-
-// Runs `body` on the scope of the last argument.
-template <typename Body>
-int onPaths(std::string_view name, const std::vector<std::string>& args, drawing::DrawingDocument& document,
-            std::ostream& err, Body body) {
-    bool malformed = false;
-    const auto scope = paths(args.back(), document, err, malformed);
-    if (malformed) {
-        return malformedOp(name, err);
+// Runs `body` on the paths named by the last argument: malformed when it
+// names none, refused when the layer lacks one of them.
+OpStatus onPaths(ApplyContext& c, const OpArgs& a, const std::function<void(const TransformScope&)>& body) {
+    drawing::Tracet* layer = c.paths();
+    if (!layer) {
+        return kNoLayer;
     }
-    if (!scope) {
-        return kOpRefused;
+    const auto chosen = ArgPaths(a.back(), *layer);
+    if (!chosen) {
+        return OpStatus::Malformed();
     }
-    body(*scope);
-    return kOpDone;
-}
-
-int flip(const std::vector<std::string>& args, drawing::DrawingDocument& document, std::ostream& err) {
-    if (args[0] != "h" && args[0] != "v") {
-        return malformedOp("flip", err);
+    if (chosen->empty()) {
+        return OpStatus::Failed("Le calque courant n'a aucun tracé.");
     }
-    const editor::FlipAxis axis = args[0] == "h" ? editor::FlipAxis::Horizontal : editor::FlipAxis::Vertical;
-    return onPaths("flip", args, document, err,
-                   [&](const TransformScope& scope) { editor::Flip(document, scope, axis); });
-}
-
-int turn(const std::vector<std::string>& args, drawing::DrawingDocument& document, std::ostream& err) {
-    if (args[0] != "right" && args[0] != "left") {
-        return malformedOp("turn", err);
+    if (*chosen->rbegin() >= static_cast<int>(layer->size())) {
+        return OpStatus::Failed("Ce tracé n'existe pas.");
     }
-    const auto direction = args[0] == "right" ? editor::TurnDirection::Right : editor::TurnDirection::Left;
-    return onPaths("turn", args, document, err,
-                   [&](const TransformScope& scope) { editor::QuarterTurn(document, scope, direction); });
-}
-
-// One line of the typed transformation, set by `fill` from the numbers.
-template <typename Fill>
-int typed(std::string_view name, const std::vector<std::string>& args, drawing::DrawingDocument& document,
-          std::ostream& err, std::size_t numbers, Fill fill) {
-    std::vector<double> values;
-    for (std::size_t i = 0; i < numbers; ++i) {
-        const auto value = number(args[i]);
-        if (!value) {
-            return malformedOp(name, err);
-        }
-        values.push_back(*value);
+    TransformScope scope;
+    for (const int p : *chosen) {
+        scope.push_back({c.document.currentLayer(), p});
     }
-    editor::ParametricFields fields;
-    if (!fill(values, fields)) {
-        return malformedOp(name, err);
-    }
-    return onPaths(name, args, document, err, [&](const TransformScope& scope) {
-        editor::ApplyParametric(document, scope, fields, windowCentre(document));
-    });
+    body(scope);
+    return OpStatus::Done();
 }
 
-int move(const std::vector<std::string>& args, drawing::DrawingDocument& document, std::ostream& err) {
-    return typed("move", args, document, err, 2,
-                 [](const std::vector<double>& v, editor::ParametricFields& f) {
-                     f.move = true, f.moveX = v[0], f.moveY = v[1];
-                     return true;
-                 });
-}
+// One line of the typed transformation, filled by `fill` from the two
+// leading numbers (one for a rotation); `fill` refuses values it cannot take.
+using FieldsFill = std::function<bool(double, double, editor::ParametricFields&)>;
 
-int scale(const std::vector<std::string>& args, drawing::DrawingDocument& document, std::ostream& err) {
-    return typed("scale", args, document, err, 2,
-                 [](const std::vector<double>& v, editor::ParametricFields& f) {
-                     f.scale = true, f.scaleX = v[0], f.scaleY = v[1];
-                     return v[0] != 0 && v[1] != 0;
-                 });
-}
-
-int size(const std::vector<std::string>& args, drawing::DrawingDocument& document, std::ostream& err) {
-    return typed("size", args, document, err, 2,
-                 [](const std::vector<double>& v, editor::ParametricFields& f) {
-                     f.dimensions = true, f.width = v[0], f.height = v[1];
-                     return v[0] > 0 && v[1] > 0;
-                 });
-}
-
-int position(const std::vector<std::string>& args, drawing::DrawingDocument& document, std::ostream& err) {
-    return typed("position", args, document, err, 2,
-                 [](const std::vector<double>& v, editor::ParametricFields& f) {
-                     f.position = true, f.positionX = v[0], f.positionY = v[1];
-                     return true;
-                 });
-}
-
-int rotate(const std::vector<std::string>& args, drawing::DrawingDocument& document, std::ostream& err) {
-    return typed("rotate", args, document, err, 1,
-                 [](const std::vector<double>& v, editor::ParametricFields& f) {
-                     f.rotation = true, f.degrees = v[0];
-                     return true;
-                 });
-}
-
-int centre(const std::vector<std::string>& args, drawing::DrawingDocument& document, std::ostream& err) {
-    return onPaths("centre", args, document, err, [&](const TransformScope& scope) {
-        editor::CentrePaths(document, scope, windowCentre(document));
-    });
-}
-
-constexpr ApplyOp kOps[] = {
-    {"flip", 2, "flip h|v CHEMINS", flip},
-    {"turn", 2, "turn right|left CHEMINS", turn},
-    {"move", 3, "move DX DY CHEMINS", move},
-    {"scale", 3, "scale SX SY CHEMINS (pourcentages non nuls)", scale},
-    {"size", 3, "size L H CHEMINS (L, H > 0)", size},
-    {"position", 3, "position X Y CHEMINS", position},
-    {"rotate", 2, "rotate DEGRES CHEMINS", rotate},
-    {"centre", 1, "centre CHEMINS", centre},
-};
-
-std::string_view usageOf(std::string_view name) {
-    for (const ApplyOp& op : kOps) {
-        if (op.name == name) {
-            return op.usage;
-        }
-    }
-    return name;
+ApplyOp typedOp(std::string name, std::string arguments, size_t numbers, FieldsFill fill) {
+    return {std::move(name), std::move(arguments), numbers + 1,
+            [numbers, fill](ApplyContext& c, const OpArgs& a) {
+                const std::optional<double> first = ArgNumber(a[0]);
+                const std::optional<double> second = numbers > 1 ? ArgNumber(a[1]) : std::optional<double>(0);
+                editor::ParametricFields fields;
+                if (!first || !second || !fill(*first, *second, fields)) {
+                    return OpStatus::Malformed();
+                }
+                return onPaths(c, a, [&](const TransformScope& scope) {
+                    editor::ApplyParametric(c.document, scope, fields, windowCentre(c.document));
+                });
+            }};
 }
 
 } // namespace
 
-std::span<const ApplyOp> TransformOps() {
-    return kOps;
-}
-
-int ApplyTransformOp(std::string_view name, const std::vector<std::string>& args,
-                     drawing::DrawingDocument& document, std::ostream& err) {
-    for (const ApplyOp& op : kOps) {
-        if (op.name == name) {
-            if (static_cast<int>(args.size()) != op.arity) {
-                return malformedOp(name, err);
-            }
-            return op.run(args, document, err);
-        }
-    }
-    err << "vtgtool : opération inconnue « " << name << " ».\n";
-    return kOpMalformed;
+void AddTransformOps(ApplyOpTable& table) {
+    table.push_back(
+        {"flip", "h|v PATHS", 2, [](ApplyContext& c, const OpArgs& a) {
+             const std::optional<bool> horizontal = ArgIsHorizontal(a[0]);
+             if (!horizontal) {
+                 return OpStatus::Malformed();
+             }
+             const auto axis = *horizontal ? editor::FlipAxis::Horizontal : editor::FlipAxis::Vertical;
+             return onPaths(c, a, [&](const TransformScope& s) { editor::Flip(c.document, s, axis); });
+         }});
+    table.push_back({"turn", "right|left PATHS", 2, [](ApplyContext& c, const OpArgs& a) {
+                         if (a[0] != "right" && a[0] != "left") {
+                             return OpStatus::Malformed();
+                         }
+                         const auto direction =
+                             a[0] == "right" ? editor::TurnDirection::Right : editor::TurnDirection::Left;
+                         return onPaths(c, a, [&](const TransformScope& s) {
+                             editor::QuarterTurn(c.document, s, direction);
+                         });
+                     }});
+    table.push_back(typedOp("move", "DX DY PATHS", 2, [](double x, double y, editor::ParametricFields& f) {
+        f.move = true, f.moveX = x, f.moveY = y;
+        return true;
+    }));
+    table.push_back(typedOp("scale", "SX SY PATHS", 2, [](double x, double y, editor::ParametricFields& f) {
+        f.scale = true, f.scaleX = x, f.scaleY = y;
+        return x != 0 && y != 0;
+    }));
+    table.push_back(typedOp("size", "L H PATHS", 2, [](double x, double y, editor::ParametricFields& f) {
+        f.dimensions = true, f.width = x, f.height = y;
+        return x > 0 && y > 0;
+    }));
+    table.push_back(typedOp("position", "X Y PATHS", 2, [](double x, double y, editor::ParametricFields& f) {
+        f.position = true, f.positionX = x, f.positionY = y;
+        return true;
+    }));
+    table.push_back(
+        typedOp("rotate", "DEG PATHS", 1, [](double degrees, double, editor::ParametricFields& f) {
+            f.rotation = true, f.degrees = degrees;
+            return true;
+        }));
+    table.push_back({"centre", "PATHS", 1, [](ApplyContext& c, const OpArgs& a) {
+                         return onPaths(c, a, [&](const TransformScope& s) {
+                             editor::CentrePaths(c.document, s, windowCentre(c.document));
+                         });
+                     }});
 }
 
 } // namespace vtgtool

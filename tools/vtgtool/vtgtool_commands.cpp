@@ -1,11 +1,13 @@
 #include "vtgtool_commands.h"
 
+#include "apply_command.h"
 #include "common/number_text.h"
 #include "common/swap_alphabet.h"
 #include "drawing/drawing_document.h"
 #include "drawing/vtg_reader.h"
 #include "drawing/vtg_writer.h"
 #include "drawing_input.h"
+#include "editor_session.h"
 #include "render_command.h"
 #include "svg_command.h"
 #include "vtg_json.h"
@@ -25,11 +27,9 @@ constexpr const char* kUsage =
     "  render [--blur F] [--format bmp|jpg|gif|png] [--quality Q] [--plain] ENTREE SORTIE\n"
     "                                 rend le dessin en image comme TRAMEL Visuel\n"
     "  svg [--no-colouring] [--plain] ENTREE SORTIE\n"
-    "                                 exporte le dessin en SVG\n";
-
-// The window every read happens in: an 800 x 600 image at zoom 1.
-constexpr double kImageWidth = 800;
-constexpr double kImageHeight = 600;
+    "                                 exporte le dessin en SVG\n"
+    "  apply ENTREE SORTIE [--op \"NOM ARGUMENTS\"]...\n"
+    "                                 applique des opérations sur les tracés et enregistre\n";
 
 int decode(const std::string& path, std::ostream& out, std::ostream& err) {
     const auto text = ReadDrawingText(path, false, err);
@@ -80,33 +80,11 @@ int dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 }
 
 int roundtrip(const std::string& in, const std::string& outPath, std::ostream& err) {
-    const auto text = ReadDrawingText(in, false, err);
-    if (!text) {
+    const auto document = OpenAsEditor(in, err);
+    if (!document) {
         return 1;
     }
-    drawing::DrawingDocument document;
-    document.view = {1, kImageWidth / 2, kImageHeight / 2};
-    drawing::ReadOptions options;
-    options.placement = {kImageWidth / 2, kImageHeight / 2};
-    options.view = document.view;
-    const drawing::LayerPreferences prefs;
-    document.take(drawing::ReadDocumentText(*text, options), drawing::TakeMode::OwnDrawing, prefs,
-                  [](const std::string& name) { return std::filesystem::exists(name); });
-    drawing::SaveOptions save;
-    save.freeTexts = {document.doc.strings[1], document.doc.strings[2], document.doc.strings[3]};
-    save.decimalSeparator = common::UserDecimalSeparator();
-    const drawing::SaveText saved = document.saveText(save);
-    if (saved.status != drawing::SaveStatus::Ok) {
-        err << "vtgtool : " << in
-            << " : L'enregistrement n'est possible que s'il existe au moins un tracé.\n";
-        return 1;
-    }
-    std::string error;
-    if (!drawing::WriteVtgFile(outPath, saved.text, &error)) {
-        err << "vtgtool : impossible d'écrire le fichier « " << outPath << " » (" << error << ")\n";
-        return 1;
-    }
-    return 0;
+    return SaveAsEditor(*document, in, outPath, err);
 }
 
 } // namespace
@@ -135,6 +113,9 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     }
     if (command == "svg") {
         return SvgCommand(args, out, err);
+    }
+    if (command == "apply") {
+        return ApplyCommand(args, out, err);
     }
     if (command == "roundtrip" && args.size() == 3) {
         return roundtrip(args[1], args[2], err);

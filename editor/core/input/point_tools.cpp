@@ -86,6 +86,7 @@ void PointTools::reset() {
     inflexion_.reset();
     entries_ = {};
     chosenPath_ = -1;
+    chosenPoint_ = -1;
     display_.draggingPoint = false;
     setEffective(spaceHeld_ ? tool::kMoveDrawing : base_, {});
 }
@@ -167,10 +168,34 @@ InputOutcome PointTools::mouseDown(drawing::PointI pos, Modifiers modifiers) {
         return startEntryMove(EntryMove::OfPaths(current->paths, all), operation::kDrawingMoved);
     }
     default:
-        // The path tools, the background move and the transformation
-        // frame act elsewhere.
+        if (effective_ == tool::kJoinOverEnd ||
+            (effective_ >= tool::kSplitOverPoint && effective_ <= tool::kResetHandleChoosePath)) {
+            return pathToolPress(hit);
+        }
+        // The background move and the transformation frame act elsewhere.
         return {};
     }
+}
+
+InputOutcome PointTools::pathToolPress(const HitResult& hit) {
+    if (!pathTools_) {
+        return {};
+    }
+    PathToolClick click;
+    click.tool = effective_;
+    click.hit = hit;
+    click.clickModel = clickModel_;
+    click.modifiers = modifiers_;
+    click.chosenPath = chosenPath_;
+    click.chosenPoint = chosenPoint_;
+    const PathToolOutcome result = pathTools_(click);
+    chosenPath_ = result.chosenPath;
+    chosenPoint_ = result.chosenPoint;
+    // The paths under the pointer may have changed.
+    hover(pointer_);
+    InputOutcome out = result.outcome;
+    out.redraw = true;
+    return out;
 }
 
 InputOutcome PointTools::createPoint() {

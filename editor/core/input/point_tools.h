@@ -30,6 +30,7 @@
 #include "editor/core/input/selection_rect.h"
 #include "render/display_state.h"
 
+#include <functional>
 #include <optional>
 
 namespace editor {
@@ -43,6 +44,26 @@ struct InputOutcome {
 };
 
 enum class InputKey { Left, Right, Up, Down, Space, Other };
+
+// A press of a path tool (19 and 21 .. 40: join, split, remove, add, cut,
+// weld, the resets and their path-choosing variants), handed to the path
+// operations, which live in a library of their own.
+struct PathToolClick {
+    int tool = 0; // the effective tool
+    HitResult hit;
+    drawing::PointF clickModel;
+    Modifiers modifiers;
+    int chosenPath = -1;  // the path chosen so far (or the path of the first end of a join)
+    int chosenPoint = -1; // the first end of a join, -1 when none
+};
+
+struct PathToolOutcome {
+    InputOutcome outcome;
+    int chosenPath = -1;
+    int chosenPoint = -1;
+};
+
+using PathToolHandler = std::function<PathToolOutcome(const PathToolClick&)>;
 
 class PointTools {
 public:
@@ -62,6 +83,11 @@ public:
     // split); -1 when none. Only read by the hover table here.
     int chosenPath() const { return chosenPath_; }
     void setChosenPath(int path) { chosenPath_ = path; }
+    int chosenPoint() const { return chosenPoint_; }
+
+    // What a press of a path tool does (see PathToolClick); without a
+    // handler those presses do nothing.
+    void setPathToolHandler(PathToolHandler handler) { pathTools_ = std::move(handler); }
 
     InputOutcome mouseDown(drawing::PointI pos, Modifiers modifiers);
     InputOutcome mouseMove(drawing::PointI pos, Modifiers modifiers);
@@ -101,6 +127,7 @@ private:
     void dragTo(drawing::PointI pos);
     void finishRectangle(drawing::PointI pos);
     InputOutcome moveSelectionBy(drawing::PointF offset);
+    InputOutcome pathToolPress(const HitResult& hit);
 
     drawing::DrawingDocument& document_;
     render::DisplayState& display_;
@@ -111,6 +138,8 @@ private:
     int creationLayer_ = -1;
     int pathUnderCreation_ = -1;
     int chosenPath_ = -1;
+    int chosenPoint_ = -1;
+    PathToolHandler pathTools_;
     drawing::PointI pointer_;
     HitResult lastHit_; // what hover() found under the pointer
 
