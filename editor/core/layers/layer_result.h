@@ -13,6 +13,17 @@
 // - `changed`: rebuild the layer rows and redraw the drawing window;
 // - `clearLayerOptions`: uncheck "op. sur tous les calques" and "op. sur
 //   calques associés".
+// Where each command lives:
+//   unCQ01 NewLayer, unCQ08 DuplicateLayer, unCQ05 DeleteLayer (layer_stack.h);
+//   unCQ09 / unCQ10 the main window's LayerClipboard (layer_clipboard.h);
+//   unCQ02 / unCQ03 / unCQ04 MergeLayers with "fusion sur nouveau calque"
+//   (layer_merge.h); unCQ06 / unCQ07 MoveLayerUp / MoveLayerDown
+//   (layer_order.h); unDABS .. unDEBD AlignOrSpace with the action's tag
+//   (layer_alignment.h); unTR15 ProportionalPositioningFrames
+//   (proportional_frames.h); the row controls: layer_rows.h, layer_flags.h,
+//   layer_names.h, layer_association.h; the status bar's trace controls
+//   trace_display.h and its background colour SetBackgroundColour; the
+//   working set of the two layer options layer_scope.h.
 // Every command keeps the document's settings and clicks parallel to its
 // layers, and keeps the stored settings text (s2) of each touched layer equal
 // to its settings.
