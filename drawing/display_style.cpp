@@ -8,6 +8,13 @@ namespace {
 constexpr char kStyleSeparator = '\xA7'; // "§"
 }
 
+std::string FormatDisplayStyle(const DisplayStyleValues& v) {
+    const std::string sep(1, kStyleSeparator);
+    return std::to_string(v.otherLayersColour) + sep + std::to_string(v.associatedLayersColour) + sep +
+           std::to_string(v.currentWidth) + sep + std::to_string(v.otherWidth) + sep +
+           std::to_string(v.associatedWidth);
+}
+
 contZ2 NormaliseDisplayStyle(std::string_view s7, const DisplayStylePreferences& prefs) {
     std::vector<std::string> fields;
     if (!s7.empty() && s7 != "0") {

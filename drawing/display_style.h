@@ -14,6 +14,18 @@ struct DisplayStylePreferences {
     std::int32_t associatedLayersColour = 0;
 };
 
+// The five values of a display style, in their stored order.
+struct DisplayStyleValues {
+    std::int32_t otherLayersColour = 0;
+    std::int32_t associatedLayersColour = 0;
+    int currentWidth = 1;
+    int otherWidth = 1;
+    int associatedWidth = 1;
+};
+
+// The values as decimal integers joined by "§".
+std::string FormatDisplayStyle(const DisplayStyleValues& values);
+
 // Display-style check: whether the style needed normalising, and its
 // normalised text.
 struct contZ2 {

@@ -14,10 +14,8 @@ namespace {
 constexpr char kPairSeparator = '\xA7'; // "§"
 
 std::string displayStyleFromStatusBar(const LayerPreferences& prefs) {
-    const std::string sep(1, kPairSeparator);
-    return std::to_string(prefs.style.otherLayersColour) + sep + std::to_string(prefs.style.associatedLayersColour) +
-           sep + std::to_string(prefs.currentWidth) + sep + std::to_string(prefs.otherWidth) + sep +
-           std::to_string(prefs.associatedWidth);
+    return FormatDisplayStyle({prefs.style.otherLayersColour, prefs.style.associatedLayersColour,
+                               prefs.currentWidth, prefs.otherWidth, prefs.associatedWidth});
 }
 
 } // namespace
@@ -30,7 +28,9 @@ int DrawingDocument::currentLayer() const {
     return *v;
 }
 
-void DrawingDocument::setCurrentLayer(int index) { doc.strings[0] = std::to_string(index); }
+void DrawingDocument::setCurrentLayer(int index) {
+    doc.strings[0] = std::to_string(index);
+}
 
 std::set<std::string> DrawingDocument::namesExcept(int index) const {
     std::set<std::string> names;
@@ -90,7 +90,8 @@ void DrawingDocument::take(ReadResult read, TakeMode mode, const LayerPreference
         St20 st;
         if (src.s[kSettingsText].find('!') != std::string::npos) {
             st = SplitSt20(src.s[kSettingsText]);
-            auto list = RenumberAssociationList(ParseAssociationList(st[kAssociation]), target - static_cast<int>(r));
+            auto list =
+                RenumberAssociationList(ParseAssociationList(st[kAssociation]), target - static_cast<int>(r));
             list.insert(std::to_string(target));
             st[kAssociation] = FormatAssociationList(list);
         } else {
@@ -99,7 +100,8 @@ void DrawingDocument::take(ReadResult read, TakeMode mode, const LayerPreference
         st[kName] = MakeUniqueLayerName(st[kName], names);
         names.insert(st[kName]);
         src.s[kSettingsText] = JoinSt20(st);
-        CalqClics layerClicks = HoldsClicksText(src.s[kClicksText]) ? ReadClicksText(src.s[kClicksText]) : CalqClics{};
+        CalqClics layerClicks =
+            HoldsClicksText(src.s[kClicksText]) ? ReadClicksText(src.s[kClicksText]) : CalqClics{};
         src.s[kDisplayStyle] = NormaliseDisplayStyle(src.s[kDisplayStyle], prefs.style).style;
 
         if (replaceCurrent) {
@@ -215,8 +217,8 @@ SaveText DrawingDocument::saveText(const SaveOptions& options) const {
     for (size_t i = 0; i < 3; ++i) {
         copy.strings[i + 1] = options.freeTexts[i];
     }
-    return {SaveStatus::Ok,
-            WriteDocumentText(copy, copySettings, clicks, options.omitBackgroundInfo, options.decimalSeparator)};
+    return {SaveStatus::Ok, WriteDocumentText(copy, copySettings, clicks, options.omitBackgroundInfo,
+                                              options.decimalSeparator)};
 }
 
 DrawingDocument NewWindowDocument(const LayerPreferences& prefs, const std::string& firstLayerName,

@@ -1,4 +1,5 @@
 #include "editor/core/transform/proportional_positioning.h"
+#include "editor/core/layers/layer_geometry.h"
 
 #include "editor/core/transform/transform_numbers.h"
 #include "render/export_pipeline.h"
@@ -114,7 +115,9 @@ int ProportionalPositioning::validate() {
     }
     for (const int layer : layers_) {
         drawing::Calq& calq = document_.doc.layers[layer];
-        calq.s[drawing::kPointFrame] = drawing::FormatRectString(ScreenFrameOf(calq));
+        if (const auto frame = ScreenFrameOf(calq)) {
+            calq.s[drawing::kPointFrame] = drawing::FormatRectString(*frame);
+        }
     }
     return operation::kLayersLaidOut;
 }

@@ -2,6 +2,8 @@
 
 #include "drawing/layer_settings.h"
 #include "drawing/view_transform.h"
+#include "editor/core/layers/layer_geometry.h"
+#include "editor/core/layers/layer_scope.h"
 #include "render/colouring.h"
 #include "render/export_pipeline.h"
 
@@ -29,26 +31,6 @@ std::vector<int> touchedLayers(const TransformScope& scope) {
 
 } // namespace
 
-std::vector<int> AssociatedLayers(const drawing::DrawingDocument& document) {
-    const int current = document.currentLayer();
-    std::set<int> layers;
-    if (current < 0) {
-        return {};
-    }
-    layers.insert(current);
-    if (current < static_cast<int>(document.settings.size())) {
-        for (const std::string& entry :
-             drawing::ParseAssociationList(document.settings[current][drawing::kAssociation])) {
-            int index = -1;
-            const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), index);
-            if (error == std::errc() && end == entry.data() + entry.size() && validLayer(document, index)) {
-                layers.insert(index);
-            }
-        }
-    }
-    return {layers.begin(), layers.end()};
-}
-
 TransformScope ScopeOfLayers(const drawing::DrawingDocument& document, const std::vector<int>& layers) {
     TransformScope scope;
     for (const int layer : layers) {
@@ -66,21 +48,11 @@ TransformScope ScopeOfLayers(const drawing::DrawingDocument& document, const std
 }
 
 TransformScope ScopeFromSelection(const drawing::DrawingDocument& document,
-                                  const std::set<int>& selectedPaths, LayerOption option) {
+                                  const std::set<int>& selectedPaths, LayerOptions options) {
+    if (options.Any()) {
+        return ScopeOfLayers(document, WorkingLayers(document, options));
+    }
     const int current = document.currentLayer();
-    switch (option) {
-    case LayerOption::AllLayers: {
-        std::vector<int> all(document.layerCount());
-        for (int i = 0; i < document.layerCount(); ++i) {
-            all[i] = i;
-        }
-        return ScopeOfLayers(document, all);
-    }
-    case LayerOption::AssociatedLayers:
-        return ScopeOfLayers(document, AssociatedLayers(document));
-    case LayerOption::None:
-        break;
-    }
     if (!validLayer(document, current)) {
         return {};
     }
@@ -105,22 +77,6 @@ FrameBox FrameOf(const drawing::DrawingDocument& document, const TransformScope&
         }
     }
     return box;
-}
-
-drawing::RectValues ScreenFrameOf(const drawing::Calq& layer) {
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    for (const drawing::Segm& path : layer.paths) {
-        for (const drawing::PointI& p : path.screenPoints) {
-            left = std::min(left, p.x);
-            top = std::min(top, p.y);
-            right = std::max(right, p.x);
-            bottom = std::max(bottom, p.y);
-        }
-    }
-    if (left > right) {
-        return {};
-    }
-    return {right - left, bottom - top, left, top};
 }
 
 void FollowClicks(drawing::CalqClics& clicks, const FrameBox& movedBox, drawing::PointF delta,
@@ -151,7 +107,9 @@ void TransformEnding::finish(drawing::DrawingDocument& document, const Transform
     const std::vector<int> touched = touchedLayers(scope);
     for (const int layer : touched) {
         drawing::Calq& calq = document.doc.layers[layer];
-        calq.s[drawing::kPointFrame] = drawing::FormatRectString(ScreenFrameOf(calq));
+        if (const auto frame = ScreenFrameOf(calq)) {
+            calq.s[drawing::kPointFrame] = drawing::FormatRectString(*frame);
+        }
     }
     // The colouring frame spans the whole drawing: the clicks of the other
     // layers are kept in place against its change too.

@@ -9,6 +9,7 @@
 // calques associés": the current layer's association list).
 
 #include "drawing/drawing_document.h"
+#include "editor/core/commands/restrict.h"
 #include "editor/core/transform/frame_box.h"
 
 #include <set>
@@ -25,14 +26,12 @@ struct PathRef {
 
 using TransformScope = std::vector<PathRef>; // sorted, distinct
 
-enum class LayerOption { None, AllLayers, AssociatedLayers };
-
+// With a layer option on, every path of the working layers; else the
+// selected paths of the current layer (all of them when none is selected).
 TransformScope ScopeFromSelection(const drawing::DrawingDocument& document,
-                                  const std::set<int>& selectedPaths, LayerOption option);
+                                  const std::set<int>& selectedPaths, LayerOptions options);
 // Every path of the given layers.
 TransformScope ScopeOfLayers(const drawing::DrawingDocument& document, const std::vector<int>& layers);
-// The layers of the current layer's association list (itself included).
-std::vector<int> AssociatedLayers(const drawing::DrawingDocument& document);
 
 // The box of every point of the scope (anchors and handles).
 FrameBox FrameOf(const drawing::DrawingDocument& document, const TransformScope& scope);
@@ -65,8 +64,5 @@ void FollowClicks(drawing::CalqClics& clicks, const FrameBox& movedBox, drawing:
 
 // Applies `map` to every point of the scope, then the ending.
 void ApplyToScope(drawing::DrawingDocument& document, const TransformScope& scope, const Affine& map);
-
-// A layer's point frame (s4): width, height, left, top of its screen points.
-drawing::RectValues ScreenFrameOf(const drawing::Calq& layer);
 
 } // namespace editor

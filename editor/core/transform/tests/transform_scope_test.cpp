@@ -29,31 +29,31 @@ TEST(TransformScope, FromTheSelectionOrTheLayerOptions) {
     struct Case {
         const char* name;
         std::set<int> selection;
-        LayerOption option;
+        LayerOptions options;
         TransformScope expected;
     };
     const std::vector<Case> cases{
-        {"the selected path", {1}, LayerOption::None, {{0, 1}}},
-        {"no selection: the current layer", {}, LayerOption::None, {{0, 0}, {0, 1}}},
-        {"a selection past the paths is ignored", {1, 5}, LayerOption::None, {{0, 1}}},
-        {"all layers", {1}, LayerOption::AllLayers, {{0, 0}, {0, 1}, {1, 0}, {2, 0}}},
-        {"associated layers", {1}, LayerOption::AssociatedLayers, {{0, 0}, {0, 1}, {2, 0}}},
+        {"the selected path", {1}, LayerOptions{}, {{0, 1}}},
+        {"no selection: the current layer", {}, LayerOptions{}, {{0, 0}, {0, 1}}},
+        {"a selection past the paths is ignored", {1, 5}, LayerOptions{}, {{0, 1}}},
+        {"all layers", {1}, LayerOptions{true, false}, {{0, 0}, {0, 1}, {1, 0}, {2, 0}}},
+        {"associated layers", {1}, LayerOptions{false, true}, {{0, 0}, {0, 1}, {2, 0}}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ScopeFromSelection(d, c.selection, c.option), c.expected) << c.name;
+        EXPECT_EQ(ScopeFromSelection(d, c.selection, c.options), c.expected) << c.name;
     }
 }
 
 TEST(TransformScope, AFlipOfAllLayersTurnsAboutTheirCommonFrame) {
     drawing::DrawingDocument d = threeLayers();
     // All layers: frame (0, 0)-(110, 60), x := 110 - x.
-    Flip(d, ScopeFromSelection(d, {0}, LayerOption::AllLayers), FlipAxis::Vertical);
+    Flip(d, ScopeFromSelection(d, {0}, LayerOptions{true, false}), FlipAxis::Vertical);
     EXPECT_EQ(FrameOf(d, {{0, 0}}).left, 100);
     EXPECT_EQ(FrameOf(d, {{1, 0}}).left, 100);
     EXPECT_EQ(FrameOf(d, {{2, 0}}).left, 0);
     // The selection alone: its own frame, the others stay.
     drawing::DrawingDocument e = threeLayers();
-    Flip(e, ScopeFromSelection(e, {0}, LayerOption::None), FlipAxis::Vertical);
+    Flip(e, ScopeFromSelection(e, {0}, LayerOptions{}), FlipAxis::Vertical);
     EXPECT_EQ(FrameOf(e, {{0, 0}}).left, 0);
     EXPECT_EQ(FrameOf(e, {{0, 1}}).left, 20);
 }
@@ -78,7 +78,7 @@ TEST(TransformScope, ClicksOfAWholeMovedDrawingKeepTheirPlaceInIt) {
         DocumentOf({{Rectangle(100, 100, 200, 150)}, {Rectangle(300, 100, 320, 120)}});
     d.clicks[0] = {ClickAt(50, 25)};
     d.clicks[1] = {ClickAt(210, 10)};
-    ApplyToScope(d, ScopeFromSelection(d, {}, LayerOption::AllLayers), Affine::Translation(-50, -70));
+    ApplyToScope(d, ScopeFromSelection(d, {}, LayerOptions{true, false}), Affine::Translation(-50, -70));
     EXPECT_EQ(d.clicks[0][0].x, 50);
     EXPECT_EQ(d.clicks[0][0].y, 25);
     EXPECT_EQ(d.clicks[1][0].x, 210);
