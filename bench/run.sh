@@ -14,3 +14,4 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/viewer_bench"
 "$build/bench/editor_history_bench"
 "$build/bench/register_index_bench"
+"$build/bench/register_plate_bench"

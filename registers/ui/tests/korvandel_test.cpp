@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -73,8 +74,15 @@ class KorvandelTest : public QObject {
         std::unique_ptr<KorvandelWindow> window;
     };
 
-    std::unique_ptr<Started> start() {
+    // `settings`: a serveur.ini written into the base folder first.
+    std::unique_ptr<Started> start(const QByteArray& settings = {}) {
         auto s = std::make_unique<Started>();
+        if (!settings.isEmpty()) {
+            QFile file(s->base.filePath("serveur.ini"));
+            if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size()) {
+                return nullptr;
+            }
+        }
         s->window = std::make_unique<KorvandelWindow>(s->base.path().toStdString());
         const auto failure = s->window->startUp();
         if (failure) {
@@ -176,6 +184,25 @@ private slots:
         QCOMPARE(ShownUrl(w.leftPage(LeftTab::Dictionary)), QUrl(DataUrl("aides/dico/gloss_a.html")));
         QCOMPARE(ShownUrl(w.leftPage(LeftTab::Armorials)), QUrl(DataUrl("aides/armoriaux/index.html")));
         QCOMPARE(ShownUrl(w.leftPage(LeftTab::NamesBase)), QUrl(DataUrl("integral/lasu/ams/am_a_aa.html")));
+    }
+
+    void withoutTheServerTheWindowOpensWithEmptyLists() {
+        // A port nobody listens on: every fetch fails at once.
+        auto s = start("[serveur]\r\nsite=http://127.0.0.1:9/\r\ndonnees=http://127.0.0.1:9/\r\n");
+        QVERIFY(s);
+        KorvandelWindow& w = *s->window;
+        QCOMPARE(w.windowTitle(), QString("KORVANDEL"));
+        RegisterBrowser& b = *w.browser();
+        QCOMPARE(b.namesPanel()->nameList()->count(), 0);
+        QVERIFY(!b.namesPanel()->nameList()->isEnabled());
+        QCOMPARE(b.namesPanel()->regionList()->count(), 1); // "Toutes les régions" alone
+        QVERIFY(!b.classesPanel()->list(0)->isEnabled());
+        QVERIFY(!b.nextPageButton()->isEnabled());
+        QCOMPARE(ShownUrl(b.pageDisplay()), QUrl("http://127.0.0.1:9/integral/dravosk/noms3/00/00001.html"));
+        QTRY_VERIFY(w.aboutLabel(4)->text().isEmpty());
+        b.showPlates();
+        QVERIFY(!b.plateView()->building());
+        QCOMPARE(b.plateView()->itemCount(), std::size_t{0});
     }
 
     void choosingRegionRegisterAndNameMovesThePage() {
