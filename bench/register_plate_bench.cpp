@@ -7,7 +7,7 @@
 //   name list fills through its model).
 // Prints the figures; exits with 1 when the plate target is missed.
 //
-//   register_plate_bench [RUNS]
+//   register_plate_bench [RUNS] [PARALLEL DOWNLOADS]
 
 #include "registers/ui/choice_panels.h"
 #include "registers/ui/image_fetcher.h"
@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int parallel = argc > 2 ? std::max(1, std::atoi(argv[2])) : 8;
 
     const std::string password = "banc-essai";
     SampleServerProcess server(common::BundledServerFolder().string(), "lecteur", password);
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     std::vector<double> times;
     for (int r = 0; r < runs; ++r) {
-        ImageFetcher fetcher(common::DataServerFetch(access), std::make_shared<std::atomic<bool>>(false), 8);
+        ImageFetcher fetcher(common::DataServerFetch(access), std::make_shared<std::atomic<bool>>(false),
+                             parallel);
         const PlateRun run = BuildPlate(fetcher, items);
         times.push_back(run.milliseconds);
         std::printf("plate of 60 thumbnails over HTTP: %.1f ms, %d placed, longest event-loop gap %.1f ms\n",

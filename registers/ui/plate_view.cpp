@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace registers {
@@ -47,8 +48,13 @@ void PlateView::build(std::vector<PlateItem> items, int columns, int rows) {
     setCursor(Qt::WaitCursor);
     const unsigned generation = generation_;
     for (std::size_t i = 0; i < items_.size(); ++i) {
+        // The plate may go before the fetcher that answers it.
         fetcher_.fetch(ThumbnailUrl(items_[i].key),
-                       [this, generation, i](const QImage& image) { arrived(generation, i, image); });
+                       [self = QPointer<PlateView>(this), generation, i](const QImage& image) {
+                           if (self) {
+                               self->arrived(generation, i, image);
+                           }
+                       });
     }
 }
 
