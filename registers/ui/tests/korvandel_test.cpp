@@ -14,6 +14,7 @@
 #include "registers/index/register_index_loader.h"
 #include "registers/index/register_urls.h"
 
+#include "common/cp1252.h"
 #include "common/net/server_settings.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -45,6 +47,10 @@ const RegisterIndex& SampleIndex() {
         LoadRegisterIndex(common::FileSystemFetch(common::BundledServerFolder()), IndexVariant::Encoded)
             .index;
     return index;
+}
+
+QString Text(const std::string& cp1252) {
+    return QString::fromStdString(common::Cp1252ToUtf8(cp1252));
 }
 
 QString DataUrl(const std::string& path) {
@@ -266,7 +272,7 @@ private slots:
         QVERIFY(!built.isEmpty());
         // The first drawing is detailed: its texts, thumbnail and full drawing.
         const Drawing& first = SampleIndex().drawings[SampleIndex().classPlates.front()];
-        QVERIFY(b.detailText()->toPlainText().contains(QString::fromLatin1(first.name.c_str())));
+        QVERIFY(b.detailText()->toPlainText().contains(Text(first.name)));
         QTRY_VERIFY_WITH_TIMEOUT(!b.detailThumbnail()->pixmap().isNull(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!b.detailDrawing()->pixmap().isNull(), 30000);
 
@@ -282,8 +288,46 @@ private slots:
             QCOMPARE(b.plateNamesPanel()->view()->page(), 2);
             QTRY_VERIFY_WITH_TIMEOUT(!plate.building(), 30000);
         }
+
+        // A name of a later plate: its plate is built and the name detailed.
+        const int plateSize = 6 * columns;
+        const int far = std::min<int>(static_cast<int>(SampleIndex().drawings.size()) - 1, 2 * plateSize + 1);
+        emit b.plateNamesPanel()->nameList()->activated(far);
+        QCOMPARE(b.plateNamesPanel()->view()->page(), far / plateSize + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!plate.building(), 30000);
+        QCOMPARE(plate.itemCount() > 0, true);
+        const Drawing& chosen = SampleIndex().drawings[static_cast<std::size_t>(far)];
+        QTRY_VERIFY(b.detailText()->toPlainText().contains(Text(chosen.name)));
+
         b.showPages();
         QVERIFY(!b.platesActive());
+    }
+
+    // The index loads off the window thread; its steps arrive as signals
+    // that move the loading bar: one a file, two for the names.
+    void indexLoadingReportsItsSteps() {
+        RegisterBrowserSettings settings;
+        settings.server = common::LoadServerSettings(config_.path().toStdString());
+        RegisterBrowser browser(settings);
+        QSignalSpy steps(&browser, &RegisterBrowser::loadProgress);
+        QSignalSpy loaded(&browser, &RegisterBrowser::indexLoaded);
+        browser.loadIndex();
+        QVERIFY(browser.loading());
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+        int total = 0;
+        for (const QList<QVariant>& step : steps) {
+            total += step.first().toInt();
+        }
+        QCOMPARE(steps.count(), 7);
+        QCOMPARE(total, 8);
+        QCOMPARE(browser.index().drawings.size(), SampleIndex().drawings.size());
+
+        LoadingWindow window;
+        LoadingAnimation expected = window.animation();
+        expected.advance(2);
+        connect(&browser, &RegisterBrowser::loadProgress, &window, &LoadingWindow::advance);
+        emit browser.loadProgress(2);
+        QCOMPARE(window.bar()->value(), expected.bar);
     }
 
     // Thumbnails arrive in any order; they are placed in list order, a wide
