@@ -18,10 +18,7 @@ QImage DecodePicture(const std::string& bytes) {
     if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
         return {};
     }
-    QImage image = reader.read();
-    // The picture must own its pixels: the bytes go with the download.
-    image.detach();
-    return image;
+    return reader.read();
 }
 
 ImageFetcher::ImageFetcher(common::FetchFile fetch, std::shared_ptr<std::atomic<bool>> cancel, int parallel,

@@ -60,8 +60,10 @@ RegisterBrowser::RegisterBrowser(RegisterBrowserSettings settings, QWidget* pare
     fetcher_ = new ImageFetcher(common::DataServerFetch(access_), cancel_, settings_.parallelDownloads, this);
 
     displays_ = new QStackedWidget(this);
-    displays_->addWidget(buildPagesDisplay());
-    displays_->addWidget(buildPlatesDisplay());
+    pagesDisplay_ = buildPagesDisplay();
+    platesDisplay_ = buildPlatesDisplay();
+    displays_->addWidget(pagesDisplay_);
+    displays_->addWidget(platesDisplay_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(displays_);
@@ -269,13 +271,13 @@ void RegisterBrowser::updatePageButtons() {
 
 void RegisterBrowser::showPlates() {
     platesActive_ = true;
-    displays_->setCurrentIndex(1);
+    displays_->setCurrentWidget(platesDisplay_);
     showPlateView(plateView_);
 }
 
 void RegisterBrowser::showPages() {
     platesActive_ = false;
-    displays_->setCurrentIndex(0);
+    displays_->setCurrentWidget(pagesDisplay_);
     showCurrentPage();
 }
 

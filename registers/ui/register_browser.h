@@ -75,6 +75,11 @@ public:
     void previousPlate();
     void nextPlate();
 
+    // The two displays, for a host that shows them on pages of its own
+    // (S_QUAERO's pages and plates); by default they share this widget.
+    QWidget* pagesDisplay() const { return pagesDisplay_; }
+    QWidget* platesDisplay() const { return platesDisplay_; }
+
     NamesPanel* namesPanel() const { return names_; }
     ClassesPanel* classesPanel() const { return classes_; }
     CommunitiesPanel* communitiesPanel() const { return communities_; }
@@ -135,6 +140,8 @@ private:
     unsigned detailGeneration_ = 0;
 
     QStackedWidget* displays_ = nullptr;
+    QWidget* pagesDisplay_ = nullptr;
+    QWidget* platesDisplay_ = nullptr;
     QStackedWidget* viewPanels_ = nullptr;
     QStackedWidget* plateViewPanels_ = nullptr;
     NamesPanel* names_ = nullptr;

@@ -174,6 +174,12 @@ private slots:
         QVERIFY(w.loadingWindow() == nullptr);
         QVERIFY(std::filesystem::is_directory(s->base.path().toStdString() + "/sourcekor"));
         QCOMPARE(w.leftTabs()->currentIndex(), static_cast<int>(LeftTab::NamesBase));
+        // The Print Screen timer runs while the window shows.
+        QVERIFY(w.browser()->clipboardGuard()->timerRunning());
+        w.hide();
+        QVERIFY(!w.browser()->clipboardGuard()->timerRunning());
+        w.show();
+        QVERIFY(w.browser()->clipboardGuard()->timerRunning());
 
         RegisterBrowser& b = *w.browser();
         QCOMPARE(b.index().drawings.size(), SampleIndex().drawings.size());
