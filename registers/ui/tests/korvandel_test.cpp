@@ -282,12 +282,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!b.detailThumbnail()->pixmap().isNull(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!b.detailDrawing()->pixmap().isNull(), 30000);
 
-        // The names plates: r x c thumbnails, the next plate moves on.
+        // The names plates: r x c thumbnails; a wider window takes more
+        // columns and rebuilds the plate.
+        s->window->resize(1300, 760);
         b.showPlateView(BrowserView::Names);
         QTRY_VERIFY_WITH_TIMEOUT(!plate.building(), 30000);
+        const int narrow = plate.columnsForWidth();
+        QCOMPARE(plate.itemCount(), static_cast<std::size_t>(6 * narrow));
+        s->window->resize(2400, 900);
+        QTRY_VERIFY(plate.columnsForWidth() > narrow);
         const int columns = plate.columnsForWidth();
-        QCOMPARE(plate.itemCount(),
-                 std::min<std::size_t>(SampleIndex().drawings.size(), static_cast<std::size_t>(6 * columns)));
+        QTRY_COMPARE(plate.itemCount(), static_cast<std::size_t>(6 * columns));
+        QTRY_VERIFY_WITH_TIMEOUT(!plate.building(), 30000);
         QVERIFY(!b.previousPlateButton()->isEnabled());
         if (b.nextPlateButton()->isEnabled()) {
             b.nextPlateButton()->click();
