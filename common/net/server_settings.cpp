@@ -151,12 +151,16 @@ bool IsUnderBaseUrl(std::string_view url, std::string_view base) {
 ServerAccess::ServerAccess(ServerSettings settings, DownloadOptions options)
     : settings_(std::move(settings)), options_(std::move(options)) {}
 
+std::optional<BasicCredentials> CredentialsForUrl(const ServerSettings& settings, std::string_view url) {
+    if (settings.utilisateur.empty() || !IsUnderBaseUrl(url, settings.donnees)) {
+        return std::nullopt;
+    }
+    return BasicCredentials{settings.utilisateur, settings.motdepasse};
+}
+
 DownloadResult ServerAccess::Fetch(const std::string& url) const {
     DownloadOptions options = options_;
-    options.credentials.reset();
-    if (!settings_.utilisateur.empty() && IsUnderBaseUrl(url, settings_.donnees)) {
-        options.credentials = BasicCredentials{settings_.utilisateur, settings_.motdepasse};
-    }
+    options.credentials = CredentialsForUrl(settings_, url);
     return Download(url, options);
 }
 

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,10 @@ std::string ServerUrl(const std::string& base, std::string_view path);
 // True when the URL lies under the base URL (the same scheme, host and port,
 // and a path inside the base's path).
 bool IsUnderBaseUrl(std::string_view url, std::string_view base);
+
+// The credentials to answer for a URL: the data server's, only for a URL
+// under it and when the settings give a user; nothing otherwise.
+std::optional<BasicCredentials> CredentialsForUrl(const ServerSettings& settings, std::string_view url);
 
 // Fetches from the two servers with the settings' credentials.
 class ServerAccess {

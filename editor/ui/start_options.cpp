@@ -15,8 +15,8 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
     const StartArguments parsed = ParseStartArguments(words);
     StartOptions options;
     options.base = BaseFolderFromEnvironment(parsed.base);
-    if (!parsed.drawings.empty()) {
-        options.drawing = std::filesystem::absolute(parsed.drawings.front());
+    if (!parsed.operands.empty()) {
+        options.drawing = std::filesystem::absolute(parsed.operands.front());
     }
     options.error = parsed.error;
     return options;

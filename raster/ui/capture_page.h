@@ -41,9 +41,7 @@ private:
     QCheckBox* ckEnrAutom_ = nullptr;
 };
 
-// Whether the Print Screen key is down on the X11 display (false elsewhere),
-// and a picture of the whole primary screen.
-bool PrintScreenKeyDown();
+// A picture of the whole primary screen.
 QImage GrabPrimaryScreen();
 
 } // namespace raster

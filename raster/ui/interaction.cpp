@@ -2,6 +2,8 @@
 
 #include "raster/ui/capture_page.h"
 
+#include "common/widgets/print_screen_key.h"
+
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,7 +25,7 @@ Interaction Interaction::Platform() {
     i.chooseFolder = [](QWidget* parent, const QString& start) {
         return QFileDialog::getExistingDirectory(parent, "PINCELLO", start);
     };
-    i.printScreenSeen = PrintScreenKeyDown;
+    i.printScreenSeen = common::PrintScreenKeyDown;
     i.grabScreen = GrabPrimaryScreen;
     return i;
 }

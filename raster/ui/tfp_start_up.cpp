@@ -109,10 +109,10 @@ void TFP::showHelpPage() {
     // written into the address.
     connect(view->page(), &QWebEnginePage::authenticationRequired, this,
             [settings](const QUrl& url, QAuthenticator* authenticator) {
-                if (!settings.utilisateur.empty() &&
-                    common::IsUnderBaseUrl(url.toString().toStdString(), settings.donnees)) {
-                    authenticator->setUser(QString::fromStdString(settings.utilisateur));
-                    authenticator->setPassword(QString::fromStdString(settings.motdepasse));
+                if (const auto credentials =
+                        common::CredentialsForUrl(settings, url.toString().toStdString())) {
+                    authenticator->setUser(QString::fromStdString(credentials->user));
+                    authenticator->setPassword(QString::fromStdString(credentials->password));
                 }
             });
     helpPage_->layout()->addWidget(view);

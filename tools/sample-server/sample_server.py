@@ -99,7 +99,13 @@ def main():
     protected = set(p.strip("/") for p in (args.protect or ["integral"]))
 
     handler = make_handler(root, protected, expected, args.verbose)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)
+    # The standard library listens with a backlog of 5: a client opening more
+    # connections at once (a plate fetches its thumbnails in parallel) would
+    # see the rest dropped and retried a second later, as no real server does.
+    class Server(http.server.ThreadingHTTPServer):
+        request_queue_size = 128
+
+    server = Server(("127.0.0.1", args.port), handler)
     server.daemon_threads = True
 
     def stop(*_):

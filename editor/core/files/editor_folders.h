@@ -7,6 +7,8 @@
 // recovery files), minias/ (thumbnails), medias/ (images), all created at
 // start-up.
 
+#include "common/base_folder.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,28 +20,12 @@ namespace editor {
 // The program's name: the folder under the data home and the user agent.
 inline constexpr std::string_view kEditorProgram = "tramel";
 
-// What the command line asks for: a base folder and drawings to open.
-struct StartArguments {
-    std::optional<std::string> base;   // "--base DIR" or "--base=DIR"
-    std::vector<std::string> drawings; // every other argument, in order
-    std::string error;                 // French, empty when the line is understood
-};
+// The command line and the choice of the base folder are the suite's.
+using common::ChooseBaseFolder;
+using common::ParseStartArguments;
+using common::StartArguments;
 
-// Reads the arguments that follow the program's name. "--" ends the options:
-// what follows it is a drawing even when it starts with "-". An unknown
-// option or "--base" without a folder sets `error` and is otherwise skipped.
-StartArguments ParseStartArguments(const std::vector<std::string>& arguments);
-
-// The base folder from the command line's choice and the environment's
-// values (null or empty when unset): `baseArgument` when given (made absolute
-// against `currentFolder`), else `xdgDataHome`/`program` when XDG_DATA_HOME
-// is an absolute path (the variable's rules ignore a relative one), else
-// `home`/.local/share/`program`; the current folder when there is no home.
-std::filesystem::path ChooseBaseFolder(const std::optional<std::string>& baseArgument,
-                                       const char* xdgDataHome, const char* home, std::string_view program,
-                                       const std::filesystem::path& currentFolder);
-
-// The same from the process's environment and current folder.
+// The editor's base folder from the process's environment and current folder.
 std::filesystem::path BaseFolderFromEnvironment(const std::optional<std::string>& baseArgument);
 
 struct EditorFolders {

@@ -1,0 +1,81 @@
+#include "registers/ui/clipboard_guard.h"
+
+#include "common/widgets/print_screen_key.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QFont>
+#include <QMimeData>
+#include <QPainter>
+
+namespace registers {
+
+QString CopyRefusedText() {
+    return QStringLiteral("Copie non autorisée.");
+}
+
+QImage CopyRefusedPicture() {
+    QImage picture(240, 40, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(Qt::black);
+    painter.drawText(picture.rect(), Qt::AlignCenter, CopyRefusedText());
+    return picture;
+}
+
+ClipboardGuard::ClipboardGuard(QObject* parent)
+    : QObject(parent), printScreenKey_(common::PrintScreenKeyDown) {
+    timer_.setInterval(kPrintScreenIntervalMs);
+    connect(&timer_, &QTimer::timeout, this, &ClipboardGuard::printScreenTick);
+}
+
+bool ClipboardGuard::ProgramActive() {
+    return QGuiApplication::applicationState() == Qt::ApplicationActive &&
+           QApplication::activeWindow() != nullptr;
+}
+
+void ClipboardGuard::afterNavigation() {
+    if (!ProgramActive()) {
+        return;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard->mimeData();
+    if (data != nullptr && data->hasText()) {
+        clipboard->setText(CopyRefusedText());
+    }
+}
+
+void ClipboardGuard::afterKeyRelease() {
+    if (!ProgramActive()) {
+        return;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard->mimeData();
+    if (data != nullptr && (data->hasText() || data->hasImage())) {
+        clipboard->setImage(CopyRefusedPicture());
+    }
+}
+
+void ClipboardGuard::printScreenTick() {
+    if (ProgramActive() && printScreenKey_ && printScreenKey_()) {
+        QGuiApplication::clipboard()->setImage(CopyRefusedPicture());
+    }
+}
+
+void ClipboardGuard::startTimer() {
+    timer_.start();
+}
+
+void ClipboardGuard::stopTimer() {
+    timer_.stop();
+}
+
+bool ClipboardGuard::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+        afterKeyRelease();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace registers

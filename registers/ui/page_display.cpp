@@ -1,0 +1,57 @@
+#include "registers/ui/page_display.h"
+
+#include "common/system/browser_sandbox.h"
+
+#include <QAuthenticator>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace registers {
+
+PageDisplay::PageDisplay(common::ServerSettings settings, QWidget* parent)
+    : QWidget(parent), settings_(std::move(settings)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!common::EmbeddedBrowserCanStart()) {
+        auto* notice = new QLabel("La page ne peut pas s'afficher : le navigateur intégré ne fonctionne pas "
+                                  "sous le compte root.",
+                                  this);
+        notice->setWordWrap(true);
+        layout->addWidget(notice);
+        return;
+    }
+    view_ = new QWebEngineView(this);
+    layout->addWidget(view_);
+    connect(view_->page(), &QWebEnginePage::authenticationRequired, this,
+            [this](const QUrl& url, QAuthenticator* authenticator) {
+                if (const auto credentials =
+                        common::CredentialsForUrl(settings_, url.toString().toStdString())) {
+                    authenticator->setUser(QString::fromStdString(credentials->user));
+                    authenticator->setPassword(QString::fromStdString(credentials->password));
+                }
+            });
+    connect(view_, &QWebEngineView::loadFinished, this, &PageDisplay::navigated);
+}
+
+void PageDisplay::load(const QUrl& url) {
+    requested_ = url;
+    if (view_ != nullptr) {
+        view_->load(url);
+    }
+}
+
+void PageDisplay::back() {
+    if (view_ != nullptr) {
+        view_->back();
+    }
+}
+
+void PageDisplay::forward() {
+    if (view_ != nullptr) {
+        view_->forward();
+    }
+}
+
+} // namespace registers
