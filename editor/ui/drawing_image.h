@@ -1,15 +1,21 @@
 #pragma once
 // The picture of a drawing window (imDV): shows the window's off-screen
-// image, with the red selection rectangle over it while one is dragged, and
-// passes its mouse and wheel input on as signals, for the tools to attach to.
+// image, with the red selection rectangle over it while one is dragged and
+// the overlays of the modes that draw over the picture (the free
+// transformation's frame), and passes its mouse and wheel input on as
+// signals, for the tools to attach to.
 
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QImage;
+class QPainter;
 
 namespace editor {
 
@@ -21,6 +27,12 @@ public:
     // The rectangle drawn in red over the picture (its corners on the
     // rectangle's edges); none when no selection is dragged.
     void setSelectionRectangle(std::optional<QRect> rectangle) { selection_ = rectangle; }
+
+    // Painting over the picture (screen pixels, no antialiasing), one overlay
+    // per owner, in the order they were set; an empty overlay removes the
+    // owner's. The picture is repainted.
+    using Overlay = std::function<void(QPainter& painter)>;
+    void setOverlay(const void* owner, Overlay overlay);
 
 signals:
     void mousePressed(QMouseEvent* event);
@@ -42,6 +54,7 @@ protected:
 private:
     const QImage& picture_;
     std::optional<QRect> selection_;
+    std::vector<std::pair<const void*, Overlay>> overlays_;
 };
 
 } // namespace editor

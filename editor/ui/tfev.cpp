@@ -41,6 +41,18 @@ void TFEV::setFilePath(const std::filesystem::path& path) {
     setWindowTitle(QString::fromStdString(path.string()));
 }
 
+drawing::PointF TFEV::areaCentre() const {
+    const QSize size = picture_.isNull() ? image_->size() : picture_.size();
+    return {size.width() / 2.0, size.height() / 2.0};
+}
+
+void TFEV::setMouseMode(MouseMode* mode) {
+    if (mode != nullptr) {
+        mode->setParent(this);
+    }
+    mouseMode_ = mode;
+}
+
 void TFEV::setModified(bool modified) {
     if (modified_ != modified) {
         modified_ = modified;

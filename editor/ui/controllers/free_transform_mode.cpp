@@ -1,0 +1,96 @@
+#include "editor/ui/controllers/free_transform_mode.h"
+
+#include "editor/ui/drawing_image.h"
+#include "editor/ui/tfev.h"
+
+#include "render/bezier_draw.h"
+
+#include <QPainter>
+
+namespace editor {
+
+FreeTransformMode::FreeTransformMode(TFEV& drawing, TransformScope scope, Ended ended)
+    : drawing_(drawing), image_(drawing.image()), frame_(drawing.document(), std::move(scope)),
+      ended_(std::move(ended)) {
+    image_->setOverlay(this, [this](QPainter& painter) { paint(painter); });
+}
+
+FreeTransformMode::~FreeTransformMode() {
+    if (image_) {
+        image_->setOverlay(this, {});
+    }
+}
+
+void FreeTransformMode::mousePressed(drawing::PointI pos, const Modifiers& modifiers) {
+    frame_.mouseDown(pos, modifiers);
+    dragging_ = frame_.cursor() != 0;
+}
+
+void FreeTransformMode::mouseMoved(drawing::PointI pos, const Modifiers& modifiers) {
+    // A hover only changes the cursor; a drag moves the paths with the frame.
+    if (frame_.mouseMove(pos, modifiers) && dragging_) {
+        drawing_.redraw();
+    }
+}
+
+void FreeTransformMode::mouseReleased(drawing::PointI pos, const Modifiers& modifiers) {
+    if (frame_.mouseUp(pos, modifiers)) {
+        drawing_.redraw();
+    }
+    dragging_ = false;
+}
+
+void FreeTransformMode::doubleClicked(drawing::PointI, const Modifiers&) {
+    validate();
+}
+
+void FreeTransformMode::keyPressed(int key) {
+    if (key == Qt::Key_Escape) {
+        cancel();
+    }
+}
+
+void FreeTransformMode::validate() {
+    end(frame_.validate());
+}
+
+void FreeTransformMode::cancel() {
+    frame_.cancel();
+    end(0);
+}
+
+void FreeTransformMode::abandon() {
+    end(0);
+}
+
+void FreeTransformMode::end(int operation) {
+    if (endedAlready_) {
+        return;
+    }
+    endedAlready_ = true;
+    dragging_ = false;
+    if (image_) {
+        image_->setOverlay(this, {});
+    }
+    ended_(operation);
+}
+
+void FreeTransformMode::paint(QPainter& painter) const {
+    const FrameDrawing shown = frame_.drawing();
+    const auto at = [&shown](int handle) {
+        const drawing::PointI p = shown.handles[static_cast<std::size_t>(handle - 1)];
+        return QPoint(p.x, p.y);
+    };
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(render::ToQColor(kFrameLineColour), 1, Qt::SolidLine));
+    for (const auto& [from, to] : kFrameLines) {
+        painter.drawLine(at(from), at(to));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(render::ToQColor(kFrameHandleColour));
+    for (int handle = 1; handle <= 8; ++handle) {
+        painter.drawEllipse(at(handle), kHandleRadius, kHandleRadius);
+    }
+}
+
+} // namespace editor
