@@ -3,7 +3,7 @@
 #include "editor/core/transform/centring.h"
 #include "editor/core/transform/flips_turns.h"
 #include "editor/core/transform/parametric.h"
-#include "editor/ui/controllers/free_transform_mode.h"
+#include "editor/ui/controllers/frame_mode.h"
 #include "editor/ui/controllers/tool_cursors.h"
 #include "editor/ui/drawing_image.h"
 #include "editor/ui/message_box.h"
@@ -142,8 +142,8 @@ bool TransformController::startFreeTransform(TFEV& drawing, const std::set<int>&
 }
 
 bool TransformController::startFrame(TFEV& drawing, TransformScope scope) {
-    auto* mode =
-        new FreeTransformMode(drawing, std::move(scope), [this](int operation) { frameEnded(operation); });
+    auto* mode = new FreeTransformMode(drawing, FreeTransform(drawing.document(), std::move(scope)),
+                                       [this](int operation) { frameEnded(operation); });
     if (mode->empty()) {
         delete mode;
         return false;
@@ -172,7 +172,8 @@ void TransformController::frameEnded(int operation) {
     // Back to the arrow.
     drawing.tools().setBaseTool(0);
     ShowToolCursor(*drawing.image(), drawing.tools().effectiveTool());
-    if (operation > 0 && &drawing == context().activeDrawing()) {
+    // The common refresh also gives the undo buttons back their state.
+    if (&drawing == context().activeDrawing()) {
         context().refreshAfterCommand(operation);
     } else {
         drawing.redraw();

@@ -20,7 +20,9 @@
 
 namespace editor {
 
-class FreeTransformMode;
+template <typename Frame> class FrameMode;
+class FreeTransform;
+using FreeTransformMode = FrameMode<FreeTransform>;
 class ParametricPanel;
 class TFEV;
 

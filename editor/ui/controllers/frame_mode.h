@@ -1,10 +1,13 @@
 #pragma once
-// The free transformation running in one drawing window: the frame of the
-// transformation core, driven by the picture's mouse, drawn over the picture
-// (red lines, blue handles). A double-click validates it, Escape cancels it;
-// either way the mode reports its end and its owner takes it off the window.
+// A frame dragged over one drawing window's picture: the free
+// transformation, or the proportional positioning of layers. The frame of
+// the transformation core takes the picture's mouse, and is drawn over the
+// picture (red lines, blue handles). A double-click validates it, Escape
+// cancels it; either way the mode reports its end and its owner takes it off
+// the window.
 
 #include "editor/core/transform/free_transform.h"
+#include "editor/core/transform/proportional_positioning.h"
 #include "editor/ui/controllers/mouse_mode.h"
 
 #include <QPointer>
@@ -18,13 +21,16 @@ namespace editor {
 class DrawingImage;
 class TFEV;
 
-class FreeTransformMode : public MouseMode {
+// `Frame` is FreeTransform or ProportionalPositioning: mouseDown, mouseMove,
+// mouseUp, cursor, validate, cancel, drawing and empty.
+template <typename Frame> class FrameMode : public MouseMode {
 public:
     // `ended` gets the undo operation to register (0 when cancelled); the
     // mode may be deleted from there on.
     using Ended = std::function<void(int operation)>;
-    FreeTransformMode(TFEV& drawing, TransformScope scope, Ended ended);
-    ~FreeTransformMode() override;
+    // `frame` works on the document of `drawing`.
+    FrameMode(TFEV& drawing, Frame frame, Ended ended);
+    ~FrameMode() override;
 
     bool empty() const { return frame_.empty(); }
     TFEV& drawing() const { return drawing_; }
@@ -51,10 +57,16 @@ private:
     TFEV& drawing_;
     // The window's picture; it may go before the mode when the window closes.
     QPointer<DrawingImage> image_;
-    FreeTransform frame_;
+    Frame frame_;
     Ended ended_;
     bool dragging_ = false;
     bool endedAlready_ = false;
 };
+
+extern template class FrameMode<FreeTransform>;
+extern template class FrameMode<ProportionalPositioning>;
+
+using FreeTransformMode = FrameMode<FreeTransform>;
+using ProportionalPositioningMode = FrameMode<ProportionalPositioning>;
 
 } // namespace editor

@@ -1,4 +1,4 @@
-#include "editor/ui/controllers/free_transform_mode.h"
+#include "editor/ui/controllers/frame_mode.h"
 
 #include "editor/ui/drawing_image.h"
 #include "editor/ui/tfev.h"
@@ -9,61 +9,63 @@
 
 namespace editor {
 
-FreeTransformMode::FreeTransformMode(TFEV& drawing, TransformScope scope, Ended ended)
-    : drawing_(drawing), image_(drawing.image()), frame_(drawing.document(), std::move(scope)),
-      ended_(std::move(ended)) {
+template <typename Frame>
+FrameMode<Frame>::FrameMode(TFEV& drawing, Frame frame, Ended ended)
+    : drawing_(drawing), image_(drawing.image()), frame_(std::move(frame)), ended_(std::move(ended)) {
     image_->setOverlay(this, [this](QPainter& painter) { paint(painter); });
 }
 
-FreeTransformMode::~FreeTransformMode() {
+template <typename Frame> FrameMode<Frame>::~FrameMode() {
     if (image_) {
         image_->setOverlay(this, {});
     }
 }
 
-void FreeTransformMode::mousePressed(drawing::PointI pos, const Modifiers& modifiers) {
+template <typename Frame>
+void FrameMode<Frame>::mousePressed(drawing::PointI pos, const Modifiers& modifiers) {
     frame_.mouseDown(pos, modifiers);
     dragging_ = frame_.cursor() != 0;
 }
 
-void FreeTransformMode::mouseMoved(drawing::PointI pos, const Modifiers& modifiers) {
+template <typename Frame> void FrameMode<Frame>::mouseMoved(drawing::PointI pos, const Modifiers& modifiers) {
     // A hover only changes the cursor; a drag moves the paths with the frame.
     if (frame_.mouseMove(pos, modifiers) && dragging_) {
         drawing_.redraw();
     }
 }
 
-void FreeTransformMode::mouseReleased(drawing::PointI pos, const Modifiers& modifiers) {
+template <typename Frame>
+void FrameMode<Frame>::mouseReleased(drawing::PointI pos, const Modifiers& modifiers) {
     if (frame_.mouseUp(pos, modifiers)) {
         drawing_.redraw();
     }
     dragging_ = false;
 }
 
-void FreeTransformMode::doubleClicked(drawing::PointI, const Modifiers&) {
+template <typename Frame> void FrameMode<Frame>::doubleClicked(drawing::PointI, const Modifiers&) {
     validate();
 }
 
-void FreeTransformMode::keyPressed(int key) {
+template <typename Frame> void FrameMode<Frame>::keyPressed(int key) {
     if (key == Qt::Key_Escape) {
         cancel();
     }
 }
 
-void FreeTransformMode::validate() {
+template <typename Frame> void FrameMode<Frame>::validate() {
     end(frame_.validate());
 }
 
-void FreeTransformMode::cancel() {
+template <typename Frame> void FrameMode<Frame>::cancel() {
     frame_.cancel();
     end(0);
 }
 
-void FreeTransformMode::abandon() {
+template <typename Frame> void FrameMode<Frame>::abandon() {
     end(0);
 }
 
-void FreeTransformMode::end(int operation) {
+template <typename Frame> void FrameMode<Frame>::end(int operation) {
     if (endedAlready_) {
         return;
     }
@@ -75,7 +77,7 @@ void FreeTransformMode::end(int operation) {
     ended_(operation);
 }
 
-void FreeTransformMode::paint(QPainter& painter) const {
+template <typename Frame> void FrameMode<Frame>::paint(QPainter& painter) const {
     const FrameDrawing shown = frame_.drawing();
     const auto at = [&shown](int handle) {
         const drawing::PointI p = shown.handles[static_cast<std::size_t>(handle - 1)];
@@ -92,5 +94,8 @@ void FreeTransformMode::paint(QPainter& painter) const {
         painter.drawEllipse(at(handle), kHandleRadius, kHandleRadius);
     }
 }
+
+template class FrameMode<FreeTransform>;
+template class FrameMode<ProportionalPositioning>;
 
 } // namespace editor
