@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -262,6 +263,45 @@ private slots:
         f.action(ActionId::unCR04)->setChecked(true);
         QVERIFY(f.drawing->mouseMode() == nullptr);
         QCOMPARE(f.paths()[0].modelPoints, before[0].modelPoints);
+    }
+
+    void aTransformationDuringTheFrameValidatesItFirst() {
+        Fixture f;
+        const QPoint c = f.centre();
+        f.addRectangle(c + QPoint(-80, -40), c + QPoint(80, 40));
+        f.keepPaths();
+        f.action(ActionId::unTF09_tr)->trigger();
+        f.drag(c, c + QPoint(0, 100));
+        f.action(ActionId::unTF05_re)->trigger();
+        QVERIFY(f.drawing->mouseMode() == nullptr);
+        // Moved by the frame, then flipped about its own centre: in place.
+        const Box box = boxOf(f.paths()[0]);
+        QCOMPARE(box.top, double(c.y() + 60));
+        QCOMPARE(f.undoLabels(), f.labels({operation::kFlipHorizontalAxis, operation::kPointsTransformed}));
+    }
+
+    void anotherActiveDrawingCancelsTheFrame() {
+        Fixture f;
+        TFEV* first = f.drawing;
+        const QPoint c = f.centre();
+        f.addRectangle(c + QPoint(-80, -40), c + QPoint(80, 40));
+        f.keepPaths();
+        const drawing::Tracet before = f.paths();
+        f.action(ActionId::unFH01_nw)->trigger();
+        TFEV* second = f.context().activeDrawing();
+        QMdiArea* area = f.context().parts().mdi;
+        area->setActiveSubWindow(testing::subWindowOf(first));
+        f.action(ActionId::unTF09_tr)->trigger();
+        f.drag(c, c + QPoint(50, 50));
+        QVERIFY(!f.action(ActionId::unFH01_nw)->isEnabled());
+        area->setActiveSubWindow(testing::subWindowOf(second));
+        QCOMPARE(f.context().activeDrawing(), second);
+        QVERIFY(first->mouseMode() == nullptr);
+        QCOMPARE(first->document().doc.layers[0].paths[0].modelPoints, before[0].modelPoints);
+        QVERIFY(f.action(ActionId::unFH01_nw)->isEnabled());
+        // Nothing was registered in the first drawing.
+        area->setActiveSubWindow(testing::subWindowOf(first));
+        QVERIFY(f.undoLabels().isEmpty());
     }
 
     void theTypedScaleOfFiftyPercent() {
