@@ -17,11 +17,6 @@ void DrawingImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(0, 0, picture_);
-    if (selection_) {
-        painter.setPen(QPen(Qt::red, 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(*selection_);
-    }
     for (const auto& [owner, overlay] : overlays_) {
         painter.save();
         overlay(painter);
