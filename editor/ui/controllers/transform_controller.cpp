@@ -169,8 +169,7 @@ void TransformController::frameEnded(int operation) {
     mode->deleteLater();
     frameRestricts_ = false;
     context().restrict(true, 0);
-    // Back to the arrow.
-    drawing.tools().setBaseTool(0);
+    // The frame took the place of the tools: the arrow, or the tool whose choice ended it.
     ShowToolCursor(*drawing.image(), drawing.tools().effectiveTool());
     // The common refresh also gives the undo buttons back their state.
     if (&drawing == context().activeDrawing()) {

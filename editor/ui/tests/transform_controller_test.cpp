@@ -3,6 +3,7 @@
 // mouse, the typed transformation of the panel, centring, each undone.
 #include "window_test_session.h"
 
+#include "editor/core/input/tool_codes.h"
 #include "editor/core/transform/flips_turns.h"
 #include "editor/core/transform/frame_drag.h"
 #include "editor/core/transform/transform_numbers.h"
@@ -263,6 +264,7 @@ private slots:
         f.action(ActionId::unCR04)->setChecked(true);
         QVERIFY(f.drawing->mouseMode() == nullptr);
         QCOMPARE(f.paths()[0].modelPoints, before[0].modelPoints);
+        QCOMPARE(f.drawing->tools().baseTool(), tool::kSymmetricInflexion);
     }
 
     void aTransformationDuringTheFrameValidatesItFirst() {
