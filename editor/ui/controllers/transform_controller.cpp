@@ -26,13 +26,6 @@ constexpr int kTypingErrorEntry = 135;
 constexpr const char* kWholeDrawingBox = "tsxc_ckCens"; // "centrage de l'ensemble"
 constexpr const char* kAutoCentreBox = "tsxc_ckCaut";   // "centrage automatique"
 
-LayerOption layerOptionOf(const LayerOptions& options) {
-    if (options.allLayers) {
-        return LayerOption::AllLayers;
-    }
-    return options.associatedLayers ? LayerOption::AssociatedLayers : LayerOption::None;
-}
-
 } // namespace
 
 TransformController::TransformController(EditorContext& context) : Controller(context) {
@@ -111,7 +104,7 @@ void TransformController::attach(TFEV* drawing) {
 
 TransformScope TransformController::scopeOf(const TFEV& drawing) const {
     return ScopeFromSelection(drawing.document(), drawing.display().selectedPaths,
-                              layerOptionOf(context().layerOptions()));
+                              context().layerOptions());
 }
 
 void TransformController::transformActive(
@@ -138,7 +131,7 @@ int TransformController::applyParametric(TFEV& drawing, const TransformScope& sc
 
 bool TransformController::startFreeTransform(TFEV& drawing, const std::set<int>& paths) {
     validateFrame();
-    return startFrame(drawing, ScopeFromSelection(drawing.document(), paths, LayerOption::None));
+    return startFrame(drawing, ScopeFromSelection(drawing.document(), paths, LayerOptions{}));
 }
 
 bool TransformController::startFrame(TFEV& drawing, TransformScope scope) {
