@@ -3,6 +3,7 @@
 // mouse, the typed transformation of the panel, centring, each undone.
 #include "window_test_session.h"
 
+#include "editor/core/layers/layer_geometry.h"
 #include "editor/core/input/tool_codes.h"
 #include "editor/core/transform/flips_turns.h"
 #include "editor/core/transform/frame_drag.h"
@@ -226,7 +227,7 @@ private slots:
         // The layer's point frame follows the paths.
         QCOMPARE(QString::fromStdString(f.drawing->document().doc.layers[0].s[drawing::kPointFrame]),
                  QString::fromStdString(
-                     drawing::FormatRectString(ScreenFrameOf(f.drawing->document().doc.layers[0]))));
+                     drawing::FormatRectString(*ScreenFrameOf(f.drawing->document().doc.layers[0]))));
         f.undo(1);
         QCOMPARE(f.paths()[0].modelPoints, before[0].modelPoints);
     }
