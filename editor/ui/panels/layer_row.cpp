@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolButton>
 
 namespace editor {
 namespace {
@@ -93,7 +94,9 @@ LayerRowWidget::LayerRowWidget(QWidget* parent) : QFrame(parent) {
     thickness_->setMaxLength(3);
     new common::FieldKeyFilter(thickness_, &common::DigitKeyFilter);
     spin_ = new SpinButtons(QStringLiteral("up"), this);
-    spin_->setGeometry(251, 0, 14, kRowHeight - 2);
+    spin_->upButton()->setFixedSize(14, 11);
+    spin_->downButton()->setFixedSize(14, 11);
+    spin_->setGeometry(251, 1, 14, 22);
     colour_ = placed(new QFrame(this), "sv", 265, 5, 14, 14);
     colour_->setFrameShape(QFrame::Box);
     colour_->setCursor(Qt::PointingHandCursor);

@@ -4,6 +4,7 @@
 #include "editor/core/history/tests/history_fixtures.h"
 #include "editor/core/layers/layer_result.h"
 #include "editor/core/layers/layer_rows.h"
+#include "editor/core/layers/trace_display.h"
 #include "editor/ui/controllers/layers_controller.h"
 #include "editor/ui/panels/layer_row.h"
 #include "editor/ui/panels/layers_panel.h"
@@ -69,7 +70,9 @@ struct Layers {
         return labels;
     }
     void undo() const { action(ActionId::unED01_an)->trigger(); }
-    QString layerName(int layer) const { return common::LangQString(document().settings[layer][drawing::kName]); }
+    QString layerName(int layer) const {
+        return common::LangQString(document().settings[layer][drawing::kName]);
+    }
 };
 
 QColor rowColour(LayerRowWidget* row) {
@@ -187,7 +190,7 @@ private slots:
         QCOMPARE(l.document().settings[0][drawing::kPathsShown], "1");
         QCOMPARE(l.document().settings[0][drawing::kTextsShown], "0");
         QCOMPARE(l.undoLabels(), (QStringList{l.undoLabel(kOpTextsShown), l.undoLabel(kOpPathsShown),
-                                             l.undoLabel(kOpTextsShown)}));
+                                              l.undoLabel(kOpTextsShown)}));
         l.undo();
         QVERIFY(!l.control<QCheckBox>(0, "tsxh_ctrac")->isChecked());
         QVERIFY(l.control<QCheckBox>(0, "tsxh_ctext")->isChecked());
@@ -289,6 +292,104 @@ private slots:
         QVERIFY(!all->isChecked());
         QVERIFY(!l.context().layerOptions().Any());
         QVERIFY(l.action(ActionId::unCQ05)->isEnabled());
+    }
+
+    void associationIconsGroupAndUngroupLayers() {
+        Layers l;
+        l.newDrawing();
+        l.action(ActionId::unCQ01)->trigger();
+        l.action(ActionId::unCQ01)->trigger(); // current: layer 2
+        const auto iconInFront = [&l](int layer) {
+            // The icon that takes the click is the one in front.
+            QWidget* at = l.row(layer)->childAt(5, 12);
+            return at != nullptr ? at->objectName() : QString();
+        };
+        QCOMPARE(iconInFront(2), QStringLiteral("ia"));
+        QCOMPARE(iconInFront(0), QStringLiteral("ip"));
+        QTest::mouseClick(l.control<QLabel>(0, "ip"), Qt::LeftButton);
+        QCOMPARE(l.document().settings[2][drawing::kAssociation], "0!2");
+        QCOMPARE(l.document().settings[0][drawing::kAssociation], "0!2");
+        QCOMPARE(iconInFront(0), QStringLiteral("ia"));
+        QCOMPARE(iconInFront(1), QStringLiteral("ip"));
+        QCOMPARE(l.undoLabels().first(), l.undoLabel(kOpAssociate));
+        QTest::mouseClick(l.control<QLabel>(0, "ia"), Qt::LeftButton);
+        QCOMPARE(l.document().settings[0][drawing::kAssociation], "0");
+        QCOMPARE(l.document().settings[2][drawing::kAssociation], "2");
+        QCOMPARE(iconInFront(0), QStringLiteral("ip"));
+        QCOMPARE(l.undoLabels().first(), l.undoLabel(kOpDissociate));
+    }
+
+    void spacingTheAssociatedLayersMovesTheMiddleOne() {
+        Layers l;
+        l.newDrawing();
+        l.action(ActionId::unCQ01)->trigger();
+        l.action(ActionId::unCQ01)->trigger();
+        const std::array<double, 3> tops{0, 100, 10};
+        for (int layer = 0; layer < 3; ++layer) {
+            drawing::Segm path;
+            path.modelPoints = {{50, tops[layer]},      {50, tops[layer]},      {50, tops[layer]},
+                                {90, tops[layer] + 20}, {90, tops[layer] + 20}, {90, tops[layer] + 20}};
+            path.m = 1;
+            l.document().doc.layers[layer].paths.push_back(path);
+        }
+        QTest::mouseClick(l.panel()->allLayers(), Qt::LeftButton);
+        l.action(ActionId::unDEBS)->trigger();
+        QCOMPARE(l.document().doc.layers[2].paths[0].modelPoints[1].y, 50.0);
+        QCOMPARE(l.document().doc.layers[0].paths[0].modelPoints[1].y, 0.0);
+        QCOMPARE(l.document().doc.layers[1].paths[0].modelPoints[1].y, 100.0);
+        QCOMPARE(l.undoLabels().first(), l.undoLabel(kOpMoveLayers));
+    }
+
+    void colourShapesAndTheStatusBarTraceControls() {
+        Layers l;
+        l.newDrawing();
+        l.action(ActionId::unCQ01)->trigger();
+        std::int32_t offered = -1;
+        l.controller()->setColourChooser([&offered](std::int32_t initial) -> std::optional<std::int32_t> {
+            offered = initial;
+            return 255; // red
+        });
+        // The row's colour shape: the layer's trace colour.
+        QTest::mouseClick(l.control<QFrame>(0, "sv"), Qt::LeftButton);
+        QCOMPARE(l.document().doc.layers[0].ownColour, 255);
+        QCOMPARE(l.control<QFrame>(0, "sv")->palette().color(QPalette::Window), QColor(Qt::red));
+        QCOMPARE(l.undoLabels().first(), l.undoLabel(kOpTraceColour));
+
+        // The status bar's background colour goes to every layer.
+        StatusControls& status = l.context().status();
+        QVERIFY(status.layerBackground->isVisible());
+        const std::int32_t backgroundBefore = l.document().doc.layers[1].background;
+        QTest::mouseClick(status.layerBackground, Qt::LeftButton);
+        QCOMPARE(offered, backgroundBefore);
+        QCOMPARE(l.document().doc.layers[0].background, 255);
+        QCOMPARE(l.document().doc.layers[1].background, 255);
+        QCOMPARE(l.undoLabels().first(), l.undoLabel(kOpBackgroundColour));
+
+        // Widths and the colour of other layers go into every layer's display style, no step.
+        const qsizetype steps = l.undoLabels().size();
+        // The colour of associated layers stays what the drawing had.
+        const QByteArray associated = QByteArray::number(
+            ReadTraceDisplay(l.document().doc.layers[1].s[drawing::kDisplayStyle]).associatedLayersColour);
+        QVERIFY(status.thicknesses[2]->isVisible());
+        status.thicknesses[0]->setText(QStringLiteral("3"));
+        status.thicknesses[1]->setText(QStringLiteral("45"));
+        emit status.thicknesses[1]->editingFinished();
+        QTest::mouseClick(status.traceColours[2], Qt::LeftButton);
+        for (int layer = 0; layer < 2; ++layer) {
+            QCOMPARE(QByteArray::fromStdString(l.document().doc.layers[layer].s[drawing::kDisplayStyle]),
+                     QByteArray("255\xA7") + associated +
+                         "\xA7"
+                         "3\xA7"
+                         "1\xA7"
+                         "30");
+        }
+        QCOMPARE(status.thicknesses[1]->text(), QStringLiteral("30"));
+        QCOMPARE(l.undoLabels().size(), steps);
+        // A chooser left without a colour changes nothing.
+        l.controller()->setColourChooser([](std::int32_t) { return std::optional<std::int32_t>(); });
+        QTest::mouseClick(l.control<QFrame>(1, "sv"), Qt::LeftButton);
+        QCOMPARE(l.document().doc.layers[1].ownColour, 0);
+        QCOMPARE(l.undoLabels().size(), steps);
     }
 
     void aLayerCopiedInOneDrawingIsPastedInAnother() {
