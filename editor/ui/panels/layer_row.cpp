@@ -153,8 +153,13 @@ void LayerRowWidget::fill(const LayerRow& row) {
     shownThickness_ = row.thickness;
     thickness_->setText(QString::number(row.thickness));
     PaintShape(colour_, row.traceColour);
-    // The icon in front tells whether the layer is in the current layer's group.
-    (row.inGroup ? groupIcon_ : aloneIcon_)->raise();
+    // The icon in front tells whether the layer is in the current layer's
+    // group; the one behind is not drawn through the transparent front one.
+    QLabel* front = row.inGroup ? groupIcon_ : aloneIcon_;
+    QLabel* behind = row.inGroup ? aloneIcon_ : groupIcon_;
+    front->raise();
+    front->show();
+    behind->hide();
 }
 
 void LayerRowWidget::startRename() {

@@ -32,6 +32,11 @@ LayersPanel::LayersPanel(QWidget* parent, std::function<void(LayerRowWidget*)> r
     auto* grid = new QGridLayout(options);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(2);
+    // Six options in two columns within the side panel's width.
+    QFont small = options->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    options->setFont(small);
     allLayers_ = option(options, "tsxc_ckCtss", 412, "op. sur tous les calques");
     associated_ = option(options, "tsxc_ckCass", 401, "op. sur calques associés");
     wholeCentring_ = option(options, "tsxc_ckCens", 443, "centrage de l'ensemble");
