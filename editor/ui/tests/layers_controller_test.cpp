@@ -306,6 +306,8 @@ private slots:
         };
         QCOMPARE(iconInFront(2), QStringLiteral("ia"));
         QCOMPARE(iconInFront(0), QStringLiteral("ip"));
+        // The icon behind is not drawn through the front one.
+        QVERIFY(!l.control<QLabel>(0, "ia")->isVisible());
         QTest::mouseClick(l.control<QLabel>(0, "ip"), Qt::LeftButton);
         QCOMPARE(l.document().settings[2][drawing::kAssociation], "0!2");
         QCOMPARE(l.document().settings[0][drawing::kAssociation], "0!2");
