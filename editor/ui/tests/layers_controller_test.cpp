@@ -420,6 +420,15 @@ private slots:
         testing::subWindowOf(first)->setFocus();
         l.s->window->context().parts().mdi->setActiveSubWindow(testing::subWindowOf(first));
         QCOMPARE(l.rowLabels(), QStringList{"Lion"});
+
+        // Without a drawing there are no rows.
+        for (TFEV* drawing : {first, second}) {
+            QString question;
+            testing::answerNextBox(QMessageBox::No, &question);
+            testing::subWindowOf(drawing)->close();
+        }
+        QTRY_VERIFY(l.context().activeDrawing() == nullptr);
+        QTRY_VERIFY(l.rowLabels().isEmpty());
     }
 };
 
