@@ -16,7 +16,6 @@
 
 #include "common/cp1252.h"
 #include "common/key_filters.h"
-#include "common/lang/lang_table.h"
 #include "common/widgets/field_key_filter.h"
 #include "common/widgets/lang_translate.h"
 
@@ -32,16 +31,14 @@
 namespace editor {
 namespace {
 
-constexpr int kBackgroundColourEntry = 414; // "Couleur de fond des calques"
-
 // The alignment and spacing commands in the order of their tags, 416 to 427.
 constexpr std::array<ActionId, 12> kAlignments{ActionId::unDABS, ActionId::unDACV, ActionId::unDABI,
                                                ActionId::unDABG, ActionId::unDACH, ActionId::unDABD,
                                                ActionId::unDEBS, ActionId::unDECV, ActionId::unDEBI,
                                                ActionId::unDEBG, ActionId::unDECH, ActionId::unDEBD};
 
-std::optional<std::int32_t> colourFromDialog(std::int32_t initial, QWidget* parent, const QString& title) {
-    const QColor chosen = QColorDialog::getColor(ColourOf(initial), parent, title);
+std::optional<std::int32_t> colourFromDialog(std::int32_t initial, QWidget* parent) {
+    const QColor chosen = QColorDialog::getColor(ColourOf(initial), parent);
     if (!chosen.isValid()) {
         return std::nullopt;
     }
@@ -58,7 +55,7 @@ int currentOf(const drawing::DrawingDocument& document) {
 
 LayersController::LayersController(EditorContext& context) : Controller(context) {
     chooseColour_ = [this](std::int32_t initial) {
-        return colourFromDialog(initial, this->context().window(), QString());
+        return colourFromDialog(initial, this->context().window());
     };
     QWidget* page = context.sidePage(SidePage::opCALK);
     panel_ = new LayersPanel(page, [this](LayerRowWidget* row) { connectRow(row); });

@@ -11,6 +11,7 @@
 #include "editor/core/layers/trace_display.h"
 #include "editor/ui/controllers/controller.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
