@@ -5,6 +5,7 @@
 #include "editor/ui/controllers/drawing_input_controller.h"
 #include "editor/ui/controllers/files_controller.h"
 #include "editor/ui/controllers/history_controller.h"
+#include "editor/ui/controllers/layers_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/transform_controller.h"
 #include "editor/ui/controllers/view_controller.h"
@@ -58,6 +59,7 @@ void TFP::createControllers() {
     new ToolsController(*context_);
     new DrawingInputController(*context_);
     new TransformController(*context_);
+    new LayersController(*context_);
 }
 
 void TFP::connectZoom() {

@@ -7,6 +7,7 @@
 #include "drawing/drawing_document.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace editor {
 
@@ -26,6 +27,10 @@ struct TraceDisplay {
 // layers, colour of associated layers, widths of the current, other and
 // associated layers, joined by "§").
 std::string TraceDisplayText(const TraceDisplay& display);
+
+// The values a display style text holds, as the status bar shows them:
+// missing or unreadable fields take the defaults, widths kept within 1..30.
+TraceDisplay ReadTraceDisplay(std::string_view s7);
 
 // Writes the text into every layer's s7; the window redraws (no undo step).
 void ApplyTraceDisplay(drawing::DrawingDocument& document, const TraceDisplay& display);

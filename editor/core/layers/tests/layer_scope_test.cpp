@@ -41,6 +41,30 @@ TEST(TraceDisplay, WritesEveryLayersStyleWithWidthsKeptWithinOneToThirty) {
     }
 }
 
+TEST(TraceDisplay, ReadsBackWhatItWroteAndDefaultsTheRest) {
+    const TraceDisplay written{.otherLayersColour = 8421504,
+                               .associatedLayersColour = 255,
+                               .currentWidth = 3,
+                               .associatedWidth = 30,
+                               .otherWidth = 7};
+    const TraceDisplay read = ReadTraceDisplay(TraceDisplayText(written));
+    EXPECT_EQ(read.otherLayersColour, 8421504);
+    EXPECT_EQ(read.associatedLayersColour, 255);
+    EXPECT_EQ(read.currentWidth, 3);
+    EXPECT_EQ(read.otherWidth, 7);
+    EXPECT_EQ(read.associatedWidth, 30);
+    // A short or broken style: the missing colours are 0, the widths 1 and kept within 1..30.
+    const TraceDisplay partial = ReadTraceDisplay("x\xA7"
+                                                  "12\xA7"
+                                                  "0\xA7"
+                                                  "99");
+    EXPECT_EQ(partial.otherLayersColour, 0);
+    EXPECT_EQ(partial.associatedLayersColour, 12);
+    EXPECT_EQ(partial.currentWidth, 1);
+    EXPECT_EQ(partial.otherWidth, 30);
+    EXPECT_EQ(partial.associatedWidth, 1);
+}
+
 TEST(ProportionalPositioning, FramesOfTheWorkingSet) {
     drawing::DrawingDocument d = Drawing({{10, 20, 0, 0}, {30, 40, 100, 50}, {20, 10, 200, 300}});
     d.setCurrentLayer(0);
