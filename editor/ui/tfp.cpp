@@ -2,9 +2,10 @@
 #include "editor/ui/tfp.h"
 
 #include "editor/core/commands/zoom_rules.h"
-#include "editor/ui/controllers/history_controller.h"
-#include "editor/ui/controllers/files_controller.h"
 #include "editor/ui/controllers/drawing_input_controller.h"
+#include "editor/ui/controllers/files_controller.h"
+#include "editor/ui/controllers/history_controller.h"
+#include "editor/ui/controllers/paths_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/view_controller.h"
 #include "editor/ui/spin_buttons.h"
@@ -56,6 +57,7 @@ void TFP::createControllers() {
     new FilesController(*context_);
     new ToolsController(*context_);
     new DrawingInputController(*context_);
+    new PathsController(*context_);
 }
 
 void TFP::connectZoom() {

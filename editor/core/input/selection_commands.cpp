@@ -61,8 +61,8 @@ Selection InvertedSelection(const drawing::Tracet& paths, const Selection& curre
         const drawing::Segm& path = paths[p];
         for (int entry = 1; entry < path.n() - 1; entry += 3) {
             const int twin = closedTwin(path, entry);
-            const bool selected = current.anchors.contains({p, entry}) ||
-                                  (twin >= 0 && current.anchors.contains({p, twin}));
+            const bool selected =
+                current.anchors.contains({p, entry}) || (twin >= 0 && current.anchors.contains({p, twin}));
             if (!selected) {
                 inverted.anchors.insert({p, entry});
             }

@@ -5,9 +5,9 @@
 #include "editor/core/paths/path_basics.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
-#include <charconv>
 #include <string>
 #include <vector>
 

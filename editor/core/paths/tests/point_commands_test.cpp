@@ -93,7 +93,7 @@ TEST(PlacePoints, TheFirstAnchorGoesToTheTypedPositionAndTheOthersFollow) {
     };
     const Case cases[] = {
         {{10.0, -20.0}, {410, 280}, {430, 290}},
-        {{std::nullopt, 5.0}, {100, 305}, {120, 315}}, // x kept
+        {{std::nullopt, 5.0}, {100, 305}, {120, 315}},  // x kept
         {{-100.0, std::nullopt}, {300, 50}, {320, 60}}, // y kept
     };
     for (const Case& c : cases) {
