@@ -264,6 +264,33 @@ private slots:
         QCOMPARE(s->paths(first).size(), std::size_t{2});
     }
 
+    void cuttingTakesTheSelectedPathToTheClipboard() {
+        auto s = start();
+        const QPoint c = s->centre();
+        s->withPaths(
+            {pathThrough({c, c + QPoint(50, 0)}), pathThrough({c + QPoint(0, 60), c + QPoint(50, 60)})});
+        s->display().selectedPaths = {0};
+        s->action(ActionId::unED03_co)->trigger();
+        QCOMPARE(s->paths().size(), std::size_t{1});
+        QCOMPARE(s->paths()[0].modelPoints[1], at(c + QPoint(0, 60)));
+        QCOMPARE(s->paths()[0].name, std::string("Tr 1"));
+        QVERIFY(s->display().selectedPaths.empty());
+        const QByteArray bytes =
+            QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(paths::kPathsMimeType));
+        const auto onClipboard = paths::ReadPathsClipboardText(bytes.toStdString());
+        QVERIFY(onClipboard.has_value());
+        QCOMPARE(onClipboard->at(0).modelPoints[1], at(c));
+        QCOMPARE(s->undoLabels(), s->labels({op::kCut, kFixture}));
+        s->undo();
+        QCOMPARE(s->paths().size(), std::size_t{2});
+        // Nothing selected: nothing is cut and the clipboard keeps its paths.
+        s->display().selectedPaths.clear();
+        s->action(ActionId::unED03_co)->trigger();
+        QCOMPARE(s->paths().size(), std::size_t{2});
+        QVERIFY(
+            QGuiApplication::clipboard()->mimeData()->hasFormat(QString::fromLatin1(paths::kPathsMimeType)));
+    }
+
     void theDeleteKeyDeletesTheSelectedPoints() {
         auto s = start();
         const QPoint c = s->centre();
