@@ -2,10 +2,13 @@
 // sample server (until it is shown, and until the server texts have arrived
 // and are shown), and one step of dragging an anchor in a drawing window
 // holding the 2,000-path drawing of the refresh benchmark: the tools' move,
-// the window's redraw and the synchronous repaint of its picture.
+// the window's redraw and the synchronous repaint of its picture; one step
+// of dragging a corner of the free transformation's frame around every path
+// of that drawing, from the mouse event to the repainted picture and frame.
 #include "dense_drawing.h"
 #include "editor/core/input/point_tools.h"
 #include "editor/core/input/tool_codes.h"
+#include "editor/core/transform/transform_scope.h"
 #include "editor/ui/drawing_image.h"
 #include "editor/ui/tfev.h"
 #include "editor/ui/tfp.h"
@@ -139,6 +142,48 @@ void BM_DragStep(benchmark::State& state) {
     drawing->setModified(false); // no close question
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void sendMouse(QWidget* picture, QEvent::Type type, drawing::PointI at, Qt::MouseButtons held) {
+    const QPoint p(at.x, at.y);
+    QMouseEvent event(type, p, picture->mapToGlobal(p),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::ShiftModifier);
+    QApplication::sendEvent(picture, &event);
+}
+
+// One step of dragging the bottom-right corner of the free transformation's
+// frame with Shift, every path of the layer in it: the mouse event through
+// the window's input, the paths following the frame, redraw, repaint.
+void BM_FrameDragStep(benchmark::State& state) {
+    common::TempFolder base("tramel-bench");
+    StartedWindow started = startWindow(base);
+    waitShown(started);
+    editor::TFP& window = *started.window;
+    editor::TFEV* drawing = window.context().createDrawing(base / "lesvtg" / "dense.vtg");
+    const QSize size = fitPicture(window, *drawing, {kWidth, kHeight});
+    drawing->document() = bench::DenseWindowDrawing(size.width(), size.height());
+    drawing->redraw();
+    window.action(editor::ActionId::unTF09_tr)->trigger();
+    const drawing::DrawingDocument& document = drawing->document();
+    const editor::FrameBox frame = editor::FrameOf(document, editor::ScopeOfLayers(document, {0}));
+    const drawing::PointI corner = document.view.toScreen({frame.right, frame.bottom});
+    QWidget* picture = drawing->image();
+    sendMouse(picture, QEvent::MouseMove, corner, Qt::NoButton);
+    sendMouse(picture, QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        sendMouse(picture, QEvent::MouseMove, {corner.x - step % 40, corner.y - step % 25}, Qt::LeftButton);
+        picture->repaint();
+    }
+    state.counters["paths"] = static_cast<double>(document.doc.layers[0].paths.size());
+    state.counters["width"] = size.width();
+    state.counters["height"] = size.height();
+    sendMouse(picture, QEvent::MouseButtonRelease, {corner.x - step % 40, corner.y - step % 25},
+              Qt::NoButton);
+    sendMouse(picture, QEvent::MouseButtonDblClick, corner, Qt::LeftButton);
+    drawing->setModified(false); // no close question
+}
+BENCHMARK(BM_FrameDragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The offscreen platform warns at every window it sizes; the figures stay readable without it.
 void quietSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message) {

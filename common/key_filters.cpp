@@ -13,4 +13,11 @@ char DigitKeyFilter(char key) {
     return NumberFieldKey(key, false, '\0');
 }
 
+char SignedDecimalKeyFilter(char key) {
+    if (key == '-') {
+        return key;
+    }
+    return key == ',' ? '.' : NumberFieldKey(key, true, '\0');
+}
+
 } // namespace common

@@ -13,4 +13,9 @@ char NumberFieldKey(char key, bool decimalPoint, char other);
 // pass; every other key, "." and "," included, becomes the null character.
 char DigitKeyFilter(char key);
 
+// Key filter of signed decimal fields (positions, moves, angles): digits,
+// backspace, Enter, "." and "-" pass, "," becomes "."; every other key is
+// dropped. The number is read by ParseDecimal (number_text.h).
+char SignedDecimalKeyFilter(char key);
+
 } // namespace common

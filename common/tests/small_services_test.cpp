@@ -45,6 +45,15 @@ TEST(DigitKeyFilter, KeepsDigitsBackspaceAndEnterOnly) {
     }
 }
 
+TEST(SignedDecimalKeyFilter, SignAndEitherSeparator) {
+    for (int k = 0; k < 256; ++k) {
+        const char key = static_cast<char>(k);
+        const bool kept = (k >= '0' && k <= '9') || k == 8 || k == 13 || k == '.' || k == '-';
+        const char expected = k == ',' ? '.' : kept ? key : '\0';
+        EXPECT_EQ(SignedDecimalKeyFilter(key), expected) << k;
+    }
+}
+
 TEST(NumberFieldKey, DecimalPointAndReplacementFollowTheField) {
     struct Case {
         char key;

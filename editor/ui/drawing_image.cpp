@@ -17,11 +17,19 @@ void DrawingImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(0, 0, picture_);
-    if (selection_) {
-        painter.setPen(QPen(Qt::red, 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(*selection_);
+    for (const auto& [owner, overlay] : overlays_) {
+        painter.save();
+        overlay(painter);
+        painter.restore();
     }
+}
+
+void DrawingImage::setOverlay(const void* owner, Overlay overlay) {
+    std::erase_if(overlays_, [owner](const auto& entry) { return entry.first == owner; });
+    if (overlay) {
+        overlays_.emplace_back(owner, std::move(overlay));
+    }
+    update();
 }
 
 void DrawingImage::mousePressEvent(QMouseEvent* event) {

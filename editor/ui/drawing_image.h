@@ -1,15 +1,19 @@
 #pragma once
 // The picture of a drawing window (imDV): shows the window's off-screen
-// image, with the red selection rectangle over it while one is dragged, and
-// passes its mouse and wheel input on as signals, for the tools to attach to.
+// image with what is drawn over it while it lasts (the red selection
+// rectangle being dragged, the free transformation's frame), and passes its
+// mouse and wheel input on as signals, for the tools to attach to.
 
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
 
-#include <optional>
+#include <functional>
+#include <utility>
+#include <vector>
 
 class QImage;
+class QPainter;
 
 namespace editor {
 
@@ -18,9 +22,11 @@ class DrawingImage : public QWidget {
 public:
     DrawingImage(const QImage& picture, QWidget* parent);
 
-    // The rectangle drawn in red over the picture (its corners on the
-    // rectangle's edges); none when no selection is dragged.
-    void setSelectionRectangle(std::optional<QRect> rectangle) { selection_ = rectangle; }
+    // Painting over the picture (screen pixels, no antialiasing), one overlay
+    // per owner, in the order they were set; an empty overlay removes the
+    // owner's. The picture is repainted.
+    using Overlay = std::function<void(QPainter& painter)>;
+    void setOverlay(const void* owner, Overlay overlay);
 
 signals:
     void mousePressed(QMouseEvent* event);
@@ -41,7 +47,7 @@ protected:
 
 private:
     const QImage& picture_;
-    std::optional<QRect> selection_;
+    std::vector<std::pair<const void*, Overlay>> overlays_;
 };
 
 } // namespace editor

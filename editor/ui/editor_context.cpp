@@ -119,6 +119,7 @@ void EditorContext::restrict(bool enabled, int g) {
     }
     parts_.recentFiles->setEnabled(state.menusEnabled);
     parts_.windowMenu->setEnabled(state.menusEnabled);
+    emit restricted(state);
 }
 
 void EditorContext::refreshAfterCommand(int operation, DrawingRedraw redraw) {

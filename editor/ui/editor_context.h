@@ -115,6 +115,12 @@ signals:
     // when none is open): the layer rows, the grid and the colouring
     // overlays follow it.
     void afterRefresh(editor::TFEV* drawing);
+    // A drawing file's text was taken into `drawing` (opened, or added to
+    // it), before its undo steps are registered.
+    void drawingTaken(editor::TFEV* drawing);
+    // Restrict ran: the controls outside the actions (the parametric
+    // transformation fields) follow `state`.
+    void restricted(const editor::RestrictState& state);
     // A stored state of the undo history replaced the drawing's document and
     // its selection: what refers to its paths by index starts afresh.
     void stateRestored(editor::TFEV* drawing);

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace editor {
@@ -44,6 +45,18 @@ void TFEV::setFilePath(const std::filesystem::path& path) {
     setWindowTitle(QString::fromStdString(path.string()));
 }
 
+drawing::PointF TFEV::areaCentre() const {
+    const QSize size = picture_.isNull() ? image_->size() : picture_.size();
+    return {size.width() / 2.0, size.height() / 2.0};
+}
+
+void TFEV::setMouseMode(MouseMode* mode) {
+    if (mode != nullptr) {
+        mode->setParent(this);
+    }
+    mouseMode_ = mode;
+}
+
 void TFEV::setModified(bool modified) {
     if (modified_ != modified) {
         modified_ = modified;
@@ -73,12 +86,17 @@ void TFEV::redraw() {
     document_.view.cy = picture_.height() / 2.0;
     drawing::RefreshScreenPoints(document_.doc, document_.view);
     render::RenderRefresh(document_, display_, picture_);
-    std::optional<QRect> rectangle;
+    // The selection rectangle in red, its corners on its edges, while one is dragged.
+    DrawingImage::Overlay rectangle;
     if (const std::optional<ScreenRect> r = tools_.selectionRectangle()) {
-        rectangle = QRect(r->left, r->top, r->right - r->left, r->bottom - r->top);
+        rectangle = [shown =
+                         QRect(r->left, r->top, r->right - r->left, r->bottom - r->top)](QPainter& painter) {
+            painter.setPen(QPen(Qt::red, 0));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(shown);
+        };
     }
-    image_->setSelectionRectangle(rectangle);
-    image_->update();
+    image_->setOverlay(this, std::move(rectangle));
 }
 
 void TFEV::forwardKey(QKeyEvent* event) {

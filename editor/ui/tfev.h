@@ -8,10 +8,12 @@
 #include "drawing/drawing_document.h"
 #include "editor/core/history/undo_history.h"
 #include "editor/core/input/point_tools.h"
+#include "editor/ui/controllers/mouse_mode.h"
 #include "render/display_state.h"
 
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <filesystem>
@@ -32,12 +34,21 @@ public:
     drawing::DrawingDocument& document() { return document_; }
     const drawing::DrawingDocument& document() const { return document_; }
     render::DisplayState& display() { return display_; }
+    const render::DisplayState& display() const { return display_; }
     // The tools of this drawing: base tool, hover, drags, modifier states.
     PointTools& tools() { return tools_; }
     const PointTools& tools() const { return tools_; }
     // imDV, the widget that receives the mouse.
     DrawingImage* image() const { return image_; }
     const QImage& picture() const { return picture_; }
+    // The centre of the drawing area in drawing pixels: the point the zoom
+    // turns about, the centre of the picture (of imDV before it is sized).
+    drawing::PointF areaCentre() const;
+
+    // The mode that takes the picture's mouse and the keys from the tools
+    // while it runs; nullptr when none. The mode is a child of the window.
+    MouseMode* mouseMode() const { return mouseMode_.data(); }
+    void setMouseMode(MouseMode* mode);
 
     // The drawing's undo history, emptied when the window closes.
     UndoHistory& history() { return history_; }
@@ -92,6 +103,7 @@ private:
     bool modified_ = false;
     std::function<QString(int)> lookup_;
     SaveHook saveHook_;
+    QPointer<MouseMode> mouseMode_;
 };
 
 } // namespace editor

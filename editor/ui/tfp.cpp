@@ -7,6 +7,7 @@
 #include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/paths_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
+#include "editor/ui/controllers/transform_controller.h"
 #include "editor/ui/controllers/view_controller.h"
 #include "editor/ui/spin_buttons.h"
 #include "editor/ui/tfev.h"
@@ -57,7 +58,8 @@ void TFP::createControllers() {
     new FilesController(*context_);
     new ToolsController(*context_);
     new DrawingInputController(*context_);
-    new PathsController(*context_);
+    auto* transform = new TransformController(*context_);
+    new PathsController(*context_, *transform);
 }
 
 void TFP::connectZoom() {

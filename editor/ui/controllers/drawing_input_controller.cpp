@@ -3,6 +3,7 @@
 #include "editor/core/commands/wheel_step.h"
 #include "editor/core/input/coordinate_text.h"
 #include "editor/ui/controllers/input_events.h"
+#include "editor/ui/controllers/mouse_mode.h"
 #include "editor/ui/controllers/tool_cursors.h"
 #include "editor/ui/drawing_image.h"
 #include "editor/ui/tfev.h"
@@ -57,30 +58,52 @@ void DrawingInputController::mousePressed(TFEV& drawing, QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) {
         return;
     }
-    finish(drawing,
-           drawing.tools().mouseDown(screenPoint(event), ModifiersOf(event.modifiers(), capsLockHeld_)));
+    const Modifiers held = ModifiersOf(event.modifiers(), capsLockHeld_);
+    if (MouseMode* mode = drawing.mouseMode()) {
+        mode->mousePressed(screenPoint(event), held);
+        showCursor(drawing);
+        return;
+    }
+    finish(drawing, drawing.tools().mouseDown(screenPoint(event), held));
 }
 
 void DrawingInputController::mouseMoved(TFEV& drawing, QMouseEvent& event) {
     const drawing::PointI at = screenPoint(event);
     context().status().pointer->setText(QString::fromStdString(CoordinateText(at, drawing.document().view)));
-    finish(drawing, drawing.tools().mouseMove(at, ModifiersOf(event.modifiers(), capsLockHeld_)));
+    const Modifiers held = ModifiersOf(event.modifiers(), capsLockHeld_);
+    if (MouseMode* mode = drawing.mouseMode()) {
+        mode->mouseMoved(at, held);
+        showCursor(drawing);
+        return;
+    }
+    finish(drawing, drawing.tools().mouseMove(at, held));
 }
 
 void DrawingInputController::mouseReleased(TFEV& drawing, QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) {
         return;
     }
-    finish(drawing,
-           drawing.tools().mouseUp(screenPoint(event), ModifiersOf(event.modifiers(), capsLockHeld_)));
+    const Modifiers held = ModifiersOf(event.modifiers(), capsLockHeld_);
+    if (MouseMode* mode = drawing.mouseMode()) {
+        mode->mouseReleased(screenPoint(event), held);
+        showCursor(drawing);
+        return;
+    }
+    finish(drawing, drawing.tools().mouseUp(screenPoint(event), held));
 }
 
 void DrawingInputController::mouseDoubleClicked(TFEV& drawing, QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) {
         return;
     }
-    // The second press of a double-click arrives as the double-click alone.
     const Modifiers held = ModifiersOf(event.modifiers(), capsLockHeld_);
+    // The second press of a double-click arrives as the double-click alone.
+    if (MouseMode* mode = drawing.mouseMode()) {
+        mode->mousePressed(screenPoint(event), held);
+        mode->doubleClicked(screenPoint(event), held);
+        showCursor(drawing);
+        return;
+    }
     finish(drawing, drawing.tools().mouseDown(screenPoint(event), held));
     finish(drawing, drawing.tools().doubleClick(screenPoint(event), held));
 }
@@ -95,6 +118,13 @@ void DrawingInputController::keyChanged(TFEV& drawing, QKeyEvent& event, bool pr
     if (event.isAutoRepeat() && (!pressed || key == InputKey::Space)) {
         return;
     }
+    if (MouseMode* mode = drawing.mouseMode()) {
+        if (pressed) {
+            mode->keyPressed(event.key());
+            showCursor(drawing);
+        }
+        return;
+    }
     const Modifiers held = ModifiersOfKey(event, pressed, capsLockHeld_);
     PointTools& tools = drawing.tools();
     finish(drawing, pressed ? tools.keyDown(key, held) : tools.keyUp(key, held));
@@ -102,8 +132,8 @@ void DrawingInputController::keyChanged(TFEV& drawing, QKeyEvent& event, bool pr
 
 void DrawingInputController::wheelTurned(TFEV& drawing, QWheelEvent& event) {
     PointTools& tools = drawing.tools();
-    if (tools.buttonHeld()) {
-        return; // no wheel during a drag
+    if (tools.buttonHeld() || drawing.mouseMode() != nullptr) {
+        return; // no wheel during a drag, nor while a mode holds the paths
     }
     // Some systems turn the wheel sideways while Alt is held.
     const QPoint angle = event.angleDelta();
@@ -139,7 +169,12 @@ void DrawingInputController::finish(TFEV& drawing, InputOutcome outcome) {
     } else if (outcome.redraw) {
         drawing.redraw();
     }
-    ShowToolCursor(*drawing.image(), drawing.tools().effectiveTool());
+    showCursor(drawing);
+}
+
+void DrawingInputController::showCursor(TFEV& drawing) {
+    const MouseMode* mode = drawing.mouseMode();
+    ShowToolCursor(*drawing.image(), mode != nullptr ? mode->cursor() : drawing.tools().effectiveTool());
 }
 
 } // namespace editor

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing windows' input: mouse, keys and wheel go to the tools of the
-// drawing they reach. An edit registers the undo step the tools report
+// drawing they reach, or to the drawing's mouse mode while one runs (the
+// free transformation's frame). An edit registers the undo step the tools report
 // through the common refresh; otherwise the picture is redrawn when the tools
 // ask. The pointer's position shows in the status bar on every move and the
 // cursor follows the effective tool.
@@ -32,6 +33,8 @@ private:
     void wheelTurned(TFEV& drawing, QWheelEvent& event);
     // What follows every event: the undo step or the redraw, and the cursor.
     void finish(TFEV& drawing, InputOutcome outcome);
+    // The cursor of the drawing's mode, else of its effective tool.
+    static void showCursor(TFEV& drawing);
 
     // Caps Lock counts as Shift while its key is held.
     bool capsLockHeld_ = false;

@@ -35,11 +35,6 @@ void closeWindowOf(TFEV& drawing) {
 }
 
 // Where read points are placed: the centre of the window's picture.
-drawing::PointF pictureCentre(const TFEV& drawing) {
-    const QSize size = drawing.picture().isNull() ? drawing.image()->size() : drawing.picture().size();
-    return {size.width() / 2.0, size.height() / 2.0};
-}
-
 } // namespace
 
 FilesController::FilesController(EditorContext& context) : Controller(context) {
@@ -114,8 +109,9 @@ TFEV* FilesController::openDrawingText(const std::filesystem::path& path, const 
     TFEV* drawing = context().createDrawing(path);
     addRecentFile(path);
     context().action(ActionId::unAF09_pn)->setChecked(true);
-    TakeDrawingText(drawing->document(), text, drawing::TakeMode::OwnDrawing, pictureCentre(*drawing),
+    TakeDrawingText(drawing->document(), text, drawing::TakeMode::OwnDrawing, drawing->areaCentre(),
                     drawing::LayerPreferences{});
+    emit context().drawingTaken(drawing);
     context().parts().helpPane->hide();
     context().restrict(true, 0);
     context().refreshAfterCommand(kFirstStep, EditorContext::DrawingRedraw::Skip);
@@ -156,8 +152,9 @@ void FilesController::addDrawingFile(const std::filesystem::path& path) {
     if (drawing == nullptr) {
         return;
     }
-    TakeDrawingText(drawing->document(), *text, drawing::TakeMode::Addition, pictureCentre(*drawing),
+    TakeDrawingText(drawing->document(), *text, drawing::TakeMode::Addition, drawing->areaCentre(),
                     drawing::LayerPreferences{});
+    emit context().drawingTaken(drawing);
     context().refreshAfterCommand(kImportStep);
     drawing->setModified(true);
 }

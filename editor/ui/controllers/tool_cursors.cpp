@@ -1,6 +1,7 @@
 #include "editor/ui/controllers/tool_cursors.h"
 
 #include "editor/core/input/tool_codes.h"
+#include "editor/core/transform/transform_numbers.h"
 
 #include <QWidget>
 
@@ -48,8 +49,18 @@ constexpr std::array kCursors{
     ToolCursorRow{tool::kResetHandle, tool::kResetHandle, Qt::CrossCursor},
     ToolCursorRow{tool::kResetHandleOverHandle, tool::kResetHandleOverHandle, Qt::PointingHandCursor},
     ToolCursorRow{tool::kResetHandleChoosePath, tool::kResetHandleChoosePath, Qt::WhatsThisCursor},
-    // The free-transformation frame: its handles, rotation and move zones.
-    ToolCursorRow{tool::kFrameFirst, tool::kFrameLast, Qt::SizeAllCursor},
+    // The free-transformation frame: each handle shows the way it pulls
+    // (1 top-left ... 8 bottom-right), the inside moves the frame, the zones
+    // just outside the corners turn it.
+    ToolCursorRow{tool::FrameHandleTool(1), tool::FrameHandleTool(1), Qt::SizeFDiagCursor},
+    ToolCursorRow{tool::FrameHandleTool(2), tool::FrameHandleTool(2), Qt::SizeVerCursor},
+    ToolCursorRow{tool::FrameHandleTool(3), tool::FrameHandleTool(3), Qt::SizeBDiagCursor},
+    ToolCursorRow{tool::FrameHandleTool(4), tool::FrameHandleTool(5), Qt::SizeHorCursor},
+    ToolCursorRow{tool::FrameHandleTool(6), tool::FrameHandleTool(6), Qt::SizeBDiagCursor},
+    ToolCursorRow{tool::FrameHandleTool(7), tool::FrameHandleTool(7), Qt::SizeVerCursor},
+    ToolCursorRow{tool::FrameHandleTool(8), tool::FrameHandleTool(8), Qt::SizeFDiagCursor},
+    ToolCursorRow{tool::kFrameMove, tool::kFrameMove, Qt::SizeAllCursor},
+    ToolCursorRow{tool::kFrameRotateFirst, tool::kFrameLast, Qt::ClosedHandCursor},
 };
 
 } // namespace
