@@ -4,6 +4,7 @@
 #include "editor/core/paths/auto_weld.h"
 #include "editor/core/paths/path_clipboard.h"
 #include "editor/ui/controllers/paths_clipboard.h"
+#include "editor/ui/controllers/transform_controller.h"
 #include "editor/ui/drawing_image.h"
 #include "editor/ui/message_box.h"
 #include "editor/ui/panels/point_placement_panel.h"
@@ -67,7 +68,8 @@ int pathToTransform(const render::DisplayState& display) {
 
 } // namespace
 
-PathsController::PathsController(EditorContext& context) : Controller(context) {
+PathsController::PathsController(EditorContext& context, TransformController& transform)
+    : Controller(context), transform_(transform) {
     handle(ActionId::unDE09_so, [this] { autoWeld(); });
     handle(ActionId::unTR03_Ts, [this] { selectAllPaths(); });
     handle(ActionId::unTR04_Is, [this] { invertSelection(); });
@@ -289,14 +291,7 @@ void PathsController::paste() {
         },
         false);
     if (done) {
-        startFreeTransformation(*drawing, pasted);
-    }
-}
-
-void PathsController::startFreeTransformation(TFEV& drawing, const std::set<int>& pasted) {
-    // "Transformation libre" takes the selection, which holds the pasted paths.
-    if (SelectionOf(drawing.display()).paths == pasted) {
-        action(ActionId::unTF09_tr)->trigger();
+        transform_.startFreeTransform(*drawing, pasted);
     }
 }
 

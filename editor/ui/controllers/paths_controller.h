@@ -24,11 +24,13 @@ namespace editor {
 
 class PointPlacementPanel;
 class TFEV;
+class TransformController;
 
 class PathsController : public Controller {
     Q_OBJECT
 public:
-    explicit PathsController(EditorContext& context);
+    // A paste ends with the free transformation of `transform`.
+    PathsController(EditorContext& context, TransformController& transform);
 
 private:
     // Runs `run` on the active drawing's current layer; a change registers
@@ -55,8 +57,6 @@ private:
     // The placement fields show the active drawing's first selected anchor.
     void showPlacementPosition();
 
-    // The free transformation of the pasted paths, as a paste ends.
-    void startFreeTransformation(TFEV& drawing, const std::set<int>& pasted);
     // Chooses the point or the trace selection tool through its button.
     void chooseSelectionTool(bool points);
     // Releases the button of the drawing's tool: the drawing has no tool.
@@ -66,6 +66,7 @@ private:
     void observeSelection(TFEV* drawing);
     void applyLanguage();
 
+    TransformController& transform_;
     std::map<const TFEV*, SelectionMemory> selections_;
     PointPlacementPanel* placement_ = nullptr;
 };

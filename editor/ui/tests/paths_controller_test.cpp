@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
@@ -251,15 +250,20 @@ private slots:
 
         TFEV* second = s->newDrawing();
         QVERIFY(second != first);
-        QSignalSpy freeTransformation(s->action(ActionId::unTF09_tr), &QAction::triggered);
         s->action(ActionId::unED05_cl)->trigger();
         QCOMPARE(s->paths(second).size(), std::size_t{1});
         QCOMPARE(s->paths(second)[0].modelPoints, s->paths(first)[1].modelPoints);
         QCOMPARE(second->display().selectedPaths, (std::set<int>{0}));
-        // The free transformation of the pasted paths follows.
-        QCOMPARE(freeTransformation.count(), 1);
-        QCOMPARE(s->undoLabels(), s->labels({op::kPaste}));
-        s->undo();
+        // The free transformation of the pasted paths follows; a double-click validates it.
+        QVERIFY(second->mouseMode() != nullptr);
+        QVERIFY(!s->action(ActionId::unED01_an)->isEnabled());
+        const QPoint away = second->image()->rect().bottomRight() - QPoint(20, 20);
+        QTest::mouseDClick(second->image(), Qt::LeftButton, {}, away);
+        QTRY_VERIFY(second->mouseMode() == nullptr);
+        QCOMPARE(s->undoLabels().last(), s->labels({op::kPaste}).first());
+        while (!s->undoLabels().isEmpty()) {
+            s->undo();
+        }
         QVERIFY(s->paths(second).empty());
         QCOMPARE(s->paths(first).size(), std::size_t{2});
     }
