@@ -78,13 +78,7 @@ PathsController::PathsController(EditorContext& context, TransformController& tr
     handle(ActionId::unED04_cp, [this] { copy(); });
     handle(ActionId::unED05_cl, [this] { paste(); });
     handle(ActionId::unED08_su, [this] { deletePoints(); });
-    handle(ActionId::unDE11_co, [this] {
-        edit(
-            [](TFEV& d, drawing::Tracet& t) {
-                return paths::CoordinatePoints(t, d.display().selectedAnchors, d.document().view);
-            },
-            false);
-    });
+    handle(ActionId::unDE11_co, [this] { coordinate(); });
     handle(ActionId::unDE10_aj, [this] { adjust(paths::AdjustAxes::Horizontal); });
     handle(ActionId::unDE11_aj, [this] { adjust(paths::AdjustAxes::Both); });
     handle(ActionId::unDE12_aj, [this] { adjust(paths::AdjustAxes::Vertical); });
@@ -316,6 +310,14 @@ void PathsController::deletePoints() {
         },
         true);
     releaseTool();
+}
+
+void PathsController::coordinate() {
+    edit(
+        [](TFEV& d, drawing::Tracet& t) {
+            return paths::CoordinatePoints(t, d.display().selectedAnchors, d.document().view);
+        },
+        false);
 }
 
 void PathsController::adjust(paths::AdjustAxes axes) {

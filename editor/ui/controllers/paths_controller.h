@@ -47,6 +47,7 @@ private:
     void cut();
     void paste();
     void deletePoints();
+    void coordinate();
     void adjust(paths::AdjustAxes axes);
     void arrange(int group);
     void mirrorJoined(paths::Axis axis);
