@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <deque>
 #include <functional>
@@ -360,6 +361,33 @@ private slots:
         QCOMPARE(s->paths()[0].modelPoints[1], (PointF{view.cx - 5.5, first.y}));
         QCOMPARE(s->paths()[0].modelPoints[4], (PointF{view.cx + 14.5, first.y}));
         QCOMPARE(s->undoLabels(), s->labels({61, kFixture}));
+    }
+
+    void thePagesButtonsAndTheMenuEntriesArrangeThePoints() {
+        auto s = start();
+        const QPoint c = s->centre();
+        s->withPaths({pathThrough({c, c + QPoint(40, 10), c + QPoint(80, 30)})});
+        s->display().selectedAnchors = {{0, 1}, {0, 4}, {0, 7}};
+        // "Projection / Horizontal" from the menu: the y of the first anchor for all.
+        s->action(ActionId::unDAHOm)->trigger();
+        for (const int entry : {4, 7}) {
+            QCOMPARE(s->paths()[0].modelPoints[entry].y, double(c.y()));
+        }
+        // "Projection / Vertical" from its button on the page.
+        s->action(ActionId::unAF11)->trigger();
+        QToolButton* vertical = nullptr;
+        for (QToolButton* button : s->context().layerPage(LayerPage::opALE2)->findChildren<QToolButton*>()) {
+            if (button->defaultAction() == s->action(ActionId::ynDAVE)) {
+                vertical = button;
+            }
+        }
+        QVERIFY(vertical != nullptr);
+        QCOMPARE(vertical->text(), QStringLiteral("Projection / Vertical"));
+        QTest::mouseClick(vertical, Qt::LeftButton);
+        for (const int entry : {4, 7}) {
+            QCOMPARE(s->paths()[0].modelPoints[entry], at(c));
+        }
+        QCOMPARE(s->undoLabels(), s->labels({op::kPointsMoved, op::kPointsMoved, kFixture}));
     }
 
     void selectingAllInvertingAndReselecting() {
