@@ -1,5 +1,6 @@
 #include "editor/ui/tfev.h"
 
+#include "editor/core/paths/path_tool_clicks.h"
 #include "editor/ui/drawing_image.h"
 
 #include "render/refresh.h"
@@ -26,6 +27,8 @@ TFEV::TFEV(const std::string& firstLayerName, double zoom, std::function<QString
     setFocusPolicy(Qt::StrongFocus);
     document_ = drawing::NewWindowDocument(drawing::LayerPreferences{}, firstLayerName,
                                            drawing::ViewTransform{zoom, 0, 0});
+    // The path tools' clicks go to the path operations on this drawing.
+    paths::InstallPathTools(tools_, document_, display_);
     image_ = new DrawingImage(picture_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

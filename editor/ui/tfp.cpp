@@ -6,6 +6,7 @@
 #include "editor/ui/controllers/files_controller.h"
 #include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/layers_controller.h"
+#include "editor/ui/controllers/paths_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/transform_controller.h"
 #include "editor/ui/controllers/view_controller.h"
@@ -58,8 +59,9 @@ void TFP::createControllers() {
     new FilesController(*context_);
     new ToolsController(*context_);
     new DrawingInputController(*context_);
-    new TransformController(*context_);
+    auto* transform = new TransformController(*context_);
     new LayersController(*context_);
+    new PathsController(*context_, *transform);
 }
 
 void TFP::connectZoom() {

@@ -28,6 +28,7 @@ inline constexpr int kWeld = 56;              // "soudure"
 inline constexpr int kResetAnchor = 57;       // "initialisation d'un point"
 inline constexpr int kPointsCoordinated = 59; // "points coordonnés"
 inline constexpr int kPointsAdjusted = 60;    // "points ajustés"
+inline constexpr int kPointsPlaced = 61;      // "disposition"
 inline constexpr int kDelete = 62;            // "suppression"
 inline constexpr int kResetHandle = 80;       // "initialisation d'une poignée"
 } // namespace op

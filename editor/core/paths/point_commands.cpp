@@ -5,8 +5,10 @@
 #include "editor/core/paths/path_basics.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace editor::paths {
@@ -109,7 +111,7 @@ EditResult CoordinatePoints(drawing::Tracet& paths, const AnchorSet& anchors,
 }
 
 EditResult AdjustPoints(drawing::Tracet& paths, const AnchorSet& anchors, AdjustAxes axes, double gridStep,
-                        const drawing::ViewTransform& view) {
+                        const drawing::ViewTransform& view, drawing::PointF gridOrigin) {
     const auto list = selectedAnchors(paths, anchors);
     if (list.empty()) {
         return EditResult::Failed(kNoSelection);
@@ -117,10 +119,10 @@ EditResult AdjustPoints(drawing::Tracet& paths, const AnchorSet& anchors, Adjust
     for (const auto& a : list) {
         drawing::PointF p = anchorAt(paths, a);
         if (axes != AdjustAxes::Vertical) {
-            p.x = nearestLine(p.x, gridStep);
+            p.x = gridOrigin.x + nearestLine(p.x - gridOrigin.x, gridStep);
         }
         if (axes != AdjustAxes::Horizontal) {
-            p.y = nearestLine(p.y, gridStep);
+            p.y = gridOrigin.y + nearestLine(p.y - gridOrigin.y, gridStep);
         }
         moveAnchor(paths, a, p, view);
     }
@@ -179,6 +181,54 @@ EditResult ArrangePoints(drawing::Tracet& paths, const AnchorSet& anchors, int g
         return EditResult::Failed("Commande de position des points inconnue.");
     }
     return EditResult::Done(op::kPointsMoved);
+}
+
+std::optional<drawing::PointF> PlacementPosition(const drawing::Tracet& paths, const AnchorSet& anchors,
+                                                 const drawing::ViewTransform& view) {
+    const auto list = selectedAnchors(paths, anchors);
+    if (list.empty()) {
+        return std::nullopt;
+    }
+    const drawing::PointF p = anchorAt(paths, list.front());
+    return drawing::PointF{p.x - view.cx, p.y - view.cy};
+}
+
+EditResult PlacePoints(drawing::Tracet& paths, const AnchorSet& anchors, const PlacementTarget& target,
+                       const drawing::ViewTransform& view) {
+    const auto list = selectedAnchors(paths, anchors);
+    if (list.empty()) {
+        return EditResult::Failed(kNoSelection);
+    }
+    if (!target.x && !target.y) {
+        return EditResult::Failed("Tapez une position.");
+    }
+    const drawing::PointF first = anchorAt(paths, list.front());
+    const double dx = target.x ? *target.x + view.cx - first.x : 0;
+    const double dy = target.y ? *target.y + view.cy - first.y : 0;
+    for (const auto& a : list) {
+        const drawing::PointF p = anchorAt(paths, a);
+        moveAnchor(paths, a, {p.x + dx, p.y + dy}, view);
+    }
+    return EditResult::Done(op::kPointsPlaced);
+}
+
+std::optional<double> ParsePosition(std::string_view text) {
+    std::string number(text);
+    std::replace(number.begin(), number.end(), ',', '.');
+    const auto first = number.find_first_not_of(' ');
+    const auto last = number.find_last_not_of(' ');
+    if (first == std::string::npos) {
+        return std::nullopt;
+    }
+    // from_chars reads the same in every locale.
+    const char* begin = number.data() + first;
+    const char* end = number.data() + last + 1;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc{} || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace editor::paths

@@ -152,13 +152,11 @@ private slots:
         s->action(ActionId::unDE01M_se)->trigger();
         QVERIFY(!s->action(ActionId::unDE01_se)->isChecked());
         QVERIFY(!s->action(ActionId::unDE01M_se)->isChecked());
-        // The path operations and the background move wait for their controllers.
-        for (const ActionId id : {ActionId::unDE05_re, ActionId::unCR02, ActionId::unDE07_de,
-                                  ActionId::unED07_de, ActionId::unDE13M_in}) {
-            QVERIFY(!s->action(id)->isVisible());
-        }
+        // The background move waits for its controller.
+        QVERIFY(!s->action(ActionId::unED07_de)->isVisible());
         for (const ActionId id : {ActionId::unCR01, ActionId::unCR04m, ActionId::unCR05, ActionId::unDE01_se,
-                                  ActionId::unDE02M_se, ActionId::unED06_db}) {
+                                  ActionId::unDE02M_se, ActionId::unED06_db, ActionId::unDE05_re,
+                                  ActionId::unCR02, ActionId::unDE07_de, ActionId::unDE13M_in}) {
             QVERIFY(s->action(id)->isVisible());
         }
     }

@@ -77,5 +77,49 @@ TEST(PointCommands, ProjectionAlignmentAndSpacing) {
     EXPECT_FALSE(ArrangePoints(paths, {{0, 1}, {0, 4}}, 21, kIdentity).ok());
 }
 
+TEST(AdjustPoints, TheGridRunsThroughItsOrigin) {
+    // A grid of step 10 whose lines pass through x = 403, y = 301.5.
+    drawing::Tracet paths{PathThrough({{409, 296}, {420, 320}})};
+    ASSERT_TRUE(AdjustPoints(paths, {{0, 1}}, AdjustAxes::Both, 10, kIdentity, {403, 301.5}).ok());
+    EXPECT_EQ(paths[0].modelPoints[1], (PointF{413, 291.5}));
+    EXPECT_EQ(paths[0].modelPoints[0], (PointF{413, 291.5})); // the handles follow
+}
+
+TEST(PlacePoints, TheFirstAnchorGoesToTheTypedPositionAndTheOthersFollow) {
+    const drawing::ViewTransform view{1, 400, 300};
+    struct Case {
+        PlacementTarget target;
+        PointF first, other;
+    };
+    const Case cases[] = {
+        {{10.0, -20.0}, {410, 280}, {430, 290}},
+        {{std::nullopt, 5.0}, {100, 305}, {120, 315}},  // x kept
+        {{-100.0, std::nullopt}, {300, 50}, {320, 60}}, // y kept
+    };
+    for (const Case& c : cases) {
+        drawing::Tracet paths{PathThrough({{100, 50}, {120, 60}}), PathThrough({{0, 0}})};
+        ASSERT_EQ(PlacementPosition(paths, {{0, 4}, {0, 1}}, view), (PointF{-300, -250}));
+        const EditResult r = PlacePoints(paths, {{0, 4}, {0, 1}}, c.target, view);
+        EXPECT_EQ(r.operation, 61);
+        EXPECT_EQ(paths[0].modelPoints[1], c.first);
+        EXPECT_EQ(paths[0].modelPoints[2], c.first);
+        EXPECT_EQ(paths[0].modelPoints[4], c.other);
+        EXPECT_EQ(paths[1].modelPoints[1], (PointF{0, 0})); // not selected
+    }
+    drawing::Tracet paths{PathThrough({{100, 50}})};
+    EXPECT_FALSE(PlacePoints(paths, {}, {1.0, 1.0}, view).ok());
+    EXPECT_FALSE(PlacePoints(paths, {{0, 1}}, {}, view).ok());
+    EXPECT_FALSE(PlacementPosition(paths, {}, view).has_value());
+}
+
+TEST(ParsePosition, SignedDecimalsWithEitherSeparator) {
+    EXPECT_EQ(ParsePosition("12"), 12.0);
+    EXPECT_EQ(ParsePosition(" -3,5 "), -3.5);
+    EXPECT_EQ(ParsePosition("0.25"), 0.25);
+    for (const char* bad : {"", "  ", "-", "1,2,3", "12a", "x", "1e999"}) {
+        EXPECT_FALSE(ParsePosition(bad).has_value()) << bad;
+    }
+}
+
 } // namespace
 } // namespace editor::paths
