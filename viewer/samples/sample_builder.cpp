@@ -18,7 +18,9 @@ std::string cp1252(std::string_view utf8) {
 SampleBuilder::SampleBuilder() {
     drawing::LayerPreferences prefs;
     prefs.previewThickness = 2;
-    document_ = drawing::NewWindowDocument(prefs, cp1252("Écu"), drawing::ViewTransform{1, 0, 0});
+    // The window is centred on the shield (300 x 360 from (100, 100)), so the
+    // saved drawing opens in the middle of the editor's window.
+    document_ = drawing::NewWindowDocument(prefs, cp1252("Écu"), drawing::ViewTransform{1, 250, 280});
     seeds_.resize(1);
 }
 
