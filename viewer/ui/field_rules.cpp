@@ -5,6 +5,9 @@
 
 namespace viewer {
 
+using common::FieldKind;
+using common::FieldTextOnLeaving;
+
 namespace {
 
 class LeavingRuleFilter : public QObject {
