@@ -1,6 +1,7 @@
 #include "viewer/ui/viewer_window.h"
 
 #include "common/image/halftone_stretch.h"
+#include "common/image/image_names.h"
 #include "common/image/image_save.h"
 #include "common/lang/lang_resources.h"
 #include "common/lang/language_names.h"
