@@ -16,6 +16,10 @@ DrawingImage::DrawingImage(const QImage& picture, QWidget* parent) : QWidget(par
 void DrawingImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    if (overlay_) {
+        painter.drawImage(0, 0, *overlay_);
+        return;
+    }
     painter.drawImage(0, 0, picture_);
     if (selection_) {
         painter.setPen(QPen(Qt::red, 0));

@@ -21,6 +21,11 @@ public:
     // The rectangle drawn in red over the picture (its corners on the
     // rectangle's edges); none when no selection is dragged.
     void setSelectionRectangle(std::optional<QRect> rectangle) { selection_ = rectangle; }
+    // A picture shown in place of the drawing (the export preview); none: the drawing.
+    void setOverlay(const QImage* overlay) {
+        overlay_ = overlay;
+        update();
+    }
 
 signals:
     void mousePressed(QMouseEvent* event);
@@ -42,6 +47,7 @@ protected:
 private:
     const QImage& picture_;
     std::optional<QRect> selection_;
+    const QImage* overlay_ = nullptr;
 };
 
 } // namespace editor

@@ -2,9 +2,10 @@
 #include "editor/ui/tfp.h"
 
 #include "editor/core/commands/zoom_rules.h"
-#include "editor/ui/controllers/history_controller.h"
-#include "editor/ui/controllers/files_controller.h"
 #include "editor/ui/controllers/drawing_input_controller.h"
+#include "editor/ui/controllers/export_controller.h"
+#include "editor/ui/controllers/files_controller.h"
+#include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/view_controller.h"
 #include "editor/ui/spin_buttons.h"
@@ -53,7 +54,8 @@ TFP::~TFP() {
 void TFP::createControllers() {
     new ViewController(*context_);
     new HistoryController(*context_);
-    new FilesController(*context_);
+    auto* files = new FilesController(*context_);
+    new ExportController(*context_, files->panel());
     new ToolsController(*context_);
     new DrawingInputController(*context_);
 }
