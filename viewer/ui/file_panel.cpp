@@ -2,8 +2,8 @@
 
 #include "common/output_size_fields.h"
 #include "common/widgets/field_key_filter.h"
+#include "common/widgets/leaving_rule.h"
 #include "viewer/core/image_names.h"
-#include "viewer/ui/field_rules.h"
 #include "viewer/ui/panel_widgets.h"
 
 #include <QButtonGroup>
@@ -24,6 +24,7 @@
 
 namespace viewer {
 
+using common::BindLeavingRule;
 using common::FieldKind;
 using common::ImageNameKey;
 using common::PercentFieldKey;

@@ -2,7 +2,7 @@
 
 #include "common/output_size_fields.h"
 #include "common/widgets/field_key_filter.h"
-#include "viewer/ui/field_rules.h"
+#include "common/widgets/leaving_rule.h"
 #include "viewer/ui/panel_widgets.h"
 
 #include <QCheckBox>
@@ -17,6 +17,7 @@
 
 namespace viewer {
 
+using common::BindLeavingRule;
 using common::FieldKind;
 using common::PercentFieldKey;
 using common::PrintPercentages;

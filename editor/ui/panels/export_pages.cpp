@@ -1,6 +1,8 @@
 #include "editor/ui/panels/export_pages.h"
 
 #include "common/output_size_fields.h"
+#include "common/widgets/field_key_filter.h"
+#include "common/widgets/leaving_rule.h"
 #include "editor/core/export/export_formats.h"
 
 #include <QCheckBox>
@@ -26,6 +28,19 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& text = {}) {
     return edit;
 }
 
+// The key filter and the text on leaving of a field of `kind`.
+void bindRules(QLineEdit* edit, common::FieldKind kind) {
+    using common::FieldKeyFilter;
+    if (kind == common::FieldKind::Percent) {
+        new FieldKeyFilter(edit, common::PercentFieldKey);
+    } else {
+        new FieldKeyFilter(edit, common::SizeFieldKey,
+                           kind == common::FieldKind::OutputSize ? FieldKeyFilter::WhenEmpty::Zero
+                                                                 : FieldKeyFilter::WhenEmpty::Nothing);
+    }
+    common::BindLeavingRule(edit, kind);
+}
+
 // The size rows of a page: names after its prefix ("Enr", "Imp").
 SizeControls buildSizes(QWidget* parent, QFormLayout* form, const QString& prefix,
                         const std::vector<int>& percentages, const char* frameName, const char* colourName) {
@@ -46,6 +61,9 @@ SizeControls buildSizes(QWidget* parent, QFormLayout* form, const QString& prefi
     }
     c.percentList->setCurrentIndex(c.percentList->findData(100));
     c.percent = field(parent, named("PC").constData(), QStringLiteral("100"));
+    bindRules(c.sl, common::FieldKind::OutputSize);
+    bindRules(c.sh, common::FieldKind::OutputSize);
+    bindRules(c.percent, common::FieldKind::Percent);
     c.frameWidth = new QSpinBox(parent);
     c.frameWidth->setObjectName(QString::fromLatin1(frameName));
     c.frameWidth->setRange(0, 9999);
@@ -119,6 +137,7 @@ PrintPage::PrintPage(QWidget* page) : QWidget(page) {
     marginRight = field(this, "edImpMD", QStringLiteral("150"));
     auto* margins = new QHBoxLayout;
     for (QLineEdit* m : {marginTop, marginLeft, marginBottom, marginRight}) {
+        bindRules(m, common::FieldKind::Margin);
         margins->addWidget(m);
     }
     form->addRow(QStringLiteral("Marges (haut, gauche, bas, droite)"), margins);
@@ -141,6 +160,7 @@ PrintPage::PrintPage(QWidget* page) : QWidget(page) {
     orientationRow->addWidget(landscape);
     form->addRow(orientation);
     ratio = field(this, "edCM", QStringLiteral("3"));
+    bindRules(ratio, common::FieldKind::Percent);
     form->addRow(QStringLiteral("Rapport résolutions (dpi) Ecran / Imprimante"), ratio);
     print = new QPushButton(QStringLiteral("Imprimer"), this);
     print->setObjectName(QStringLiteral("btImprimer"));

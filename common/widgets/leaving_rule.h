@@ -6,9 +6,9 @@
 
 class QLineEdit;
 
-namespace viewer {
+namespace common {
 
 // Fills `edit` by FieldTextOnLeaving(kind) when the focus leaves it.
-void BindLeavingRule(QLineEdit* edit, common::FieldKind kind);
+void BindLeavingRule(QLineEdit* edit, FieldKind kind);
 
-} // namespace viewer
+} // namespace common
