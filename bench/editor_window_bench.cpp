@@ -2,11 +2,13 @@
 // sample server (until it is shown, and until the server texts have arrived
 // and are shown), and one step of dragging an anchor in a drawing window
 // holding the 2,000-path drawing of the refresh benchmark: the tools' move,
-// the window's redraw and the synchronous repaint of its picture.
+// the window's redraw and the synchronous repaint of its picture; and the
+// image export from its command to the preview shown.
 #include "dense_drawing.h"
 #include "editor/core/input/point_tools.h"
 #include "editor/core/input/tool_codes.h"
 #include "editor/ui/drawing_image.h"
+#include "editor/ui/panels/file_panel.h"
 #include "editor/ui/tfev.h"
 #include "editor/ui/tfp.h"
 
@@ -139,6 +141,35 @@ void BM_DragStep(benchmark::State& state) {
     drawing->setModified(false); // no close question
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Enregistrer l'image" on the dense drawing at f = 3: from the command to
+// the preview painted in the drawing window (the rendering, the framed
+// picture, the file panel with its export section and the repaint). Going
+// back to the drawing is left out of the figure.
+void BM_ExportCommandToPreview(benchmark::State& state) {
+    common::TempFolder base("tramel-bench");
+    StartedWindow started = startWindow(base);
+    waitShown(started);
+    editor::TFP& window = *started.window;
+    editor::TFEV* drawing = window.context().createDrawing(base / "lesvtg" / "dense.vtg");
+    fitPicture(window, *drawing, {kWidth, kHeight});
+    drawing->document() = bench::DenseDrawing(300, 8, 30, 1200, 1400);
+    drawing->redraw();
+    auto* panel = window.findChild<editor::FilePanel*>();
+    for (auto _ : state) {
+        window.action(editor::ActionId::unIE05_ex)->trigger();
+        drawing->image()->repaint();
+        state.PauseTiming();
+        if (!panel || !panel->isOpen()) {
+            state.SkipWithError("the export did not open");
+            break;
+        }
+        panel->cancel();
+        state.ResumeTiming();
+    }
+    drawing->setModified(false); // no close question
+}
+BENCHMARK(BM_ExportCommandToPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The offscreen platform warns at every window it sizes; the figures stay readable without it.
 void quietSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message) {

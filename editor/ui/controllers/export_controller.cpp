@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -41,6 +42,14 @@ constexpr int kBackToDrawingEntry = 447; // "Revenir au dessin"
 constexpr int kInputErrorEntry = 135;    // "Erreur de saisie."
 // Pictures beyond this many pixels are written off the window thread.
 constexpr qint64 kLargePicture = 2'000'000;
+
+// The wait cursor for the length of a scope, restored even when the work fails.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 common::SizeFields readSizes(const SizeControls& c) {
     return {c.tl->text().toStdString(), c.th->text().toStdString(), c.sl->text().toStdString(),
@@ -135,12 +144,18 @@ void ExportController::bindSizes(SizeControls& c) {
 }
 
 bool ExportController::start(TFEV& drawing) {
-    const render::RenderOutcome outcome = render::ExportRender(drawing.document(), kBlurFactor);
+    render::RenderOutcome outcome;
+    {
+        const WaitCursor wait;
+        outcome = render::ExportRender(drawing.document(), kBlurFactor);
+    }
     if (!outcome) {
         return false;
     }
     drawing_ = &drawing;
     rendered_ = outcome->image;
+    // The drawing's mouse input is set aside while its preview is shown.
+    drawing.image()->setEnabled(false);
     return true;
 }
 
@@ -260,6 +275,8 @@ void ExportController::printCommand() {
     }
     applyFrame(printPage_->sizes);
     printPage_->back->setText(context().text(kPanelCancelEntry));
+    printing_ = true;
+    previousSidePage_ = context().parts().sidePages->currentIndex();
     context().parts().sidePanel->show();
     context().showSidePage(SidePage::opIMPR);
     context().restrict(false, 0);
@@ -306,9 +323,11 @@ void ExportController::printImage() {
 
 void ExportController::finish() {
     section_->hide();
-    if (printPage_->isVisible() || context().parts().mainToolbar->isEnabled() == false) {
+    if (printing_) {
+        printing_ = false;
         context().parts().mainToolbar->setEnabled(true);
         context().parts().secondaryToolbar->setEnabled(true);
+        context().parts().sidePages->setCurrentIndex(previousSidePage_);
         context().restrict(true, 0);
     }
     rendered_ = {};
@@ -316,6 +335,7 @@ void ExportController::finish() {
     preview_ = {};
     if (drawing_) {
         drawing_->image()->setOverlay(nullptr);
+        drawing_->image()->setEnabled(true);
         context().refreshAfterCommand(kExportDoneStep);
     }
     drawing_ = nullptr;

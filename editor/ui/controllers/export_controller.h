@@ -72,6 +72,8 @@ private:
     QImage framed_;   // F
     QImage preview_;
     int frameWidth_ = 0;
+    bool printing_ = false;    // the print page is shown
+    int previousSidePage_ = 0; // the side page the print page replaced
     std::map<ExportFormat, std::filesystem::path> lastFolders_;
     QFutureWatcher<bool> writer_;
 };

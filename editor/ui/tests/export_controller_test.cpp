@@ -89,7 +89,11 @@ private slots:
         const int sl = r.width() / 2, sh = r.height() / 2;
         QCOMPARE(section.sizes.sl->text(), QString::number(sl));
         QCOMPARE(section.sizes.sh->text(), QString::number(sh));
-        const int w = section.sizes.frameWidth->value();
+        // "Ajouter" takes the new frame width; the sizes keep the chosen percentage.
+        section.sizes.frameWidth->setValue(4);
+        section.sizes.addFrame->click();
+        QCOMPARE(section.sizes.sl->text(), QString::number(sl));
+        const int w = 4;
 
         QTemporaryDir out;
         panel.showFileType("Fichiers BMP", "*.bmp", out.path().toStdString());
@@ -190,6 +194,8 @@ private slots:
         QCOMPARE(p.back->text(), QStringLiteral("Revenir au dessin"));
         p.back->click();
         QVERIFY(exporter.preview().isNull());
+        QVERIFY(s->window->context().activeDrawing()->image()->isEnabled());
+        QVERIFY(s->window->action(ActionId::unIE05_ex)->isEnabled());
     }
 };
 
