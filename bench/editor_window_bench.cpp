@@ -4,12 +4,14 @@
 // holding the 2,000-path drawing of the refresh benchmark: the tools' move,
 // the window's redraw and the synchronous repaint of its picture; one step
 // of dragging a corner of the free transformation's frame around every path
-// of that drawing, from the mouse event to the repainted picture and frame.
+// of that drawing, from the mouse event to the repainted picture and frame;
+// and the image export from its command to the preview shown.
 #include "dense_drawing.h"
 #include "editor/core/input/point_tools.h"
 #include "editor/core/input/tool_codes.h"
 #include "editor/core/transform/transform_scope.h"
 #include "editor/ui/drawing_image.h"
+#include "editor/ui/panels/file_panel.h"
 #include "editor/ui/tfev.h"
 #include "editor/ui/tfp.h"
 
@@ -184,6 +186,35 @@ void BM_FrameDragStep(benchmark::State& state) {
     drawing->setModified(false); // no close question
 }
 BENCHMARK(BM_FrameDragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Enregistrer l'image" on the dense drawing at f = 3: from the command to
+// the preview painted in the drawing window (the rendering, the framed
+// picture, the file panel with its export section and the repaint). Going
+// back to the drawing is left out of the figure.
+void BM_ExportCommandToPreview(benchmark::State& state) {
+    common::TempFolder base("tramel-bench");
+    StartedWindow started = startWindow(base);
+    waitShown(started);
+    editor::TFP& window = *started.window;
+    editor::TFEV* drawing = window.context().createDrawing(base / "lesvtg" / "dense.vtg");
+    fitPicture(window, *drawing, {kWidth, kHeight});
+    drawing->document() = bench::DenseDrawing(300, 8, 30, 1200, 1400);
+    drawing->redraw();
+    auto* panel = window.findChild<editor::FilePanel*>();
+    for (auto _ : state) {
+        window.action(editor::ActionId::unIE05_ex)->trigger();
+        drawing->image()->repaint();
+        state.PauseTiming();
+        if (!panel || !panel->isOpen()) {
+            state.SkipWithError("the export did not open");
+            break;
+        }
+        panel->cancel();
+        state.ResumeTiming();
+    }
+    drawing->setModified(false); // no close question
+}
+BENCHMARK(BM_ExportCommandToPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The offscreen platform warns at every window it sizes; the figures stay readable without it.
 void quietSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -16,6 +16,10 @@ DrawingImage::DrawingImage(const QImage& picture, QWidget* parent) : QWidget(par
 void DrawingImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    if (replacement_) {
+        painter.drawImage(0, 0, *replacement_);
+        return;
+    }
     painter.drawImage(0, 0, picture_);
     for (const auto& [owner, overlay] : overlays_) {
         painter.save();

@@ -27,6 +27,11 @@ public:
     // owner's. The picture is repainted.
     using Overlay = std::function<void(QPainter& painter)>;
     void setOverlay(const void* owner, Overlay overlay);
+    // A picture shown in place of the drawing (the export preview); none: the drawing.
+    void showInstead(const QImage* replacement) {
+        replacement_ = replacement;
+        update();
+    }
 
 signals:
     void mousePressed(QMouseEvent* event);
@@ -48,6 +53,7 @@ protected:
 private:
     const QImage& picture_;
     std::vector<std::pair<const void*, Overlay>> overlays_;
+    const QImage* replacement_ = nullptr;
 };
 
 } // namespace editor

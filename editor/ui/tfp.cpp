@@ -7,6 +7,7 @@
 #include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/layers_controller.h"
 #include "editor/ui/controllers/paths_controller.h"
+#include "editor/ui/controllers/export_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/transform_controller.h"
 #include "editor/ui/controllers/view_controller.h"
@@ -56,7 +57,8 @@ TFP::~TFP() {
 void TFP::createControllers() {
     new ViewController(*context_);
     new HistoryController(*context_);
-    new FilesController(*context_);
+    auto* files = new FilesController(*context_);
+    new ExportController(*context_, files->panel());
     new ToolsController(*context_);
     new DrawingInputController(*context_);
     auto* transform = new TransformController(*context_);

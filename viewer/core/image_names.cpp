@@ -1,8 +1,7 @@
 #include "viewer/core/image_names.h"
 
 #include "common/image/image_formats.h"
-
-#include <QSet>
+#include "common/image/image_names.h"
 
 namespace viewer {
 
@@ -26,44 +25,8 @@ QString FormatChoiceText(SaveFormat format) {
     return FormatExtension(format).toUpper();
 }
 
-QString FilterImageName(const QString& name) {
-    QString out;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        const bool letter = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
-        const bool digit = u >= '0' && u <= '9';
-        if (letter || digit || u == ' ' || u == '-' || u == '.') {
-            out.append(c);
-        }
-    }
-    return out;
-}
-
-QString ProposedImageName(const QString& drawingFileName, const std::vector<QString>& existing) {
-    const QString name = drawingFileName.left(std::max<qsizetype>(0, drawingFileName.size() - 4));
-    const QString base = name.toLower() == QStringLiteral("en attente") ? QStringLiteral("image du tracé")
-                                                                        : QStringLiteral("image ") + name;
-    QSet<QString> taken;
-    for (const QString& file : existing) {
-        taken.insert(file.left(std::max<qsizetype>(0, file.size() - 4)).toLower());
-    }
-    for (int n = 1;; ++n) {
-        const QString candidate = base + QLatin1Char(' ') + QString::number(n);
-        if (!taken.contains(candidate.toLower()) && !taken.contains(FilterImageName(candidate).toLower())) {
-            return candidate;
-        }
-    }
-}
-
 QString ImageSavePath(const QString& folder, const QString& name, SaveFormat format) {
-    const QString wanted = FormatExtension(format);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString extension = dot < 0 ? QString() : name.mid(dot);
-    QString file = name;
-    if (extension != wanted) {
-        file = (dot < 0 ? name : name.left(dot)) + wanted;
-    }
-    return folder.endsWith(QLatin1Char('/')) ? folder + file : folder + QLatin1Char('/') + file;
+    return common::ImageSavePath(folder, name, FormatExtension(format));
 }
 
 } // namespace viewer

@@ -1,7 +1,7 @@
 // The real window, offscreen: a folder of the sample drawings opened and
 // stepped through, images saved in each format under the proposed names,
 // a print to a PDF file, and the language switched.
-#include "pdf_pictures.h"
+#include "common/testing/pdf_pictures.h"
 #include "viewer/samples/sample_drawings.h"
 #include "viewer/ui/file_panel.h"
 #include "viewer/ui/viewer_window.h"

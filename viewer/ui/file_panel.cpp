@@ -1,9 +1,9 @@
 #include "viewer/ui/file_panel.h"
 
+#include "common/output_size_fields.h"
 #include "common/widgets/field_key_filter.h"
+#include "common/widgets/leaving_rule.h"
 #include "viewer/core/image_names.h"
-#include "viewer/core/size_fields.h"
-#include "viewer/ui/field_rules.h"
 #include "viewer/ui/panel_widgets.h"
 
 #include <QButtonGroup>
@@ -23,6 +23,13 @@
 #include <QVBoxLayout>
 
 namespace viewer {
+
+using common::BindLeavingRule;
+using common::FieldKind;
+using common::ImageNameKey;
+using common::PercentFieldKey;
+using common::SavePercentages;
+using common::SizeFieldKey;
 
 FilePanel::FilePanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pnGEST"));

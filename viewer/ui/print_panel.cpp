@@ -1,8 +1,8 @@
 #include "viewer/ui/print_panel.h"
 
+#include "common/output_size_fields.h"
 #include "common/widgets/field_key_filter.h"
-#include "viewer/core/size_fields.h"
-#include "viewer/ui/field_rules.h"
+#include "common/widgets/leaving_rule.h"
 #include "viewer/ui/panel_widgets.h"
 
 #include <QCheckBox>
@@ -16,6 +16,12 @@
 #include <QVBoxLayout>
 
 namespace viewer {
+
+using common::BindLeavingRule;
+using common::FieldKind;
+using common::PercentFieldKey;
+using common::PrintPercentages;
+using common::SizeFieldKey;
 
 PrintPanel::PrintPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pnIMPR"));

@@ -1,15 +1,16 @@
 #include "viewer/ui/viewer_window.h"
 
 #include "common/image/halftone_stretch.h"
+#include "common/image/image_names.h"
 #include "common/image/image_save.h"
 #include "common/lang/lang_resources.h"
 #include "common/lang/language_names.h"
+#include "common/output_size_fields.h"
 #include "common/widgets/lang_translate.h"
 #include "common/widgets/qt_translations.h"
 #include "render/export_pipeline.h"
 #include "render/viewer_render.h"
 #include "viewer/core/page_geometry.h"
-#include "viewer/core/size_fields.h"
 #include "viewer/ui/drawing_view.h"
 #include "viewer/ui/file_panel.h"
 #include "viewer/ui/parameters_panel.h"
@@ -42,6 +43,16 @@
 #include <QToolBar>
 
 namespace viewer {
+
+using common::FilterImageName;
+using common::PercentEdit;
+using common::ProposedImageName;
+using common::SizeFields;
+using common::SizesForPicture;
+using common::SizesFromHeight;
+using common::SizesFromPercentChoice;
+using common::SizesFromPercentText;
+using common::SizesFromWidth;
 
 namespace {
 

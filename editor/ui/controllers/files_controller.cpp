@@ -129,7 +129,7 @@ void FilesController::openCommand() {
             openDrawingText(path, *text);
         }
     };
-    panel_->open({PanelMode::Open, context().folders().drawings, {}, open, open, {}});
+    panel_->open({PanelMode::Open, context().folders().drawings, {}, open, open, {}, {}, {}});
 }
 
 void FilesController::addCommand() {
@@ -139,7 +139,7 @@ void FilesController::addCommand() {
     const FilePanel::Handler add = [this](const std::filesystem::path& folder, const std::string& name) {
         addDrawingFile(folder / name);
     };
-    panel_->open({PanelMode::Add, context().folders().drawings, {}, add, add, {}});
+    panel_->open({PanelMode::Add, context().folders().drawings, {}, add, add, {}, {}, {}});
 }
 
 void FilesController::addDrawingFile(const std::filesystem::path& path) {

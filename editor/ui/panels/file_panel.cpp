@@ -157,6 +157,10 @@ void FilePanel::open(Request request) {
             QString::fromUtf8(type.label.data(), static_cast<qsizetype>(type.label.size())),
             QString::fromUtf8(type.patterns.data(), static_cast<qsizetype>(type.patterns.size())));
     }
+    if (spec.fileTypes.empty() && !request_.typePatterns.empty()) {
+        filter_->addItem(QString::fromStdString(request_.typeLabel),
+                         QString::fromStdString(request_.typePatterns));
+    }
     filter_->setCurrentIndex(spec.selectedType);
     filter_->setEnabled(!spec.filterLocked);
     filter_->blockSignals(false);
@@ -177,6 +181,29 @@ void FilePanel::open(Request request) {
         name_->setFocus();
         name_->selectAll();
     }
+}
+
+void FilePanel::showFileType(const std::string& label, const std::string& patterns,
+                             const std::filesystem::path& folder) {
+    request_.typeLabel = label;
+    request_.typePatterns = patterns;
+    filter_->blockSignals(true);
+    filter_->clear();
+    filter_->addItem(QString::fromStdString(label), QString::fromStdString(patterns));
+    filter_->blockSignals(false);
+    showFolder(folder);
+}
+
+void FilePanel::relist() {
+    listFolder();
+}
+
+void FilePanel::setNameText(const std::string& name) {
+    name_->setText(QString::fromStdString(name));
+}
+
+void FilePanel::setCancelText(const QString& text) {
+    cancelButton_->setText(text);
 }
 
 void FilePanel::showTexts() {

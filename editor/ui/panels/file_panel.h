@@ -46,6 +46,8 @@ public:
         Handler doubleClick; // none: a double click only selects
         // Runs when the user cancels.
         std::function<void()> cancelled;
+        // The one file type listed by a mode whose row gives none: "Fichiers BMP", "*.bmp".
+        std::string typeLabel, typePatterns;
     };
     void open(Request request);
     // Closes the panel: thumbnails freed, pane hidden, side page restored, Restrict(true, 0).
@@ -53,6 +55,14 @@ public:
     // The cancel button: close, then the request's `cancelled`.
     void cancel();
     bool isOpen() const { return open_; }
+    // Lists `folder` with the one file type given (a mode whose row gives none).
+    void showFileType(const std::string& label, const std::string& patterns,
+                      const std::filesystem::path& folder);
+    // Lists the folder again (after a file was written in it).
+    void relist();
+    void setNameText(const std::string& name);
+    // The cancel button's caption ("Revenir au dessin" once something was done).
+    void setCancelText(const QString& text);
     PanelMode mode() const { return request_.mode; }
 
     const std::filesystem::path& folder() const { return folder_; }

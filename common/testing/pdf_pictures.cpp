@@ -1,4 +1,4 @@
-#include "pdf_pictures.h"
+#include "common/testing/pdf_pictures.h"
 
 #include <QFile>
 #include <QRegularExpression>

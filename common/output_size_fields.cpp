@@ -1,4 +1,4 @@
-#include "viewer/core/size_fields.h"
+#include "common/output_size_fields.h"
 
 #include "common/key_filters.h"
 #include "common/number_text.h"
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-namespace viewer {
+namespace common {
 
 namespace {
 
@@ -153,4 +153,4 @@ std::string FieldTextOnLeaving(FieldKind kind, const std::string& text) {
     return text;
 }
 
-} // namespace viewer
+} // namespace common

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace viewer {
+namespace common {
 
 struct SizeFields {
     std::string tl, th; // rendered width and height
@@ -57,4 +57,4 @@ char ImageNameKey(char key);
 enum class FieldKind { OutputSize, Percent, Margin };
 std::string FieldTextOnLeaving(FieldKind kind, const std::string& text);
 
-} // namespace viewer
+} // namespace common

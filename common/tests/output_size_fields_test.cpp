@@ -1,8 +1,8 @@
-#include "viewer/core/size_fields.h"
+#include "common/output_size_fields.h"
 
 #include <gtest/gtest.h>
 
-using namespace viewer;
+using namespace common;
 
 TEST(SizeFields, PercentChoiceAndProportionalEdits) {
     SizeFields f = SizesForPicture(301, 361, 100);

@@ -1,9 +1,9 @@
-#include "viewer/ui/field_rules.h"
+#include "common/widgets/leaving_rule.h"
 
 #include <QEvent>
 #include <QLineEdit>
 
-namespace viewer {
+namespace common {
 
 namespace {
 
@@ -32,4 +32,4 @@ void BindLeavingRule(QLineEdit* edit, FieldKind kind) {
     edit->installEventFilter(new LeavingRuleFilter(edit, kind));
 }
 
-} // namespace viewer
+} // namespace common
