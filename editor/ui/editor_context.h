@@ -13,6 +13,7 @@
 #include "common/system/memory_figures.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -99,6 +100,13 @@ public:
     bool wheelMoving() const { return wheelMoving_; }
     void setWheelMoving(bool moving) { wheelMoving_ = moving; }
 
+    // A mode that takes the drawing windows' mouse instead of the tools (the
+    // colouring mode): the input controller hands it every press and keeps
+    // the other mouse events from the tools while it is set.
+    using PointerMode = std::function<void(TFEV& drawing, QPoint at, Qt::MouseButton button)>;
+    void setPointerMode(PointerMode mode) { pointerMode_ = std::move(mode); }
+    const PointerMode& pointerMode() const { return pointerMode_; }
+
     // Keys typed in these fields stay there: they do not reach the drawing window.
     void keepKeysIn(QWidget* field) { keyFields_.insert(field); }
     bool keepsKeys(const QWidget* widget) const;
@@ -118,6 +126,8 @@ signals:
     // A stored state of the undo history replaced the drawing's document and
     // its selection: what refers to its paths by index starts afresh.
     void stateRestored(editor::TFEV* drawing);
+    // The main window is closing, its drawings closed: last questions may be asked.
+    void closing();
 
 private:
     void subWindowActivated();
@@ -131,6 +141,7 @@ private:
     ServerTexts serverTexts_;
     common::MemoryTexts memoryTexts_;
     AfterCommand afterCommand_;
+    PointerMode pointerMode_;
     LayerOptions layerOptions_;
     bool wheelMoving_ = false;
     std::set<const QWidget*> keyFields_;

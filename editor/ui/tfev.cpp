@@ -70,6 +70,9 @@ void TFEV::redraw() {
     document_.view.cy = picture_.height() / 2.0;
     drawing::RefreshScreenPoints(document_.doc, document_.view);
     render::RenderRefresh(document_, display_, picture_);
+    if (overlay_) {
+        overlay_(*this, picture_);
+    }
     std::optional<QRect> rectangle;
     if (const std::optional<ScreenRect> r = tools_.selectionRectangle()) {
         rectangle = QRect(r->left, r->top, r->right - r->left, r->bottom - r->top);

@@ -58,6 +58,10 @@ public:
     // selection rectangle the tools are dragging.
     void redraw();
 
+    // Drawn over the refreshed picture at every redraw (the colouring mode's pictures).
+    using Overlay = std::function<void(TFEV& window, QImage& picture)>;
+    void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+
     // Saving asked by the close question. Returns true when the drawing was
     // saved and the window may close; false keeps it open (a save that
     // needs the user's choice of a name closes the window itself once done).
@@ -87,6 +91,7 @@ private:
     UndoHistory history_;
     PointTools tools_{document_, display_};
     QImage picture_;
+    Overlay overlay_;
     DrawingImage* image_ = nullptr;
     std::filesystem::path filePath_;
     bool modified_ = false;

@@ -4,6 +4,7 @@
 #include "editor/core/commands/zoom_rules.h"
 #include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/files_controller.h"
+#include "editor/ui/controllers/colour_controller.h"
 #include "editor/ui/controllers/drawing_input_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/view_controller.h"
@@ -56,6 +57,7 @@ void TFP::createControllers() {
     new FilesController(*context_);
     new ToolsController(*context_);
     new DrawingInputController(*context_);
+    new ColourController(*context_);
 }
 
 void TFP::connectZoom() {
@@ -129,6 +131,7 @@ void TFP::closeEvent(QCloseEvent* event) {
         event->ignore(); // a drawing asked to stay open
         return;
     }
+    emit context_->closing();
     startUpCancel_->store(true);
     if (serverWatcher_ != nullptr) {
         serverWatcher_->disconnect(this);

@@ -54,6 +54,10 @@ void DrawingInputController::attach(TFEV* drawing) {
 }
 
 void DrawingInputController::mousePressed(TFEV& drawing, QMouseEvent& event) {
+    if (const EditorContext::PointerMode& mode = context().pointerMode()) {
+        mode(drawing, event.position().toPoint(), event.button());
+        return;
+    }
     if (event.button() != Qt::LeftButton) {
         return;
     }
@@ -64,11 +68,14 @@ void DrawingInputController::mousePressed(TFEV& drawing, QMouseEvent& event) {
 void DrawingInputController::mouseMoved(TFEV& drawing, QMouseEvent& event) {
     const drawing::PointI at = screenPoint(event);
     context().status().pointer->setText(QString::fromStdString(CoordinateText(at, drawing.document().view)));
+    if (context().pointerMode()) {
+        return;
+    }
     finish(drawing, drawing.tools().mouseMove(at, ModifiersOf(event.modifiers(), capsLockHeld_)));
 }
 
 void DrawingInputController::mouseReleased(TFEV& drawing, QMouseEvent& event) {
-    if (event.button() != Qt::LeftButton) {
+    if (event.button() != Qt::LeftButton || context().pointerMode()) {
         return;
     }
     finish(drawing,
@@ -76,6 +83,10 @@ void DrawingInputController::mouseReleased(TFEV& drawing, QMouseEvent& event) {
 }
 
 void DrawingInputController::mouseDoubleClicked(TFEV& drawing, QMouseEvent& event) {
+    if (const EditorContext::PointerMode& mode = context().pointerMode()) {
+        mode(drawing, event.position().toPoint(), event.button()); // a second press of the mode
+        return;
+    }
     if (event.button() != Qt::LeftButton) {
         return;
     }
