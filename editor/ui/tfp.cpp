@@ -2,10 +2,10 @@
 #include "editor/ui/tfp.h"
 
 #include "editor/core/commands/zoom_rules.h"
-#include "editor/ui/controllers/history_controller.h"
-#include "editor/ui/controllers/files_controller.h"
 #include "editor/ui/controllers/colour_controller.h"
 #include "editor/ui/controllers/drawing_input_controller.h"
+#include "editor/ui/controllers/files_controller.h"
+#include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/view_controller.h"
 #include "editor/ui/spin_buttons.h"

@@ -53,7 +53,8 @@ void ColouringScene::rebuildLayer(const drawing::DrawingDocument& document, int 
     static const drawing::CalqClics none;
     const drawing::CalqClics& clicks =
         layer < static_cast<int>(document.clicks.size()) ? document.clicks[layer] : none;
-    pictures_[layer] = render::BuildLayerColouring(document.doc.layers[layer], clicks, request(document, layer));
+    pictures_[layer] =
+        render::BuildLayerColouring(document.doc.layers[layer], clicks, request(document, layer));
 }
 
 void ColouringScene::rebuildAll(const drawing::DrawingDocument& document) {

@@ -1,10 +1,10 @@
 #include "editor/ui/controllers/colour_controller.h"
 
 #include "editor/core/colour/personal_palette.h"
+#include "editor/ui/drawing_image.h"
 #include "editor/ui/message_box.h"
 #include "editor/ui/panels/colour_panels.h"
 #include "editor/ui/tfev.h"
-#include "editor/ui/drawing_image.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,7 +46,8 @@ ColourController::ColourController(EditorContext& context) : Controller(context)
 
     handle(ActionId::unIE10_zn, [this] { enterColouring(); });
     handle(ActionId::unCOL29, [this] { leaveColouring(); });
-    handleToggle(ActionId::unCOL03, [this](bool on) { setMode(on ? ColouringMode::Pipette : ColouringMode::Colour); });
+    handleToggle(ActionId::unCOL03,
+                 [this](bool on) { setMode(on ? ColouringMode::Pipette : ColouringMode::Colour); });
     handleToggle(ActionId::unCOL04, [this](bool on) {
         if (on) {
             page_->showClicks->setChecked(true);
@@ -110,7 +111,7 @@ void ColourController::buildChooser() {
 
 void ColourController::connectControls() {
     // Slots: left picks, right stores the current colour (twins follow).
-    for (ColourSlot* slot : page_->slots) {
+    for (ColourSlot* slot : page_->swatches) {
         connect(slot, &ColourSlot::picked, this, [this](int k) {
             setCurrent(RgbOf(palette_.page[k - 1]), false);
             setMode(ColouringMode::Colour);
@@ -120,7 +121,7 @@ void ColourController::connectControls() {
             showSlots();
         });
     }
-    for (ColourSlot* slot : chooser_->slots) {
+    for (ColourSlot* slot : chooser_->swatches) {
         connect(slot, &ColourSlot::picked, this,
                 [this](int k) { setCurrent(RgbOf(palette_.chooser[k - 1]), true); });
         connect(slot, &ColourSlot::storeAsked, this, [this](int k) {
@@ -128,8 +129,10 @@ void ColourController::connectControls() {
             showSlots();
         });
     }
-    connect(page_->controls, &ColourControls::colourChanged, this, [this](Rgb rgb) { setCurrent(rgb, false); });
-    connect(chooser_->controls, &ColourControls::colourChanged, this, [this](Rgb rgb) { setCurrent(rgb, true); });
+    connect(page_->controls, &ColourControls::colourChanged, this,
+            [this](Rgb rgb) { setCurrent(rgb, false); });
+    connect(chooser_->controls, &ColourControls::colourChanged, this,
+            [this](Rgb rgb) { setCurrent(rgb, true); });
     // The two lock boxes mirror each other.
     connect(page_->controls, &ColourControls::lockChanged, chooser_->controls, &ColourControls::setLocked);
     connect(chooser_->controls, &ColourControls::lockChanged, page_->controls, &ColourControls::setLocked);
@@ -139,23 +142,29 @@ void ColourController::connectControls() {
         setCurrent(RgbOf(c), false);
         setMode(ColouringMode::Colour);
     });
-    connect(chooser_->picture, &ColourPicture::picked, this, [this](std::int32_t c) { setCurrent(RgbOf(c), true); });
-    connect(page_->controls, &ColourControls::swatchClicked, this, [this] { setMode(ColouringMode::Colour); });
+    connect(chooser_->picture, &ColourPicture::picked, this,
+            [this](std::int32_t c) { setCurrent(RgbOf(c), true); });
+    connect(page_->controls, &ColourControls::swatchClicked, this,
+            [this] { setMode(ColouringMode::Colour); });
     connect(page_->transparent, &QPushButton::clicked, this, [this] { setMode(ColouringMode::Transparent); });
     connect(page_->opaque, &QPushButton::clicked, this, [this] { setMode(ColouringMode::Opaque); });
     connect(page_->chooser, &QPushButton::clicked, this,
             [this] { openChooser(ChooserTarget::ColouringColour, ValueOf(current_)); });
     connect(page_->checkerboard, &QCheckBox::toggled, this, [this] { setMode(ColouringMode::Colour); });
-    connect(page_->defaultPalette, &QPushButton::clicked, this, [this] { loadPalette(kDefaultPaletteText, false); });
-    connect(page_->personalPalette, &QPushButton::clicked, this, [this] { loadPalette(personalText_, false); });
-    connect(chooser_->defaultPalette, &QPushButton::clicked, this, [this] { loadPalette(kDefaultPaletteText, true); });
-    connect(chooser_->personalPalette, &QPushButton::clicked, this, [this] { loadPalette(personalText_, true); });
+    connect(page_->defaultPalette, &QPushButton::clicked, this,
+            [this] { loadPalette(kDefaultPaletteText, false); });
+    connect(page_->personalPalette, &QPushButton::clicked, this,
+            [this] { loadPalette(personalText_, false); });
+    connect(chooser_->defaultPalette, &QPushButton::clicked, this,
+            [this] { loadPalette(kDefaultPaletteText, true); });
+    connect(chooser_->personalPalette, &QPushButton::clicked, this,
+            [this] { loadPalette(personalText_, true); });
     connect(chooser_->savePalette, &QPushButton::clicked, this, [this] { savePalette(); });
     connect(chooser_->close, &QPushButton::clicked, this, [this] { closeChooser(false); });
     connect(chooser_->cancel, &QPushButton::clicked, this, [this] { closeChooser(true); });
     connect(chooser_, &ColourChooser::closeAsked, this, [this] { closeChooser(false); });
-    for (QCheckBox* box : {page_->allOpaque, page_->sameColour, page_->greyedOthers, page_->hideOthers,
-                           page_->showClicks}) {
+    for (QCheckBox* box :
+         {page_->allOpaque, page_->sameColour, page_->greyedOthers, page_->hideOthers, page_->showClicks}) {
         connect(box, &QCheckBox::toggled, this, [this] { optionsChanged(); });
     }
 }
@@ -217,10 +226,10 @@ void ColourController::setCurrent(Rgb rgb, bool fromChooser) {
 }
 
 void ColourController::showSlots() {
-    for (ColourSlot* slot : page_->slots) {
+    for (ColourSlot* slot : page_->swatches) {
         slot->setColour(palette_.page[slot->number() - 1]);
     }
-    for (ColourSlot* slot : chooser_->slots) {
+    for (ColourSlot* slot : chooser_->swatches) {
         slot->setColour(palette_.chooser[slot->number() - 1]);
     }
 }
@@ -279,8 +288,8 @@ void ColourController::optionsChanged() {
     options_.greyedOthers = page_->greyedOthers->isChecked();
     options_.hideOthers = page_->hideOthers->isChecked();
     options_.showClicks = page_->showClicks->isChecked();
-    const bool redraw = before.greyedOthers != options_.greyedOthers || before.hideOthers != options_.hideOthers ||
-                        before.showClicks != options_.showClicks;
+    const bool redraw = before.greyedOthers != options_.greyedOthers ||
+                        before.hideOthers != options_.hideOthers || before.showClicks != options_.showClicks;
     if (redraw && colouring_) {
         colouring_->redraw();
     }
@@ -301,9 +310,11 @@ void ColourController::enterColouring() {
     colouring_ = drawing;
     context().restrict(false, 3);
     context().showLayerPage(LayerPage::opZONA2);
-    context().setPointerMode(
-        [this](TFEV& d, QPoint at, Qt::MouseButton button) { guarded([&] { pressOnDrawing(d, at, button); }); });
-    drawing->setOverlay([this](TFEV& d, QImage& picture) { scene_.compose(d.document(), options_, picture); });
+    context().setPointerMode([this](TFEV& d, QPoint at, Qt::MouseButton button) {
+        guarded([&] { pressOnDrawing(d, at, button); });
+    });
+    drawing->setOverlay(
+        [this](TFEV& d, QImage& picture) { scene_.compose(d.document(), options_, picture); });
     setMode(mode_);
     drawing->redraw();
 }
@@ -360,7 +371,8 @@ void ColourController::pressOnDrawing(TFEV& drawing, QPoint at, Qt::MouseButton 
             const Checkerboard board{ValueOf(current_), 16777215, 8};
             document.clicks[layer].push_back(MakeCheckerboardClick(options_, board, where, outside));
         } else {
-            document.clicks[layer].push_back(MakeColouringClick(mode_, options_, ValueOf(current_), where, outside));
+            document.clicks[layer].push_back(
+                MakeColouringClick(mode_, options_, ValueOf(current_), where, outside));
         }
     }
     history_.record(before);

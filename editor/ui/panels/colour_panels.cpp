@@ -17,14 +17,14 @@ namespace {
 // Slots named prefix01, prefix02 … in rows of `columns`.
 std::vector<ColourSlot*> makeSlots(QWidget* parent, QGridLayout* grid, const QString& prefix, int count,
                                    int columns) {
-    std::vector<ColourSlot*> slots;
+    std::vector<ColourSlot*> made;
     for (int k = 1; k <= count; ++k) {
         auto* slot = new ColourSlot(k, parent);
         slot->setObjectName(prefix + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')));
         grid->addWidget(slot, (k - 1) / columns, (k - 1) % columns);
-        slots.push_back(slot);
+        made.push_back(slot);
     }
-    return slots;
+    return made;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {
@@ -47,7 +47,7 @@ ColourChooser::ColourChooser(QWidget* parent) : QWidget(parent, Qt::Tool) {
     auto* layout = new QVBoxLayout(this);
     auto* slotGrid = new QGridLayout;
     slotGrid->setSpacing(2);
-    slots = makeSlots(this, slotGrid, "c2m", 48, 12);
+    swatches = makeSlots(this, slotGrid, "c2m", 48, 12);
     layout->addLayout(slotGrid);
     auto* middle = new QHBoxLayout;
     field = new ColourFieldView(this);
@@ -83,7 +83,7 @@ ColouringPage::ColouringPage(QWidget* parent, const std::vector<QAction*>& actio
     auto* layout = new QVBoxLayout(this);
     auto* slotGrid = new QGridLayout;
     slotGrid->setSpacing(2);
-    slots = makeSlots(this, slotGrid, "cm", 21, 7);
+    swatches = makeSlots(this, slotGrid, "cm", 21, 7);
     layout->addLayout(slotGrid);
     controls = new ColourControls("", this);
     layout->addWidget(controls);

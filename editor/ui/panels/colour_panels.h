@@ -23,7 +23,7 @@ class ColourChooser : public QWidget {
 public:
     explicit ColourChooser(QWidget* parent);
 
-    std::vector<ColourSlot*> slots;
+    std::vector<ColourSlot*> swatches;
     ColourFieldView* field;
     ColourControls* controls;
     ColourPicture* picture;
@@ -48,7 +48,7 @@ public:
     // saving the palette, "Initialiser", "Annuler", "Refaire", "Revenir au dessin").
     ColouringPage(QWidget* parent, const std::vector<QAction*>& actions);
 
-    std::vector<ColourSlot*> slots;
+    std::vector<ColourSlot*> swatches;
     ColourControls* controls;
     ColourPicture* picture;
     QPushButton* transparent; // imZT
@@ -57,11 +57,11 @@ public:
     QCheckBox* checkerboard;  // "damier"
     QPushButton* defaultPalette;
     QPushButton* personalPalette;
-    QCheckBox* allOpaque;     // tsxc_ckTSZ
-    QCheckBox* sameColour;    // tsxc_ckZMC
-    QCheckBox* greyedOthers;  // tsxc_ckMOM
-    QCheckBox* hideOthers;    // tsxc_ckMNS
-    QCheckBox* showClicks;    // tsxc_ckVisuC
+    QCheckBox* allOpaque;           // tsxc_ckTSZ
+    QCheckBox* sameColour;          // tsxc_ckZMC
+    QCheckBox* greyedOthers;        // tsxc_ckMOM
+    QCheckBox* hideOthers;          // tsxc_ckMNS
+    QCheckBox* showClicks;          // tsxc_ckVisuC
     QRadioButton* currentLayerOnly; // rg10: "Calq. sél."
     QRadioButton* allLayers;        // rg10: "Ts calques"
 };

@@ -26,8 +26,8 @@ QColor qColourOf(std::int32_t colour) {
 }
 
 void paintSwatch(QFrame* frame, std::int32_t colour) {
-    frame->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")
-                             .arg(qColourOf(colour).name()));
+    frame->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid gray;").arg(qColourOf(colour).name()));
 }
 
 } // namespace
@@ -107,7 +107,9 @@ ColourPicture::ColourPicture(QWidget* parent) : QWidget(parent) {
     setCursor(kPickCursor);
 }
 
-void ColourPicture::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, picture_); }
+void ColourPicture::paintEvent(QPaintEvent*) {
+    QPainter(this).drawImage(0, 0, picture_);
+}
 
 void ColourPicture::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
@@ -176,7 +178,9 @@ void ColourControls::showColour(Rgb rgb) {
     paintSwatch(swatch_, ValueOf(rgb));
 }
 
-bool ColourControls::locked() const { return lock_->isChecked(); }
+bool ColourControls::locked() const {
+    return lock_->isChecked();
+}
 
 void ColourControls::setLocked(bool locked) {
     const QSignalBlocker block(lock_);
