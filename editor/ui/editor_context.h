@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -107,6 +108,18 @@ public:
     void setPointerMode(PointerMode mode) { pointerMode_ = std::move(mode); }
     const PointerMode& pointerMode() const { return pointerMode_; }
 
+    // The floating colour chooser, opened by every colour swatch: `target`
+    // is the chooser's target code (0 to 18), `colour` the swatch's colour,
+    // and `apply` takes every change of the colour at once.
+    using ColourApply = std::function<void(std::int32_t colour)>;
+    using ColourChooserOpener = std::function<void(int target, std::int32_t colour, ColourApply apply)>;
+    void setColourChooser(ColourChooserOpener opener) { colourChooser_ = std::move(opener); }
+    void chooseColour(int target, std::int32_t colour, ColourApply apply) const {
+        if (colourChooser_) {
+            colourChooser_(target, colour, std::move(apply));
+        }
+    }
+
     // Keys typed in these fields stay there: they do not reach the drawing window.
     void keepKeysIn(QWidget* field) { keyFields_.insert(field); }
     bool keepsKeys(const QWidget* widget) const;
@@ -142,6 +155,7 @@ private:
     common::MemoryTexts memoryTexts_;
     AfterCommand afterCommand_;
     PointerMode pointerMode_;
+    ColourChooserOpener colourChooser_;
     LayerOptions layerOptions_;
     bool wheelMoving_ = false;
     std::set<const QWidget*> keyFields_;

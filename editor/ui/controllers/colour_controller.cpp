@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace editor {
@@ -74,6 +75,9 @@ ColourController::ColourController(EditorContext& context) : Controller(context)
         if (colouring_ && history_.redo(colouring_->document().clicks)) {
             clicksChanged(true);
         }
+    });
+    context.setColourChooser([this](int target, std::int32_t colour, EditorContext::ColourApply apply) {
+        openChooser(static_cast<ChooserTarget>(target), colour, std::move(apply));
     });
     connect(&context, &EditorContext::closing, this, [this] { guarded([this] { askAboutPalette(); }); });
     connect(&context, &EditorContext::activeDrawingChanged, this, [this](TFEV* drawing) {
@@ -309,6 +313,7 @@ void ColourController::enterColouring() {
     history_.start(document.clicks);
     colouring_ = drawing;
     context().restrict(false, 3);
+    context().parts().secondaryToolbar->setEnabled(false);
     context().showLayerPage(LayerPage::opZONA2);
     context().setPointerMode([this](TFEV& d, QPoint at, Qt::MouseButton button) {
         guarded([&] { pressOnDrawing(d, at, button); });
@@ -333,6 +338,7 @@ void ColourController::leaveColouring() {
     drawing->image()->unsetCursor();
     setMode(ColouringMode::Colour);
     context().restrict(true, 0);
+    context().parts().secondaryToolbar->setEnabled(true);
     context().showLayerPage(LayerPage::opLIST2);
     if (changed) {
         drawing->setModified(true);

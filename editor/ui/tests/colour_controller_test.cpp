@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -92,6 +93,7 @@ private slots:
         // Only the colouring page's group stays enabled.
         QVERIFY(c->action(ActionId::unCOL29)->isEnabled());
         QVERIFY(!c->action(ActionId::unFH01_nw)->isEnabled());
+        QVERIFY(!c->context().parts().secondaryToolbar->isEnabled());
         // In the mode every zone starts opaque white, the work area included.
         QCOMPARE(c->pixel(outside), 0xFFFFFFFFu);
 
@@ -126,6 +128,7 @@ private slots:
         c->action(ActionId::unCOL29)->trigger();
         QVERIFY(!c->controller->colouring());
         QVERIFY(c->action(ActionId::unFH01_nw)->isEnabled());
+        QVERIFY(c->context().parts().secondaryToolbar->isEnabled());
         QCOMPARE(c->drawing->document().clicks[0].size(), std::size_t(1));
     }
 
