@@ -16,7 +16,10 @@ namespace {
 
 constexpr int kWidth = 1200, kHeight = 800;
 
+// Arg 1: the click with the rebuild, the refresh and the overlay; arg 0:
+// the click and the rebuild of the layer's picture alone.
 void BM_ColouringClick(benchmark::State& state) {
+    const bool refresh = state.range(0) == 1;
     drawing::DrawingDocument d = bench::DenseDrawing(300, 10, 0, 1000, 700);
     d.view = {1, kWidth / 2.0, kHeight / 2.0};
     drawing::RefreshScreenPoints(d.doc, d.view);
@@ -36,12 +39,14 @@ void BM_ColouringClick(benchmark::State& state) {
         d.clicks[0].push_back(editor::MakeColouringClick(editor::ColouringMode::Colour, options,
                                                          0x0000FF + 97 * n, offset, false));
         scene.rebuildLayer(d, 0);
-        render::RenderRefresh(d, display, picture);
-        scene.compose(d, options, picture);
+        if (refresh) {
+            render::RenderRefresh(d, display, picture);
+            scene.compose(d, options, picture);
+        }
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
-BENCHMARK(BM_ColouringClick)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ColouringClick)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ColourFieldRed(benchmark::State& state) {
     QImage field;

@@ -81,7 +81,7 @@ ColourController::ColourController(EditorContext& context) : Controller(context)
     });
     connect(&context, &EditorContext::closing, this, [this] { guarded([this] { askAboutPalette(); }); });
     connect(&context, &EditorContext::activeDrawingChanged, this, [this](TFEV* drawing) {
-        if (colouring_ && drawing != colouring_) {
+        if (scene_.active() && (colouring_.isNull() || drawing != colouring_)) {
             leaveColouring();
         }
     });
@@ -301,7 +301,7 @@ void ColourController::optionsChanged() {
 
 void ColourController::enterColouring() {
     TFEV* drawing = context().activeDrawing();
-    if (drawing == nullptr || colouring_) {
+    if (drawing == nullptr || scene_.active()) {
         return;
     }
     drawing::DrawingDocument& document = drawing->document();
@@ -325,21 +325,25 @@ void ColourController::enterColouring() {
 }
 
 void ColourController::leaveColouring() {
-    TFEV* drawing = colouring_;
-    if (drawing == nullptr) {
+    if (!scene_.active()) {
         return;
     }
-    const bool changed = history_.changedSinceStart(drawing->document().clicks);
+    // The drawing may be gone already (its window closed in the mode).
+    TFEV* drawing = colouring_;
+    const bool changed = drawing != nullptr && history_.changedSinceStart(drawing->document().clicks);
     colouring_ = nullptr;
     scene_.leave();
     history_.clear();
     context().setPointerMode({});
-    drawing->setOverlay({});
-    drawing->image()->unsetCursor();
     setMode(ColouringMode::Colour);
     context().restrict(true, 0);
     context().parts().secondaryToolbar->setEnabled(true);
     context().showLayerPage(LayerPage::opLIST2);
+    if (drawing == nullptr) {
+        return;
+    }
+    drawing->setOverlay({});
+    drawing->image()->unsetCursor();
     if (changed) {
         drawing->setModified(true);
         context().refreshAfterCommand(kColouringStep);

@@ -132,6 +132,20 @@ private slots:
         QCOMPARE(c->drawing->document().clicks[0].size(), std::size_t(1));
     }
 
+    void closingTheDrawingLeavesTheMode() {
+        auto c = start();
+        QVERIFY(c->drawing != nullptr);
+        c->action(ActionId::unIE10_zn)->trigger();
+        QVERIFY(c->controller->colouring());
+        QString asked;
+        testing::answerNextBox(QMessageBox::No, &asked);
+        c->context().parts().mdi->closeAllSubWindows();
+        QVERIFY(QTest::qWaitFor([&c] { return c->context().activeDrawing() == nullptr; }));
+        QVERIFY(!c->controller->colouring());
+        QVERIFY(!c->context().pointerMode());
+        QVERIFY(c->action(ActionId::unFH01_nw)->isEnabled());
+    }
+
     void chooserFieldsClampAndLockEveryComponent() {
         auto c = start();
         QVERIFY(c->controller != nullptr);
