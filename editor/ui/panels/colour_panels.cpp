@@ -33,9 +33,11 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
     return b;
 }
 
-QCheckBox* option(QWidget* parent, const char* name, const QString& text) {
+// A check box translated by its tag (its French text until the translation pass).
+QCheckBox* option(QWidget* parent, const char* name, int tag, const QString& text) {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);
+    box->setProperty("tag", tag);
     return box;
 }
 
@@ -98,7 +100,7 @@ ColouringPage::ColouringPage(QWidget* parent, const std::vector<QAction*>& actio
         modes->addWidget(b);
     }
     layout->addLayout(modes);
-    checkerboard = option(this, "tsxc_ckDamier", QStringLiteral("damier"));
+    checkerboard = option(this, "tsxc_ckDamier", 441, QStringLiteral("damier"));
     layout->addWidget(checkerboard);
     auto* palettes = new QHBoxLayout;
     defaultPalette = button(this, "btPaletteDefaut", QStringLiteral("Palette par défaut"));
@@ -106,12 +108,12 @@ ColouringPage::ColouringPage(QWidget* parent, const std::vector<QAction*>& actio
     palettes->addWidget(defaultPalette);
     palettes->addWidget(personalPalette);
     layout->addLayout(palettes);
-    allOpaque = option(this, "tsxc_ckTSZ", QStringLiteral("appliquer à toutes les zones opaques"));
-    sameColour =
-        option(this, "tsxc_ckZMC", QStringLiteral("appliquer à toutes les zones de même couleur ou type"));
-    greyedOthers = option(this, "tsxc_ckMOM", QStringLiteral("contours grisés / autres calques"));
-    hideOthers = option(this, "tsxc_ckMNS", QStringLiteral("masquer les calques non sélectionnés"));
-    showClicks = option(this, "tsxc_ckVisuC", QStringLiteral("visualiser la position des clics"));
+    allOpaque = option(this, "tsxc_ckTSZ", 455, QStringLiteral("appliquer à toutes les zones opaques"));
+    sameColour = option(this, "tsxc_ckZMC", 458,
+                        QStringLiteral("appliquer à toutes les zones de même couleur ou type"));
+    greyedOthers = option(this, "tsxc_ckMOM", 459, QStringLiteral("contours grisés / autres calques"));
+    hideOthers = option(this, "tsxc_ckMNS", 460, QStringLiteral("masquer les calques non sélectionnés"));
+    showClicks = option(this, "tsxc_ckVisuC", 461, QStringLiteral("visualiser la position des clics"));
     for (QCheckBox* box : {allOpaque, sameColour, greyedOthers, hideOthers, showClicks}) {
         layout->addWidget(box);
     }

@@ -160,7 +160,8 @@ ColourControls::ColourControls(const QString& suffix, QWidget* parent) : QWidget
         });
     }
     lock_ = new QCheckBox(QStringLiteral("Blocage curseurs"), this);
-    lock_->setObjectName(suffix.isEmpty() ? "tsxh_ckBloc" : "tsxh_ckBloc" + suffix);
+    lock_->setObjectName("tsxh_ckBloc" + suffix);
+    lock_->setProperty("tag", 450);
     grid->addWidget(lock_, 3, 0, 1, 4);
     connect(lock_, &QCheckBox::toggled, this, &ColourControls::lockChanged);
     showColour({});

@@ -8,6 +8,7 @@
 #include "editor/ui/tests/window_test_session.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -90,6 +91,9 @@ private slots:
         const QPoint outside = c->centre + QPoint(75, 75); // in the margin, outside the frame
         c->action(ActionId::unIE10_zn)->trigger();
         QVERIFY(c->controller->colouring());
+        // The translation pass gives the options their texts.
+        QCOMPARE(c->page()->allOpaque->text(), QString("appliquer à toutes les zones opaques"));
+        QCOMPARE(c->page()->checkerboard->text(), QString("damier"));
         // Only the colouring page's group stays enabled.
         QVERIFY(c->action(ActionId::unCOL29)->isEnabled());
         QVERIFY(!c->action(ActionId::unFH01_nw)->isEnabled());
