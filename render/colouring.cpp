@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <charconv>
 
 namespace render {
 
@@ -145,15 +146,22 @@ bool IsCheckerboardClick(const drawing::UnClic& click) {
     return click.name == kCheckerboardName && click.params[1] >= 1;
 }
 
+std::int32_t CheckerboardSecondColour(const drawing::UnClic& click) {
+    std::int32_t colour = 0;
+    const std::string& text = click.texts[0];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), colour);
+    return error == std::errc{} && end == text.data() + text.size() ? colour : 0;
+}
+
 namespace {
 
 // Replaces the marker words by the checkerboard of the click: cells of
-// params[1] drawing pixels, the click's colour and params[2] alternating
-// from the bitmap's top-left.
+// params[1] drawing pixels, the click's colour and the second colour
+// (texts[0], decimal) alternating from the bitmap's top-left.
 void paintCheckerboard(const common::PixelPlane<std::uint32_t>& colour, const drawing::UnClic& click,
                        double pixelsPerUnit) {
     const double cell = std::max(1.0, click.params[1] * pixelsPerUnit);
-    const std::uint32_t cells[2] = {opaque(click.colour), opaque(static_cast<std::int32_t>(click.params[2]))};
+    const std::uint32_t cells[2] = {opaque(click.colour), opaque(CheckerboardSecondColour(click))};
     for (int y = 0; y < colour.height; ++y) {
         std::uint32_t* line = colour.row(y);
         const int row = static_cast<int>(y / cell);

@@ -48,7 +48,7 @@ drawing::UnClic MakeCheckerboardClick(const ColouringOptions& options, const Che
     drawing::UnClic click = MakeColouringClick(ColouringMode::Colour, options, board.first, offset, outside);
     click.name = render::kCheckerboardName;
     click.params[1] = std::max(1, board.cell);
-    click.params[2] = board.second;
+    click.texts[0] = std::to_string(board.second);
     return click;
 }
 

@@ -33,7 +33,7 @@ struct ColouringOptions {
 // colour: two colours in square cells. Stored in the click as kind 3 with
 // the first colour as its colour (what a reader that knows no pattern
 // paints), the name "damier", the cell side in params[1] and the second
-// colour in params[2].
+// colour in texts[0].
 struct Checkerboard {
     std::int32_t first = 0;
     std::int32_t second = 16777215;

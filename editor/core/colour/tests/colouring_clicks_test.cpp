@@ -54,7 +54,7 @@ TEST(ColouringClicks, KindScopeColourAndOutside) {
     EXPECT_EQ(board.kind, 3);
     EXPECT_EQ(board.colour, 255);
     EXPECT_TRUE(render::IsCheckerboardClick(board));
-    EXPECT_EQ(board.params[2], 65280);
+    EXPECT_EQ(render::CheckerboardSecondColour(board), 65280);
 }
 
 TEST(ColouringClicks, RemovalWithinTwoPixelsRightAndBottomExcluded) {

@@ -2,6 +2,7 @@
 // outside made transparent, the checkerboard, and a removed click.
 #include "editor/core/colour/colouring_clicks.h"
 
+#include "drawing/clicks_text.h"
 #include "render/colouring.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,16 @@ TEST(ZoneColouring, CheckerboardPaintsItsCellsOnlyInTheZone) {
     drawing::UnClic plain = clicks[0];
     plain.name.clear();
     EXPECT_EQ(colourAt(f.build({plain}), 25, 25), red);
+}
+
+TEST(ZoneColouring, CheckerboardClickKeepsItsPatternThroughTheClicksText) {
+    const drawing::CalqClics clicks = {MakeCheckerboardClick({}, {255, 16777215, 6}, {20.5, 20}, false)};
+    const drawing::CalqClics back = drawing::ReadClicksText(drawing::WriteClicksText(clicks, ','));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_TRUE(render::IsCheckerboardClick(back[0]));
+    EXPECT_EQ(back[0].params[1], 6);
+    EXPECT_EQ(render::CheckerboardSecondColour(back[0]), 16777215);
+    EXPECT_EQ(back[0].colour, 255);
 }
 
 } // namespace
