@@ -21,6 +21,8 @@ std::vector<ColourSlot*> makeSlots(QWidget* parent, QGridLayout* grid, const QSt
     for (int k = 1; k <= count; ++k) {
         auto* slot = new ColourSlot(k, parent);
         slot->setObjectName(prefix + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')));
+        slot->setToolTip(
+            QStringLiteral("Clic gauche : prendre cette couleur. Clic droit : y placer la couleur actuelle"));
         grid->addWidget(slot, (k - 1) / columns, (k - 1) % columns);
         made.push_back(slot);
     }

@@ -136,6 +136,24 @@ private slots:
         QCOMPARE(c->drawing->document().clicks[0].size(), std::size_t(1));
     }
 
+    void checkerboardPaintsTwoColoursInTheZone() {
+        auto c = start();
+        QVERIFY(c->drawing != nullptr);
+        const QPoint inside = c->centre + QPoint(10, 10);
+        c->action(ActionId::unIE10_zn)->trigger();
+        QTest::mouseClick(c->page()->swatches[0], Qt::LeftButton); // blue
+        c->page()->checkerboard->setChecked(true);
+        c->click(inside);
+        // Cells of 8 pixels at zoom 1: a pixel and the one 8 to its right differ.
+        const QRgb a = c->pixel(inside);
+        const QRgb b = c->pixel(inside + QPoint(8, 0));
+        QVERIFY(a != b);
+        QVERIFY(a == qRgb(0, 0, 255) || b == qRgb(0, 0, 255));
+        QVERIFY(a == qRgb(255, 255, 255) || b == qRgb(255, 255, 255));
+        QCOMPARE(c->pixel(inside + QPoint(16, 0)), a);
+        QCOMPARE(QString::fromStdString(c->drawing->document().clicks[0][0].name), QString("damier"));
+    }
+
     void closingTheDrawingLeavesTheMode() {
         auto c = start();
         QVERIFY(c->drawing != nullptr);
