@@ -103,7 +103,8 @@ public:
 
     // A mode that takes the drawing windows' mouse instead of the tools (the
     // colouring mode): the input controller hands it every press and keeps
-    // the other mouse events from the tools while it is set.
+    // the other mouse events, the keys and the wheel from the tools while it
+    // is set.
     using PointerMode = std::function<void(TFEV& drawing, QPoint at, Qt::MouseButton button)>;
     void setPointerMode(PointerMode mode) { pointerMode_ = std::move(mode); }
     const PointerMode& pointerMode() const { return pointerMode_; }

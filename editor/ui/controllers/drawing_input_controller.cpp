@@ -100,6 +100,9 @@ void DrawingInputController::keyChanged(TFEV& drawing, QKeyEvent& event, bool pr
     if (event.key() == Qt::Key_CapsLock) {
         capsLockHeld_ = pressed;
     }
+    if (context().pointerMode()) {
+        return; // the paths stay where they are while a pointer mode holds the drawing
+    }
     const InputKey key = InputKeyOf(event.key());
     // A held key repeats as releases and presses: the arrows move at each
     // press, the other keys stay held.
@@ -113,7 +116,7 @@ void DrawingInputController::keyChanged(TFEV& drawing, QKeyEvent& event, bool pr
 
 void DrawingInputController::wheelTurned(TFEV& drawing, QWheelEvent& event) {
     PointTools& tools = drawing.tools();
-    if (tools.buttonHeld()) {
+    if (tools.buttonHeld() || context().pointerMode()) {
         return; // no wheel during a drag
     }
     // Some systems turn the wheel sideways while Alt is held.
