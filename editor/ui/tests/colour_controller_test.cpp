@@ -7,8 +7,11 @@
 #include "editor/ui/panels/colour_panels.h"
 #include "editor/ui/tests/window_test_session.h"
 
+#include "common/widgets/lang_translate.h"
+
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -89,6 +92,9 @@ private slots:
         QVERIFY(c->controller != nullptr && c->drawing != nullptr);
         const QPoint inside = c->centre + QPoint(10, 10);
         const QPoint outside = c->centre + QPoint(75, 75); // in the margin, outside the frame
+        auto* undoList = c->session->window->findChild<QComboBox*>("tsxh_cbAnn");
+        QVERIFY(undoList != nullptr);
+        const int stepsBefore = undoList->count();
         c->action(ActionId::unIE10_zn)->trigger();
         QVERIFY(c->controller->colouring());
         // The translation pass gives the options their texts.
@@ -134,6 +140,10 @@ private slots:
         QVERIFY(c->action(ActionId::unFH01_nw)->isEnabled());
         QVERIFY(c->context().parts().secondaryToolbar->isEnabled());
         QCOMPARE(c->drawing->document().clicks[0].size(), std::size_t(1));
+        // The changed colouring is one undo step (75).
+        QCOMPARE(undoList->count(), stepsBefore + 1);
+        const QString label = common::LangQString(c->context().lang().opNames.Find(75).value_or("?"));
+        QCOMPARE(undoList->itemText(0), label);
     }
 
     void checkerboardPaintsTwoColoursInTheZone() {
