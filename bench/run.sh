@@ -24,4 +24,5 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/editor_files_bench"
 "$build/bench/editor_transform_bench"
 "$build/bench/editor_paths_bench"
+"$build/bench/editor_colour_bench"
 "$build/bench/register_plate_bench"

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <charconv>
 
 namespace render {
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 constexpr QRgb kBlack = 0xFF000000u;
+
+constexpr std::uint32_t kPatternMarker = 0x00FF00FFu;
 
 QRgb opaque(std::int32_t colour) {
     return ToQColor(colour).rgb() | 0xFF000000u;
@@ -139,6 +142,39 @@ bool ClickOutsideFrame(const drawing::UnClic& click) {
     return (click.x == -1 && click.y == -1) || click.params[0] == -1;
 }
 
+bool IsCheckerboardClick(const drawing::UnClic& click) {
+    return click.name == kCheckerboardName && click.params[1] >= 1;
+}
+
+std::int32_t CheckerboardSecondColour(const drawing::UnClic& click) {
+    std::int32_t colour = 0;
+    const std::string& text = click.texts[0];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), colour);
+    return error == std::errc{} && end == text.data() + text.size() ? colour : 0;
+}
+
+namespace {
+
+// Replaces the marker words by the checkerboard of the click: cells of
+// params[1] drawing pixels, the click's colour and the second colour
+// (texts[0], decimal) alternating from the bitmap's top-left.
+void paintCheckerboard(const common::PixelPlane<std::uint32_t>& colour, const drawing::UnClic& click,
+                       double pixelsPerUnit) {
+    const double cell = std::max(1.0, click.params[1] * pixelsPerUnit);
+    const std::uint32_t cells[2] = {opaque(click.colour), opaque(CheckerboardSecondColour(click))};
+    for (int y = 0; y < colour.height; ++y) {
+        std::uint32_t* line = colour.row(y);
+        const int row = static_cast<int>(y / cell);
+        for (int x = 0; x < colour.width; ++x) {
+            if (line[x] == kPatternMarker) {
+                line[x] = cells[(row + static_cast<int>(x / cell)) & 1];
+            }
+        }
+    }
+}
+
+} // namespace
+
 drawing::PointI ColouringGeometry::seedOf(const drawing::UnClic& click) const {
     if (ClickOutsideFrame(click)) {
         return {2, 2};
@@ -157,7 +193,10 @@ void ReplayClick(LayerColouring& c, const drawing::UnClic& click, const drawing:
     const common::PixelPlane<std::uint8_t> mask = maskPlane(c.mask);
     const std::uint32_t v = colour.row(seed.y)[seed.x];
     const std::uint8_t w = mask.row(seed.y)[seed.x];
-    const std::uint32_t paint = opaque(click.colour);
+    // A checkerboard click fills with a marker word (top byte 0, which no
+    // pixel of the bitmap has), then the marked pixels take the pattern.
+    const bool checkerboard = click.kind == 3 && IsCheckerboardClick(click);
+    const std::uint32_t paint = checkerboard ? kPatternMarker : opaque(click.colour);
     const auto everyPixel = [&](auto&& visit) {
         for (int y = 0; y < colour.height; ++y) {
             std::uint32_t* cl = colour.row(y);
@@ -205,6 +244,9 @@ void ReplayClick(LayerColouring& c, const drawing::UnClic& click, const drawing:
         } else {
             common::FloodFillSurface(colour, seed.x, seed.y, v, paint);
             common::FloodFillSurface(mask, seed.x, seed.y, kMaskTransparent, kMaskOpaque);
+        }
+        if (checkerboard) {
+            paintCheckerboard(colour, click, c.geometry.zoom * c.geometry.scale);
         }
         break;
     default:

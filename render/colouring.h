@@ -49,6 +49,15 @@ struct ColouringGeometry {
     drawing::PointI seedOf(const drawing::UnClic& click) const;
 };
 
+// A colour click may paint a checkerboard instead of its plain colour: it
+// is named "damier", params[1] holds the cell side (drawing pixels) and
+// texts[0] the second colour in decimal (a text, since the file writes the
+// parameters with few digits); its colour is the first. A reader that knows
+// no pattern paints the zone in that first colour.
+inline constexpr const char* kCheckerboardName = "damier";
+bool IsCheckerboardClick(const drawing::UnClic& click);
+std::int32_t CheckerboardSecondColour(const drawing::UnClic& click);
+
 // A click that fell outside the layer frame.
 bool ClickOutsideFrame(const drawing::UnClic& click);
 

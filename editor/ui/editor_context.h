@@ -13,9 +13,11 @@
 #include "common/system/memory_figures.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -99,6 +101,26 @@ public:
     bool wheelMoving() const { return wheelMoving_; }
     void setWheelMoving(bool moving) { wheelMoving_ = moving; }
 
+    // A mode that takes the drawing windows' mouse instead of the tools (the
+    // colouring mode): the input controller hands it every press and keeps
+    // the other mouse events, the keys and the wheel from the tools while it
+    // is set.
+    using PointerMode = std::function<void(TFEV& drawing, QPoint at, Qt::MouseButton button)>;
+    void setPointerMode(PointerMode mode) { pointerMode_ = std::move(mode); }
+    const PointerMode& pointerMode() const { return pointerMode_; }
+
+    // The floating colour chooser, opened by every colour swatch: `target`
+    // is the chooser's target code (0 to 18), `colour` the swatch's colour,
+    // and `apply` takes every change of the colour at once.
+    using ColourApply = std::function<void(std::int32_t colour)>;
+    using ColourChooserOpener = std::function<void(int target, std::int32_t colour, ColourApply apply)>;
+    void setColourChooser(ColourChooserOpener opener) { colourChooser_ = std::move(opener); }
+    void chooseColour(int target, std::int32_t colour, ColourApply apply) const {
+        if (colourChooser_) {
+            colourChooser_(target, colour, std::move(apply));
+        }
+    }
+
     // Keys typed in these fields stay there: they do not reach the drawing window.
     void keepKeysIn(QWidget* field) { keyFields_.insert(field); }
     bool keepsKeys(const QWidget* widget) const;
@@ -124,6 +146,8 @@ signals:
     // A stored state of the undo history replaced the drawing's document and
     // its selection: what refers to its paths by index starts afresh.
     void stateRestored(editor::TFEV* drawing);
+    // The main window is closing, its drawings closed: last questions may be asked.
+    void closing();
 
 private:
     void subWindowActivated();
@@ -137,6 +161,8 @@ private:
     ServerTexts serverTexts_;
     common::MemoryTexts memoryTexts_;
     AfterCommand afterCommand_;
+    PointerMode pointerMode_;
+    ColourChooserOpener colourChooser_;
     LayerOptions layerOptions_;
     bool wheelMoving_ = false;
     std::set<const QWidget*> keyFields_;

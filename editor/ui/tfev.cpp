@@ -86,6 +86,9 @@ void TFEV::redraw() {
     document_.view.cy = picture_.height() / 2.0;
     drawing::RefreshScreenPoints(document_.doc, document_.view);
     render::RenderRefresh(document_, display_, picture_);
+    if (colouringPass_) {
+        colouringPass_(*this, picture_);
+    }
     // The selection rectangle in red, its corners on its edges, while one is dragged.
     DrawingImage::Overlay rectangle;
     if (const std::optional<ScreenRect> r = tools_.selectionRectangle()) {

@@ -69,6 +69,10 @@ public:
     // selection rectangle the tools are dragging.
     void redraw();
 
+    // Drawn into the refreshed picture at every redraw (the colouring mode's pictures).
+    using PicturePass = std::function<void(TFEV& window, QImage& picture)>;
+    void setColouringPass(PicturePass pass) { colouringPass_ = std::move(pass); }
+
     // Saving asked by the close question. Returns true when the drawing was
     // saved and the window may close; false keeps it open (a save that
     // needs the user's choice of a name closes the window itself once done).
@@ -98,6 +102,7 @@ private:
     UndoHistory history_;
     PointTools tools_{document_, display_};
     QImage picture_;
+    PicturePass colouringPass_;
     DrawingImage* image_ = nullptr;
     std::filesystem::path filePath_;
     bool modified_ = false;

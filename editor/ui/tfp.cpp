@@ -2,12 +2,13 @@
 #include "editor/ui/tfp.h"
 
 #include "editor/core/commands/zoom_rules.h"
+#include "editor/ui/controllers/colour_controller.h"
 #include "editor/ui/controllers/drawing_input_controller.h"
+#include "editor/ui/controllers/export_controller.h"
 #include "editor/ui/controllers/files_controller.h"
 #include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/layers_controller.h"
 #include "editor/ui/controllers/paths_controller.h"
-#include "editor/ui/controllers/export_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/transform_controller.h"
 #include "editor/ui/controllers/view_controller.h"
@@ -64,6 +65,7 @@ void TFP::createControllers() {
     auto* transform = new TransformController(*context_);
     new LayersController(*context_);
     new PathsController(*context_, *transform);
+    new ColourController(*context_);
 }
 
 void TFP::connectZoom() {
@@ -137,6 +139,7 @@ void TFP::closeEvent(QCloseEvent* event) {
         event->ignore(); // a drawing asked to stay open
         return;
     }
+    emit context_->closing();
     startUpCancel_->store(true);
     if (serverWatcher_ != nullptr) {
         serverWatcher_->disconnect(this);

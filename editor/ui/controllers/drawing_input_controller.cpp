@@ -55,6 +55,10 @@ void DrawingInputController::attach(TFEV* drawing) {
 }
 
 void DrawingInputController::mousePressed(TFEV& drawing, QMouseEvent& event) {
+    if (const EditorContext::PointerMode& mode = context().pointerMode()) {
+        mode(drawing, event.position().toPoint(), event.button());
+        return;
+    }
     if (event.button() != Qt::LeftButton) {
         return;
     }
@@ -70,6 +74,9 @@ void DrawingInputController::mousePressed(TFEV& drawing, QMouseEvent& event) {
 void DrawingInputController::mouseMoved(TFEV& drawing, QMouseEvent& event) {
     const drawing::PointI at = screenPoint(event);
     context().status().pointer->setText(QString::fromStdString(CoordinateText(at, drawing.document().view)));
+    if (context().pointerMode()) {
+        return;
+    }
     const Modifiers held = ModifiersOf(event.modifiers(), capsLockHeld_);
     if (MouseMode* mode = drawing.mouseMode()) {
         mode->mouseMoved(at, held);
@@ -80,7 +87,7 @@ void DrawingInputController::mouseMoved(TFEV& drawing, QMouseEvent& event) {
 }
 
 void DrawingInputController::mouseReleased(TFEV& drawing, QMouseEvent& event) {
-    if (event.button() != Qt::LeftButton) {
+    if (event.button() != Qt::LeftButton || context().pointerMode()) {
         return;
     }
     const Modifiers held = ModifiersOf(event.modifiers(), capsLockHeld_);
@@ -93,6 +100,10 @@ void DrawingInputController::mouseReleased(TFEV& drawing, QMouseEvent& event) {
 }
 
 void DrawingInputController::mouseDoubleClicked(TFEV& drawing, QMouseEvent& event) {
+    if (const EditorContext::PointerMode& mode = context().pointerMode()) {
+        mode(drawing, event.position().toPoint(), event.button()); // a second press of the mode
+        return;
+    }
     if (event.button() != Qt::LeftButton) {
         return;
     }
@@ -111,6 +122,9 @@ void DrawingInputController::mouseDoubleClicked(TFEV& drawing, QMouseEvent& even
 void DrawingInputController::keyChanged(TFEV& drawing, QKeyEvent& event, bool pressed) {
     if (event.key() == Qt::Key_CapsLock) {
         capsLockHeld_ = pressed;
+    }
+    if (context().pointerMode()) {
+        return; // the paths stay where they are while a pointer mode holds the drawing
     }
     const InputKey key = InputKeyOf(event.key());
     // A held key repeats as releases and presses: the arrows move at each
@@ -132,8 +146,8 @@ void DrawingInputController::keyChanged(TFEV& drawing, QKeyEvent& event, bool pr
 
 void DrawingInputController::wheelTurned(TFEV& drawing, QWheelEvent& event) {
     PointTools& tools = drawing.tools();
-    if (tools.buttonHeld() || drawing.mouseMode() != nullptr) {
-        return; // no wheel during a drag, nor while a mode holds the paths
+    if (tools.buttonHeld() || drawing.mouseMode() != nullptr || context().pointerMode()) {
+        return; // no wheel during a drag, nor while a mode holds the pointer or the paths
     }
     // Some systems turn the wheel sideways while Alt is held.
     const QPoint angle = event.angleDelta();
