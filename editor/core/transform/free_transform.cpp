@@ -5,8 +5,8 @@
 namespace editor {
 
 FreeTransform::FreeTransform(drawing::DrawingDocument& document, TransformScope scope)
-    : document_(document), scope_(std::move(scope)), ending_(document, scope_),
-      frame_(ending_.frameBefore(), true) {
+    : FrameGesture(document), scope_(std::move(scope)), ending_(document, scope_) {
+    frame_ = FrameDrag(ending_.frameBefore(), true);
     const FrameBox& box = ending_.frameBefore();
     firstPoint_.reserve(scope_.size() + 1);
     for (const PathRef& ref : scope_) {
@@ -43,33 +43,6 @@ void FreeTransform::follow() {
             screen[k] = view.toScreen(model[k]);
         }
     }
-}
-
-bool FreeTransform::mouseMove(drawing::PointI pos, const Modifiers& modifiers) {
-    if (frame_.dragTool() != 0) {
-        frame_.dragTo(pos, modifiers, document_.view);
-        follow();
-        return true;
-    }
-    const int before = cursor_;
-    cursor_ = frame_.toolAt(pos, document_.view);
-    return cursor_ != before;
-}
-
-bool FreeTransform::mouseDown(drawing::PointI pos, const Modifiers&) {
-    cursor_ = frame_.press(pos, document_.view);
-    return false;
-}
-
-bool FreeTransform::mouseUp(drawing::PointI pos, const Modifiers& modifiers) {
-    if (frame_.dragTool() == 0) {
-        return false;
-    }
-    frame_.dragTo(pos, modifiers, document_.view);
-    follow();
-    frame_.release();
-    cursor_ = frame_.toolAt(pos, document_.view);
-    return true;
 }
 
 int FreeTransform::validate() {

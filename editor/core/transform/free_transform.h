@@ -16,24 +16,19 @@
 
 #include "drawing/drawing_document.h"
 #include "editor/core/transform/frame_drag.h"
+#include "editor/core/transform/frame_gesture.h"
 #include "editor/core/transform/transform_scope.h"
 
 #include <vector>
 
 namespace editor {
 
-class FreeTransform {
+class FreeTransform : public FrameGesture {
 public:
     FreeTransform(drawing::DrawingDocument& document, TransformScope scope);
 
-    bool empty() const { return scope_.empty(); }
+    bool empty() const override { return scope_.empty(); }
     const TransformScope& scope() const { return scope_; }
-
-    bool mouseMove(drawing::PointI pos, const Modifiers& modifiers);
-    bool mouseDown(drawing::PointI pos, const Modifiers& modifiers);
-    bool mouseUp(drawing::PointI pos, const Modifiers& modifiers);
-    // The cursor: the hot spot under the pointer, or the one being dragged.
-    int cursor() const { return cursor_; }
 
     // Ends the transformation: the positions are final, the layers' frames
     // recomputed and the clicks moved; returns the undo operation number.
@@ -41,20 +36,16 @@ public:
     // Puts every point back where it started.
     void cancel();
 
-    FrameDrawing drawing() const { return frame_.drawing(document_.view); }
     FrameQuad quad() const { return frame_.shown(); }
 
 private:
-    void follow();
+    void follow() override;
 
-    drawing::DrawingDocument& document_;
     TransformScope scope_;
     TransformEnding ending_;
-    FrameDrag frame_;
     std::vector<std::size_t> firstPoint_; // per path of the scope, into places_ / starts_
     std::vector<drawing::PointF> places_; // (u, v) of each point in the starting frame
     std::vector<drawing::PointF> starts_;
-    int cursor_ = 0;
 };
 
 } // namespace editor

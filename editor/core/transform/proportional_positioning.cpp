@@ -14,7 +14,7 @@ constexpr double kOverallStart = 7000;
 } // namespace
 
 ProportionalPositioning::ProportionalPositioning(drawing::DrawingDocument& document, std::vector<int> layers)
-    : document_(document), colouringBefore_(render::ColouringFrameOf(document)) {
+    : FrameGesture(document), colouringBefore_(render::ColouringFrameOf(document)) {
     overall_ = {kOverallStart, kOverallStart, -kOverallStart, -kOverallStart, false};
     for (const int layer : layers) {
         if (layer < 0 || layer >= document.layerCount()) {
@@ -68,33 +68,6 @@ void ProportionalPositioning::follow() {
         const drawing::PointF centre = frames_[i].centre();
         moveLayer(i, {target.x - centre.x, target.y - centre.y});
     }
-}
-
-bool ProportionalPositioning::mouseMove(drawing::PointI pos, const Modifiers& modifiers) {
-    if (frame_.dragTool() != 0) {
-        frame_.dragTo(pos, modifiers, document_.view);
-        follow();
-        return true;
-    }
-    const int before = cursor_;
-    cursor_ = empty() ? 0 : frame_.toolAt(pos, document_.view);
-    return cursor_ != before;
-}
-
-bool ProportionalPositioning::mouseDown(drawing::PointI pos, const Modifiers&) {
-    cursor_ = empty() ? 0 : frame_.press(pos, document_.view);
-    return false;
-}
-
-bool ProportionalPositioning::mouseUp(drawing::PointI pos, const Modifiers& modifiers) {
-    if (frame_.dragTool() == 0) {
-        return false;
-    }
-    frame_.dragTo(pos, modifiers, document_.view);
-    follow();
-    frame_.release();
-    cursor_ = frame_.toolAt(pos, document_.view);
-    return true;
 }
 
 int ProportionalPositioning::validate() {

@@ -11,37 +11,30 @@
 
 #include "drawing/drawing_document.h"
 #include "editor/core/transform/frame_drag.h"
+#include "editor/core/transform/frame_gesture.h"
 #include "editor/core/transform/transform_scope.h"
 
 #include <vector>
 
 namespace editor {
 
-class ProportionalPositioning {
+class ProportionalPositioning : public FrameGesture {
 public:
     ProportionalPositioning(drawing::DrawingDocument& document, std::vector<int> layers);
 
-    bool empty() const { return layers_.empty(); }
+    bool empty() const override { return layers_.empty(); }
     const FrameBox& overallFrame() const { return overall_; }
     // The frame of each layer of the set (extent grown by 2).
     const std::vector<FrameBox>& layerFrames() const { return frames_; }
-
-    bool mouseMove(drawing::PointI pos, const Modifiers& modifiers);
-    bool mouseDown(drawing::PointI pos, const Modifiers& modifiers);
-    bool mouseUp(drawing::PointI pos, const Modifiers& modifiers);
-    int cursor() const { return cursor_; }
 
     // Ends the positioning; returns the undo operation number.
     int validate();
     void cancel();
 
-    FrameDrawing drawing() const { return frame_.drawing(document_.view); }
-
 private:
-    void follow();
+    void follow() override;
     void moveLayer(std::size_t i, drawing::PointF offset);
 
-    drawing::DrawingDocument& document_;
     std::vector<int> layers_;
     std::vector<FrameBox> frames_;
     std::vector<drawing::PointF> places_;              // centre of each layer frame in the overall frame
@@ -49,8 +42,6 @@ private:
     std::vector<drawing::PointF> offsets_;             // the move of each layer so far
     FrameBox overall_;
     drawing::RectValues colouringBefore_;
-    FrameDrag frame_;
-    int cursor_ = 0;
 };
 
 } // namespace editor
