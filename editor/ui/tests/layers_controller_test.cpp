@@ -57,18 +57,9 @@ struct Layers {
     template <typename W> W* control(int layer, const char* name) const {
         return row(layer)->findChild<W*>(QString::fromLatin1(name));
     }
-    QString undoLabel(int operation) const {
-        return common::LangQString(context().lang().opNames.Find(operation).value_or("?"));
-    }
+    QString undoLabel(int operation) const { return testing::OperationLabel(context(), operation); }
     // The undo list, newest first, without the drawing's first state.
-    QStringList undoLabels() const {
-        auto* list = s->window->findChild<QComboBox*>("tsxh_cbAnn");
-        QStringList labels;
-        for (int i = 0; i + 1 < list->count(); ++i) {
-            labels.append(list->itemText(i));
-        }
-        return labels;
-    }
+    QStringList undoLabels() const { return testing::UndoListLabels(*s->window); }
     void undo() const { action(ActionId::unED01_an)->trigger(); }
     QString layerName(int layer) const {
         return common::LangQString(document().settings[layer][drawing::kName]);

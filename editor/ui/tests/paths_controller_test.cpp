@@ -61,20 +61,9 @@ struct Session {
     }
     QPoint centre() const { return {drawing->picture().width() / 2, drawing->picture().height() / 2}; }
     // The labels of the active drawing's undo list, newest first, without its first state.
-    QStringList undoLabels() const {
-        auto* list = window().findChild<QComboBox*>("tsxh_cbAnn");
-        QStringList labels;
-        for (int i = 0; i + 1 < list->count(); ++i) {
-            labels.append(list->itemText(i));
-        }
-        return labels;
-    }
+    QStringList undoLabels() const { return testing::UndoListLabels(window()); }
     QStringList labels(std::initializer_list<int> newestFirst) const {
-        QStringList texts;
-        for (const int operation : newestFirst) {
-            texts.append(common::LangQString(context().lang().opNames.Find(operation).value_or("?")));
-        }
-        return texts;
+        return testing::OperationLabels(context(), newestFirst);
     }
     void undo() const { action(ActionId::unED01_an)->trigger(); }
     // The tool's button on the main toolbar, or its action when the bar hides it.

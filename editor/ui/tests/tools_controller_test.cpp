@@ -8,6 +8,7 @@
 #include "editor/ui/drawing_image.h"
 #include "editor/ui/tfev.h"
 #include "editor/ui/tfp.h"
+#include "window_test_session.h"
 
 #include "common/testing/temp_folder.h"
 #include "common/widgets/lang_translate.h"
@@ -29,6 +30,9 @@
 #include <vector>
 
 using namespace editor;
+using editor::testing::OperationLabel;
+using editor::testing::OperationLabels;
+using editor::testing::UndoListLabels;
 using drawing::PointF;
 
 namespace {
@@ -42,24 +46,11 @@ struct Session {
 
     EditorContext& context() const { return window->context(); }
     // The labels of the undo list, newest first, without the drawing's first state.
-    QStringList undoLabels() const {
-        auto* list = window->findChild<QComboBox*>("tsxh_cbAnn");
-        QStringList labels;
-        for (int i = 0; i + 1 < list->count(); ++i) {
-            labels.append(list->itemText(i));
-        }
-        return labels;
-    }
+    QStringList undoLabels() const { return UndoListLabels(*window); }
     // The label of an undo step, from the language table.
-    QString label(int operation) const {
-        return common::LangQString(context().lang().opNames.Find(operation).value_or("?"));
-    }
+    QString label(int operation) const { return OperationLabel(context(), operation); }
     QStringList labels(std::initializer_list<int> newestFirst) const {
-        QStringList texts;
-        for (const int operation : newestFirst) {
-            texts.append(label(operation));
-        }
-        return texts;
+        return OperationLabels(context(), newestFirst);
     }
     DrawingImage* image() const { return drawing->image(); }
     drawing::Tracet& paths() const { return drawing->document().doc.layers[0].paths; }

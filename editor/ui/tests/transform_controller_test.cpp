@@ -3,8 +3,8 @@
 // mouse, the typed transformation of the panel, centring, each undone.
 #include "window_test_session.h"
 
-#include "editor/core/layers/layer_geometry.h"
 #include "editor/core/input/tool_codes.h"
+#include "editor/core/layers/layer_geometry.h"
 #include "editor/core/transform/flips_turns.h"
 #include "editor/core/transform/frame_drag.h"
 #include "editor/core/transform/transform_numbers.h"
@@ -76,20 +76,9 @@ struct Fixture {
 
     // The labels of the undo list, newest first, without the drawing's first
     // state and the step of its paths.
-    QStringList undoLabels() const {
-        auto* list = child<QComboBox>("tsxh_cbAnn");
-        QStringList labels;
-        for (int i = 0; i + 2 < list->count(); ++i) {
-            labels.append(list->itemText(i));
-        }
-        return labels;
-    }
+    QStringList undoLabels() const { return testing::UndoListLabels(*window(), 2); }
     QStringList labels(std::initializer_list<int> newestFirst) const {
-        QStringList texts;
-        for (const int operation : newestFirst) {
-            texts.append(common::LangQString(context().lang().opNames.Find(operation).value_or("?")));
-        }
-        return texts;
+        return testing::OperationLabels(context(), newestFirst);
     }
     void undo(int times) const {
         for (int i = 0; i < times; ++i) {

@@ -6,9 +6,11 @@
 #include "editor/ui/tfp.h"
 
 #include "common/testing/temp_folder.h"
+#include "common/widgets/lang_translate.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTimer>
@@ -52,6 +54,30 @@ inline void answerNextBox(QMessageBox::StandardButton answer, QString* text) {
         }
     });
     poll->start(10);
+}
+
+// The label of an undo step, from the language table.
+inline QString OperationLabel(const EditorContext& context, int operation) {
+    return common::LangQString(context.lang().opNames.Find(operation).value_or("?"));
+}
+
+inline QStringList OperationLabels(const EditorContext& context, std::initializer_list<int> newestFirst) {
+    QStringList texts;
+    for (const int operation : newestFirst) {
+        texts.append(OperationLabel(context, operation));
+    }
+    return texts;
+}
+
+// The "Annuler..." list of `window`, newest first, without its last
+// `leftOut` entries (the drawing's first state, and its placeholder).
+inline QStringList UndoListLabels(const QWidget& window, int leftOut = 1) {
+    auto* list = window.findChild<QComboBox*>("tsxh_cbAnn");
+    QStringList labels;
+    for (int i = 0; i + leftOut < list->count(); ++i) {
+        labels.append(list->itemText(i));
+    }
+    return labels;
 }
 
 inline QMdiSubWindow* subWindowOf(TFEV* drawing) {
