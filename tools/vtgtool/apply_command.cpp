@@ -60,7 +60,7 @@ int ApplyCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         }
         std::vector<std::string> w = words(args[i + 1]);
         const ApplyOp* op = w.empty() ? nullptr : FindApplyOp(w[0]);
-        if (!op || w.size() - 1 != op->arity) {
+        if (!op || !op->takes(w.size() - 1)) {
             return malformed(err, args[i + 1], op);
         }
         ops.push_back({op, OpArgs(w.begin() + 1, w.end()), args[i + 1]});

@@ -15,6 +15,7 @@ const ApplyOpTable& ApplyOps() {
         ApplyOpTable t;
         AddPathOps(t);
         AddTransformOps(t);
+        AddLayerOps(t);
         return t;
     }();
     return table;

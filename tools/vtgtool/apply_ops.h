@@ -9,6 +9,7 @@
 // coordinates are drawing pixels of the editor's window.
 
 #include "drawing/drawing_document.h"
+#include "editor/core/commands/restrict.h"
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,8 @@ namespace vtgtool {
 struct ApplyContext {
     drawing::DrawingDocument& document;
     std::ostream& out;
+    // The two layer options ("option"), kept for the later operations.
+    editor::LayerOptions layerOptions{};
     // The current layer's paths; null when the drawing has no current layer.
     drawing::Tracet* paths() const;
 };
@@ -42,6 +45,9 @@ struct ApplyOp {
     std::string arguments; // for the usage line, e.g. "P END P END"
     size_t arity = 0;
     std::function<OpStatus(ApplyContext&, const OpArgs&)> run;
+    size_t maxArity = 0; // above `arity` when trailing arguments are optional
+    // Whether the operation takes `count` arguments.
+    bool takes(size_t count) const { return count == arity || (count > arity && count <= maxArity); }
 };
 
 using ApplyOpTable = std::vector<ApplyOp>;
@@ -53,6 +59,7 @@ const ApplyOp* FindApplyOp(const std::string& name);
 // The families.
 void AddPathOps(ApplyOpTable& table);
 void AddTransformOps(ApplyOpTable& table);
+void AddLayerOps(ApplyOpTable& table);
 
 // Argument readers: nothing when the text is not one.
 std::optional<int> ArgIndex(const std::string& text);         // a whole number >= 0

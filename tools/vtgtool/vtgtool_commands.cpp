@@ -29,7 +29,7 @@ constexpr const char* kUsage =
     "  svg [--no-colouring] [--plain] ENTREE SORTIE\n"
     "                                 exporte le dessin en SVG\n"
     "  apply ENTREE SORTIE [--op \"NOM ARGUMENTS\"]...\n"
-    "                                 applique des opérations sur les tracés et enregistre\n";
+    "                                 applique des opérations sur les tracés et les calques, enregistre\n";
 
 int decode(const std::string& path, std::ostream& out, std::ostream& err) {
     const auto text = ReadDrawingText(path, false, err);
