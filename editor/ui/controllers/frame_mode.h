@@ -21,9 +21,22 @@ namespace editor {
 class DrawingImage;
 class TFEV;
 
+// What the owner of a running frame drives, whichever frame it is.
+class FrameModeBase : public MouseMode {
+public:
+    virtual TFEV& drawing() const = 0;
+    // The positions become final; reports the operation to register.
+    virtual void validate() = 0;
+    // Every point goes back where it started; reports 0.
+    virtual void cancel() = 0;
+    // The document was replaced under the frame (a stored state restored):
+    // the mode ends without touching it.
+    virtual void abandon() = 0;
+};
+
 // `Frame` is FreeTransform or ProportionalPositioning: mouseDown, mouseMove,
 // mouseUp, cursor, validate, cancel, drawing and empty.
-template <typename Frame> class FrameMode : public MouseMode {
+template <typename Frame> class FrameMode : public FrameModeBase {
 public:
     // `ended` gets the undo operation to register (0 when cancelled); the
     // mode may be deleted from there on.
@@ -33,7 +46,7 @@ public:
     ~FrameMode() override;
 
     bool empty() const { return frame_.empty(); }
-    TFEV& drawing() const { return drawing_; }
+    TFEV& drawing() const override { return drawing_; }
 
     void mousePressed(drawing::PointI pos, const Modifiers& modifiers) override;
     void mouseMoved(drawing::PointI pos, const Modifiers& modifiers) override;
@@ -42,13 +55,9 @@ public:
     void keyPressed(int key) override;
     int cursor() const override { return frame_.cursor(); }
 
-    // The positions become final; reports the operation to register.
-    void validate();
-    // Every point goes back where it started; reports 0.
-    void cancel();
-    // The document was replaced under the frame (a stored state restored):
-    // the mode ends without touching it.
-    void abandon();
+    void validate() override;
+    void cancel() override;
+    void abandon() override;
 
 private:
     void paint(QPainter& painter) const;

@@ -21,11 +21,11 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace editor {
@@ -37,13 +37,9 @@ constexpr std::array<ActionId, 12> kAlignments{ActionId::unDABS, ActionId::unDAC
                                                ActionId::unDEBS, ActionId::unDECV, ActionId::unDEBI,
                                                ActionId::unDEBG, ActionId::unDECH, ActionId::unDEBD};
 
-std::optional<std::int32_t> colourFromDialog(std::int32_t initial, QWidget* parent) {
-    const QColor chosen = QColorDialog::getColor(ColourOf(initial), parent);
-    if (!chosen.isValid()) {
-        return std::nullopt;
-    }
-    return ValueOf(chosen);
-}
+// The chooser targets of the status bar's trace colour shapes: current layer, associated, other layers.
+constexpr std::array kTraceDisplayTargets{ChooserTarget::EveryCurrentTrace, ChooserTarget::AssociatedTraces,
+                                          ChooserTarget::OtherTraces};
 
 // The current layer, -1 without one or when the layers are not what the rows show.
 int currentOf(const drawing::DrawingDocument& document) {
@@ -54,8 +50,8 @@ int currentOf(const drawing::DrawingDocument& document) {
 } // namespace
 
 LayersController::LayersController(EditorContext& context) : Controller(context) {
-    chooseColour_ = [this](std::int32_t initial) {
-        return colourFromDialog(initial, this->context().window());
+    chooseColour_ = [this](int target, std::int32_t colour, EditorContext::ColourApply apply) {
+        this->context().chooseColour(target, colour, std::move(apply));
     };
     QWidget* page = context.sidePage(SidePage::opCALK);
     panel_ = new LayersPanel(page, [this](LayerRowWidget* row) { connectRow(row); });
@@ -97,7 +93,7 @@ void LayersController::connectRow(LayerRowWidget* row) {
     connect(row, &LayerRowWidget::colourLinesToggled, this, onLayer(&SetOwnColourLines));
     connect(row, &LayerRowWidget::thicknessChosen, this, onLayer(&SetTraceThickness));
     connect(row, &LayerRowWidget::colourClicked, this,
-            [this](int layer) { guarded([&] { chooseTraceColour(layer); }); });
+            [this](int layer) { guarded([&] { chooseTraceColour(layer, ChooserTarget::LayerTrace); }); });
 }
 
 void LayersController::connectOptions() {
@@ -217,15 +213,35 @@ void LayersController::rename(int layer, const QString& text) {
     run([&](drawing::DrawingDocument& d) { return RenameCurrentLayer(d, *name); });
 }
 
-void LayersController::chooseTraceColour(int layer) {
+void LayersController::chooseFor(
+    TFEV& drawing, ChooserTarget target, std::int32_t initial,
+    std::function<LayerResult(drawing::DrawingDocument&, std::int32_t colour)> command) {
+    chooseColour_(
+        static_cast<int>(target), initial,
+        [this, window = QPointer<TFEV>(&drawing), command = std::move(command)](std::int32_t colour) {
+            guarded([&] {
+                if (window.isNull()) {
+                    return;
+                }
+                const int currentBefore = window->document().currentLayer();
+                const int countBefore = window->document().layerCount();
+                LayerResult result = command(window->document(), colour);
+                // The chooser records the step once, when it closes.
+                result.operation = 0;
+                finish(*window, result, currentBefore, countBefore);
+            });
+        });
+}
+
+void LayersController::chooseTraceColour(int layer, ChooserTarget target) {
     TFEV* drawing = context().activeDrawing();
     if (drawing == nullptr || layer < 0 || layer >= drawing->document().layerCount()) {
         return;
     }
-    const std::optional<std::int32_t> colour = chooseColour_(drawing->document().doc.layers[layer].ownColour);
-    if (colour) {
-        run([&](drawing::DrawingDocument& d) { return SetTraceColour(d, layer, *colour); });
-    }
+    chooseFor(*drawing, target, drawing->document().doc.layers[layer].ownColour,
+              [layer](drawing::DrawingDocument& d, std::int32_t colour) {
+                  return SetTraceColour(d, layer, colour);
+              });
 }
 
 void LayersController::chooseBackgroundColour() {
@@ -235,9 +251,7 @@ void LayersController::chooseBackgroundColour() {
     }
     const int current = currentOf(drawing->document());
     const std::int32_t initial = current >= 0 ? drawing->document().doc.layers[current].background : 16777215;
-    if (const std::optional<std::int32_t> colour = chooseColour_(initial)) {
-        run([&](drawing::DrawingDocument& d) { return SetBackgroundColour(d, *colour); });
-    }
+    chooseFor(*drawing, ChooserTarget::LayerBackgrounds, initial, &SetBackgroundColour);
 }
 
 void LayersController::connectStatusBar() {
@@ -307,16 +321,17 @@ void LayersController::chooseTraceDisplayColour(int control) {
     }
     if (control == 0) {
         // The current layer's own trace colour, as its row's colour shape.
-        chooseTraceColour(currentOf(drawing->document()));
+        chooseTraceColour(currentOf(drawing->document()), kTraceDisplayTargets[0]);
         return;
     }
-    const std::optional<std::int32_t> colour =
-        chooseColour_(traceColours_[static_cast<std::size_t>(control)]);
-    if (!colour) {
-        return;
-    }
-    traceColours_[static_cast<std::size_t>(control)] = *colour;
-    traceDisplayEdited();
+    const auto i = static_cast<std::size_t>(control);
+    chooseColour_(static_cast<int>(kTraceDisplayTargets[i]), traceColours_[i],
+                  [this, i](std::int32_t colour) {
+                      guarded([&] {
+                          traceColours_[i] = colour;
+                          traceDisplayEdited();
+                      });
+                  });
 }
 
 void LayersController::showDrawing(TFEV* drawing) {

@@ -6,6 +6,7 @@
 // calls the headless layer command on the active drawing and acts on its
 // LayerResult.
 
+#include "editor/core/colour/chooser_session.h"
 #include "editor/core/layers/layer_clipboard.h"
 #include "editor/core/layers/layer_result.h"
 #include "editor/core/layers/trace_display.h"
@@ -14,7 +15,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 namespace editor {
 
@@ -26,10 +26,11 @@ class LayersController : public Controller {
 public:
     explicit LayersController(EditorContext& context);
 
-    // The colour chooser the colour shapes open: the chosen colour, nothing
-    // when the user cancels. A QColorDialog until the program's own chooser
-    // takes its place; tests put a stub here.
-    using ColourChooser = std::function<std::optional<std::int32_t>(std::int32_t initial)>;
+    // The colour chooser the colour shapes open, on a chooser target and the
+    // shape's colour: every change of the colour goes to `apply` at once, and
+    // the chooser records the undo step when it closes. The program's
+    // floating chooser (EditorContext::chooseColour); tests put a stub here.
+    using ColourChooser = EditorContext::ColourChooserOpener;
     void setColourChooser(ColourChooser chooser) { chooseColour_ = std::move(chooser); }
 
     LayersPanel* panel() const { return panel_; }
@@ -39,6 +40,10 @@ private:
     // Runs `command` on the active drawing's document and acts on its result.
     void run(const std::function<LayerResult(drawing::DrawingDocument&)>& command);
     void finish(TFEV& drawing, const LayerResult& result, int currentBefore, int countBefore);
+    // Opens the chooser on `target` and `initial`; each change runs `command`
+    // with the colour on `drawing` (while it stays open) without an undo step.
+    void chooseFor(TFEV& drawing, ChooserTarget target, std::int32_t initial,
+                   std::function<LayerResult(drawing::DrawingDocument&, std::int32_t colour)> command);
 
     void connectRow(LayerRowWidget* row);
     void connectOptions();
@@ -48,7 +53,7 @@ private:
     // Makes `layer` current (a click on its name).
     void chooseLayer(int layer);
     void rename(int layer, const QString& text);
-    void chooseTraceColour(int layer);
+    void chooseTraceColour(int layer, ChooserTarget target);
     void chooseBackgroundColour();
 
     // The two layer options, with the restricted state they bring.

@@ -1,5 +1,7 @@
 #include "editor/ui/controllers/transform_controller.h"
 
+#include "editor/core/layers/layer_scope.h"
+#include "editor/core/layers/proportional_frames.h"
 #include "editor/core/transform/centring.h"
 #include "editor/core/transform/flips_turns.h"
 #include "editor/core/transform/parametric.h"
@@ -51,6 +53,7 @@ TransformController::TransformController(EditorContext& context) : Controller(co
             startFrame(*drawing, scopeOf(*drawing));
         }
     });
+    handle(ActionId::unTR15, [this] { startProportionalPositioning(); });
     handle(ActionId::unTF10_pa, [this] { this->context().showLayerPage(LayerPage::opTRSF2); });
     handle(ActionId::unTR20, [this] {
         transformActive(
@@ -103,8 +106,7 @@ void TransformController::attach(TFEV* drawing) {
 }
 
 TransformScope TransformController::scopeOf(const TFEV& drawing) const {
-    return ScopeFromSelection(drawing.document(), drawing.display().selectedPaths,
-                              context().layerOptions());
+    return ScopeFromSelection(drawing.document(), drawing.display().selectedPaths, context().layerOptions());
 }
 
 void TransformController::transformActive(
@@ -137,7 +139,24 @@ bool TransformController::startFreeTransform(TFEV& drawing, const std::set<int>&
 bool TransformController::startFrame(TFEV& drawing, TransformScope scope) {
     auto* mode = new FreeTransformMode(drawing, FreeTransform(drawing.document(), std::move(scope)),
                                        [this](int operation) { frameEnded(operation); });
-    if (mode->empty()) {
+    return runFrame(drawing, mode, mode->empty(), kTransformGroup, mode->cursor());
+}
+
+void TransformController::startProportionalPositioning() {
+    TFEV* drawing = context().activeDrawing();
+    const LayerOptions options = context().layerOptions();
+    if (drawing == nullptr || !options.Any()) {
+        return;
+    }
+    validateFrame();
+    auto* mode = new ProportionalPositioningMode(
+        *drawing, ProportionalPositioning(drawing->document(), WorkingLayers(drawing->document(), options)),
+        [this](int operation) { frameEnded(operation); });
+    runFrame(*drawing, mode, mode->empty(), kProportionalGroup, kProportionalCursor);
+}
+
+bool TransformController::runFrame(TFEV& drawing, FrameModeBase* mode, bool empty, int group, int cursor) {
+    if (empty) {
         delete mode;
         return false;
     }
@@ -145,14 +164,14 @@ bool TransformController::startFrame(TFEV& drawing, TransformScope scope) {
     drawing.setMouseMode(mode);
     frame_ = mode;
     frameRestricts_ = true;
-    context().restrict(false, kTransformGroup);
+    context().restrict(false, group);
     drawing.redraw();
-    ShowToolCursor(*drawing.image(), mode->cursor());
+    ShowToolCursor(*drawing.image(), cursor);
     return true;
 }
 
 void TransformController::frameEnded(int operation) {
-    FreeTransformMode* mode = frame_.data();
+    FrameModeBase* mode = frame_.data();
     if (mode == nullptr) {
         return;
     }

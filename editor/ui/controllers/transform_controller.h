@@ -9,6 +9,9 @@
 // and only the transformation commands stay enabled; a double-click
 // validates it, Escape, another tool or another active drawing cancels it.
 // A transformation command chosen meanwhile first validates the frame.
+//
+// "Positionnement proportionnel" runs the same way on the layers of the
+// working set, with the actions of its own group left enabled.
 
 #include "editor/core/transform/transform_scope.h"
 #include "editor/ui/controllers/controller.h"
@@ -20,9 +23,7 @@
 
 namespace editor {
 
-template <typename Frame> class FrameMode;
-class FreeTransform;
-using FreeTransformMode = FrameMode<FreeTransform>;
+class FrameModeBase;
 class ParametricPanel;
 class TFEV;
 
@@ -46,6 +47,12 @@ private:
     void transformActive(const std::function<int(TFEV& drawing, const TransformScope& scope)>& transform);
 
     bool startFrame(TFEV& drawing, TransformScope scope);
+    // "Positionnement proportionnel" on the layers of the working set of the
+    // active drawing; nothing unless one of the two layer options is ticked.
+    void startProportionalPositioning();
+    // Hands `drawing`'s mouse to `mode` with the actions of `group` alone
+    // enabled; false (and `mode` deleted) when it has nothing to move.
+    bool runFrame(TFEV& drawing, FrameModeBase* mode, bool empty, int group, int cursor);
     void frameEnded(int operation);
     // A running frame's positions become final (one undo step).
     void validateFrame();
@@ -62,7 +69,7 @@ private:
     bool layerOptionTicked(const char* name) const;
 
     ParametricPanel* panel_ = nullptr;
-    QPointer<FreeTransformMode> frame_;
+    QPointer<FrameModeBase> frame_;
     // Restrict holds the actions to the transformations while a frame runs.
     bool frameRestricts_ = false;
 };

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -201,6 +202,45 @@ private slots:
         QTest::mouseClick(c->chooser()->cancel, Qt::LeftButton);
         QVERIFY(!c->chooser()->isVisible());
         QCOMPARE(applied, 0x102030);
+    }
+
+    void aLayerColourShapeUsesTheChooserAndClosingRecordsOneStep() {
+        auto c = start();
+        QVERIFY(c->drawing != nullptr);
+        auto* undoList = c->session->window->findChild<QComboBox*>("tsxh_cbAnn");
+        const auto lastStep = [undoList] { return undoList->itemText(0); };
+        const QString traceColourStep =
+            common::LangQString(c->context().lang().opNames.Find(75).value_or("?"));
+        auto* row = c->session->window->findChild<QWidget*>("fn1");
+        QVERIFY(row != nullptr);
+        QFrame* shape = row->findChild<QFrame*>("sv");
+        const std::int32_t before = c->drawing->document().doc.layers[0].ownColour;
+        const int stepsBefore = undoList->count();
+
+        QTest::mouseClick(shape, Qt::LeftButton);
+        QVERIFY(c->chooser()->isVisible());
+        QCOMPARE(c->controller->currentColour(), RgbOf(before));
+        QLineEdit* red = c->chooser()->findChild<QLineEdit*>("edR2");
+        red->setText("200");
+        QTest::keyClick(red, Qt::Key_Return);
+        // Applied live, no step yet.
+        const std::int32_t chosen = ValueOf(c->controller->currentColour());
+        QCOMPARE(RgbOf(chosen).red, 200);
+        QCOMPARE(c->drawing->document().doc.layers[0].ownColour, chosen);
+        QCOMPARE(undoList->count(), stepsBefore);
+        // "Annuler" puts the colour back, "Fermer" keeps it with one step.
+        QTest::mouseClick(c->chooser()->cancel, Qt::LeftButton);
+        QCOMPARE(c->drawing->document().doc.layers[0].ownColour, before);
+        QTest::mouseClick(row->findChild<QFrame*>("sv"), Qt::LeftButton);
+        red = c->chooser()->findChild<QLineEdit*>("edR2");
+        red->setText("200");
+        QTest::keyClick(red, Qt::Key_Return);
+        QTest::mouseClick(c->chooser()->close, Qt::LeftButton);
+        QVERIFY(!c->chooser()->isVisible());
+        QCOMPARE(c->drawing->document().doc.layers[0].ownColour, chosen);
+        QCOMPARE(lastStep(), traceColourStep);
+        c->action(ActionId::unED01_an)->trigger();
+        QCOMPARE(c->drawing->document().doc.layers[0].ownColour, before);
     }
 
     void rightClickStoresInOneSlotOrItsTwin() {

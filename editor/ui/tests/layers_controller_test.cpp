@@ -337,16 +337,22 @@ private slots:
         Layers l;
         l.newDrawing();
         l.action(ActionId::unCQ01)->trigger();
+        // A stub chooser that picks red at once; the real one records the step when it closes.
         std::int32_t offered = -1;
-        l.controller()->setColourChooser([&offered](std::int32_t initial) -> std::optional<std::int32_t> {
-            offered = initial;
-            return 255; // red
-        });
-        // The row's colour shape: the layer's trace colour.
+        int offeredTarget = -1;
+        l.controller()->setColourChooser(
+            [&](int target, std::int32_t initial, const EditorContext::ColourApply& apply) {
+                offered = initial;
+                offeredTarget = target;
+                apply(255); // red
+            });
+        const qsizetype stepsBefore = l.undoLabels().size();
+        // The row's colour shape: the layer's trace colour, applied live without a step of its own.
         QTest::mouseClick(l.control<QFrame>(0, "sv"), Qt::LeftButton);
+        QCOMPARE(offeredTarget, static_cast<int>(ChooserTarget::LayerTrace));
         QCOMPARE(l.document().doc.layers[0].ownColour, 255);
         QCOMPARE(l.control<QFrame>(0, "sv")->palette().color(QPalette::Window), QColor(Qt::red));
-        QCOMPARE(l.undoLabels().first(), l.undoLabel(kOpTraceColour));
+        QCOMPARE(l.undoLabels().size(), stepsBefore);
 
         // The status bar's background colour goes to every layer.
         StatusControls& status = l.context().status();
@@ -354,9 +360,10 @@ private slots:
         const std::int32_t backgroundBefore = l.document().doc.layers[1].background;
         QTest::mouseClick(status.layerBackground, Qt::LeftButton);
         QCOMPARE(offered, backgroundBefore);
+        QCOMPARE(offeredTarget, static_cast<int>(ChooserTarget::LayerBackgrounds));
         QCOMPARE(l.document().doc.layers[0].background, 255);
         QCOMPARE(l.document().doc.layers[1].background, 255);
-        QCOMPARE(l.undoLabels().first(), l.undoLabel(kOpBackgroundColour));
+        QCOMPARE(l.undoLabels().size(), stepsBefore);
 
         // Widths and the colour of other layers go into every layer's display style, no step.
         const qsizetype steps = l.undoLabels().size();
@@ -368,6 +375,7 @@ private slots:
         status.thicknesses[1]->setText(QStringLiteral("45"));
         emit status.thicknesses[1]->editingFinished();
         QTest::mouseClick(status.traceColours[2], Qt::LeftButton);
+        QCOMPARE(offeredTarget, static_cast<int>(ChooserTarget::OtherTraces));
         for (int layer = 0; layer < 2; ++layer) {
             QCOMPARE(QByteArray::fromStdString(l.document().doc.layers[layer].s[drawing::kDisplayStyle]),
                      QByteArray("255\xA7") + associated +
@@ -379,7 +387,7 @@ private slots:
         QCOMPARE(status.thicknesses[1]->text(), QStringLiteral("30"));
         QCOMPARE(l.undoLabels().size(), steps);
         // A chooser left without a colour changes nothing.
-        l.controller()->setColourChooser([](std::int32_t) { return std::optional<std::int32_t>(); });
+        l.controller()->setColourChooser([](int, std::int32_t, const EditorContext::ColourApply&) {});
         QTest::mouseClick(l.control<QFrame>(1, "sv"), Qt::LeftButton);
         QCOMPARE(l.document().doc.layers[1].ownColour, 0);
         QCOMPARE(l.undoLabels().size(), steps);

@@ -7,6 +7,7 @@
 #include "editor/core/layers/layer_geometry.h"
 #include "editor/core/transform/flips_turns.h"
 #include "editor/core/transform/frame_drag.h"
+#include "editor/core/transform/proportional_positioning.h"
 #include "editor/core/transform/transform_numbers.h"
 #include "editor/ui/drawing_image.h"
 
@@ -51,13 +52,13 @@ struct Fixture {
     EditorContext& context() const { return window()->context(); }
     QAction* action(ActionId id) const { return window()->action(id); }
     DrawingImage* image() const { return drawing->image(); }
-    drawing::Tracet& paths() const { return drawing->document().doc.layers[0].paths; }
+    drawing::Tracet& paths(int layer = 0) const { return drawing->document().doc.layers[layer].paths; }
     template <typename W> W* child(const char* name) const {
         return window()->findChild<W*>(QString::fromLatin1(name));
     }
 
-    // A closed rectangle of the current layer, handles on the anchors.
-    void addRectangle(QPoint topLeft, QPoint bottomRight) const {
+    // A closed rectangle of `layer`, handles on the anchors.
+    void addRectangle(QPoint topLeft, QPoint bottomRight, int layer = 0) const {
         const std::vector<QPoint> corners{
             topLeft, {bottomRight.x(), topLeft.y()}, bottomRight, {topLeft.x(), bottomRight.y()}, topLeft};
         drawing::Segm path;
@@ -68,7 +69,7 @@ struct Fixture {
         path.m = static_cast<int>(corners.size()) - 1;
         path.segmentLengths.assign(corners.size() - 1, 0);
         path.closed = 1;
-        paths().push_back(path);
+        paths(layer).push_back(path);
     }
     // The paths added are registered as one imported step: undoing goes back to them.
     void keepPaths() const { context().refreshAfterCommand(kImportStep); }
@@ -105,12 +106,25 @@ struct Fixture {
         send(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, at, Qt::NoButton);
     }
+    // Which actions are enabled, in the table's order; undo and redo follow
+    // the history rather than the restricted state, so they are left out.
+    std::vector<bool> enabledActions() const {
+        std::vector<bool> enabled;
+        for (const ActionSpec& spec : ActionTable()) {
+            if (spec.id != ActionId::unED01_an && spec.id != ActionId::unED02_re) {
+                enabled.push_back(action(spec.id)->isEnabled());
+            }
+        }
+        return enabled;
+    }
     QColor shownAt(QPoint at) const { return image()->grab().toImage().pixelColor(at); }
 };
 
 // The box of a path's entries.
 struct Box {
     double left, top, right, bottom;
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
 };
 Box boxOf(const drawing::Segm& path) {
     Box box{1e9, 1e9, -1e9, -1e9};
@@ -294,6 +308,85 @@ private slots:
         // Nothing was registered in the first drawing.
         area->setActiveSubWindow(testing::subWindowOf(first));
         QVERIFY(f.undoLabels().isEmpty());
+    }
+
+    void proportionalPositioningKeepsTheLayersSizesAndPlaces() {
+        Fixture f;
+        const QPoint c = f.centre();
+        f.addRectangle(c + QPoint(-100, -50), c + QPoint(-20, 0));
+        f.action(ActionId::unCQ01)->trigger(); // a second layer, on top
+        QCOMPARE(f.drawing->document().layerCount(), 2);
+        f.addRectangle(c + QPoint(20, 10), c + QPoint(100, 60), 1);
+        f.keepPaths();
+        const drawing::DrawingDocument before = f.drawing->document();
+
+        // Without a layer option ticked, nothing starts.
+        f.action(ActionId::unTR15)->trigger();
+        QVERIFY(f.drawing->mouseMode() == nullptr);
+
+        f.child<QCheckBox>("tsxc_ckCtss")->click(); // "op. sur tous les calques"
+        QVERIFY(f.context().layerOptions().allLayers);
+        const std::vector<bool> enabledBefore = f.enabledActions();
+        const QStringList stepsBefore = f.undoLabels();
+        f.action(ActionId::unTR15)->trigger();
+        QVERIFY(f.drawing->mouseMode() != nullptr);
+        // Only the commands of its group stay enabled while it runs.
+        QVERIFY(f.action(ActionId::unTR15)->isEnabled());
+        QVERIFY(!f.action(ActionId::unFH06_te)->isEnabled());
+        QVERIFY(!f.action(ActionId::unCQ01)->isEnabled());
+
+        // The overall frame is the union of the layers' extents grown by 2:
+        // its bottom-right handle is dragged.
+        const QPoint corner = c + QPoint(102, 62), to = corner + QPoint(60, 40);
+        f.drag(corner, to);
+        // The same drag on the core, on a copy of the document before it.
+        drawing::DrawingDocument expected = before;
+        ProportionalPositioning core(expected, {0, 1});
+        const auto at = [](QPoint p) { return drawing::PointI{p.x(), p.y()}; };
+        core.mouseMove(at(corner), {});
+        core.mouseDown(at(corner), {});
+        core.mouseMove(at((corner + to) / 2), {});
+        core.mouseMove(at(to), {});
+        core.mouseUp(at(to), {});
+        QCOMPARE(core.validate(), operation::kLayersLaidOut);
+
+        f.doubleClick(c);
+        QVERIFY(f.drawing->mouseMode() == nullptr);
+        QCOMPARE(f.enabledActions(), enabledBefore);
+        QCOMPARE(f.undoLabels(), f.labels({operation::kLayersLaidOut}) + stepsBefore);
+        for (int layer = 0; layer < 2; ++layer) {
+            const Box was = boxOf(before.doc.layers[layer].paths[0]);
+            const Box now = boxOf(f.paths(layer)[0]);
+            QCOMPARE(now.width(), was.width());
+            QCOMPARE(now.height(), was.height());
+            QCOMPARE(f.paths(layer)[0].modelPoints, expected.doc.layers[layer].paths[0].modelPoints);
+        }
+        // The frame grew to the right and down: both layers moved that way.
+        QVERIFY(boxOf(f.paths(0)[0]).left > boxOf(before.doc.layers[0].paths[0]).left);
+        QVERIFY(boxOf(f.paths(1)[0]).top > boxOf(before.doc.layers[1].paths[0]).top);
+
+        f.undo(1);
+        for (int layer = 0; layer < 2; ++layer) {
+            QCOMPARE(f.paths(layer)[0].modelPoints, before.doc.layers[layer].paths[0].modelPoints);
+        }
+    }
+
+    void escapeCancelsTheProportionalPositioning() {
+        Fixture f;
+        const QPoint c = f.centre();
+        f.addRectangle(c + QPoint(-80, -40), c + QPoint(80, 40));
+        f.keepPaths();
+        const drawing::Tracet before = f.paths();
+        f.child<QCheckBox>("tsxc_ckCtss")->click();
+        const std::vector<bool> enabledBefore = f.enabledActions();
+        f.action(ActionId::unTR15)->trigger();
+        f.drag(c, c + QPoint(30, 70)); // inside: the whole frame moves
+        QCOMPARE(boxOf(f.paths()[0]).top, double(c.y() - 40 + 70));
+        QTest::keyClick(f.drawing, Qt::Key_Escape);
+        QCOMPARE(f.paths()[0].modelPoints, before[0].modelPoints);
+        QVERIFY(f.undoLabels().isEmpty());
+        QVERIFY(f.drawing->mouseMode() == nullptr);
+        QCOMPARE(f.enabledActions(), enabledBefore);
     }
 
     void theTypedScaleOfFiftyPercent() {
