@@ -109,15 +109,28 @@ QSize fitPicture(editor::TFP& window, editor::TFEV& drawing, QSize wanted) {
     return drawing.image()->size();
 }
 
+// A shown main window with one drawing window whose picture is the
+// benchmarks' size.
+struct DrawingBench {
+    common::TempFolder base{"tramel-bench"};
+    StartedWindow started = startWindow(base);
+    editor::TFP& window;
+    editor::TFEV* drawing;
+    QSize size;
+
+    DrawingBench() : window(*started.window), drawing(nullptr) {
+        waitShown(started);
+        drawing = window.context().createDrawing(base / "lesvtg" / "dense.vtg");
+        size = fitPicture(window, *drawing, {kWidth, kHeight});
+    }
+};
+
 // One step of dragging an anchor with the asymmetric inflexion tool, the
 // tool's markers on every anchor: move, redraw, repaint.
 void BM_DragStep(benchmark::State& state) {
-    common::TempFolder base("tramel-bench");
-    StartedWindow started = startWindow(base);
-    waitShown(started);
-    editor::TFP& window = *started.window;
-    editor::TFEV* drawing = window.context().createDrawing(base / "lesvtg" / "dense.vtg");
-    const QSize size = fitPicture(window, *drawing, {kWidth, kHeight});
+    DrawingBench setup;
+    editor::TFEV* drawing = setup.drawing;
+    const QSize size = setup.size;
     drawing->document() = bench::DenseWindowDrawing(size.width(), size.height());
     editor::PointTools& tools = drawing->tools();
     tools.setBaseTool(editor::tool::kAsymmetricInflexion);
@@ -156,12 +169,10 @@ void sendMouse(QWidget* picture, QEvent::Type type, drawing::PointI at, Qt::Mous
 // frame with Shift, every path of the layer in it: the mouse event through
 // the window's input, the paths following the frame, redraw, repaint.
 void BM_FrameDragStep(benchmark::State& state) {
-    common::TempFolder base("tramel-bench");
-    StartedWindow started = startWindow(base);
-    waitShown(started);
-    editor::TFP& window = *started.window;
-    editor::TFEV* drawing = window.context().createDrawing(base / "lesvtg" / "dense.vtg");
-    const QSize size = fitPicture(window, *drawing, {kWidth, kHeight});
+    DrawingBench setup;
+    editor::TFP& window = setup.window;
+    editor::TFEV* drawing = setup.drawing;
+    const QSize size = setup.size;
     drawing->document() = bench::DenseWindowDrawing(size.width(), size.height());
     drawing->redraw();
     window.action(editor::ActionId::unTF09_tr)->trigger();
@@ -192,12 +203,9 @@ BENCHMARK(BM_FrameDragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 // picture, the file panel with its export section and the repaint). Going
 // back to the drawing is left out of the figure.
 void BM_ExportCommandToPreview(benchmark::State& state) {
-    common::TempFolder base("tramel-bench");
-    StartedWindow started = startWindow(base);
-    waitShown(started);
-    editor::TFP& window = *started.window;
-    editor::TFEV* drawing = window.context().createDrawing(base / "lesvtg" / "dense.vtg");
-    fitPicture(window, *drawing, {kWidth, kHeight});
+    DrawingBench setup;
+    editor::TFP& window = setup.window;
+    editor::TFEV* drawing = setup.drawing;
     drawing->document() = bench::DenseDrawing(300, 8, 30, 1200, 1400);
     drawing->redraw();
     auto* panel = window.findChild<editor::FilePanel*>();
