@@ -9,12 +9,12 @@
 #include "search/db/armorial_db.h"
 #include "search/query/criteria.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <array>
 
 class QCheckBox;
-class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
