@@ -7,6 +7,7 @@
 # viewer, the editor's undo history on the large drawing and its free
 # transformation on 2,000 paths.
 # viewer, the editor's undo history on the large drawing and its automatic weld.
+# The search assistant: a keystroke in a type-ahead field on a million families.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -26,3 +27,12 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/editor_paths_bench"
 "$build/bench/editor_colour_bench"
 "$build/bench/register_plate_bench"
+# The search assistant's type-ahead on the 1,000,000-family synthetic
+# database, made once in the folder the armorial side-by-side script uses.
+armorial_work=${ARMORIAL_BENCH_WORK:-/tmp/armorial-bench}
+armorial_server="$armorial_work/server-1000000"
+if [ ! -f "$armorial_server/integral/squaero/bases/nSQR103" ]; then
+    "$build/tools/sqr-synth/sqr-synth" 1000000 "$armorial_work/source-1000000"
+    "$build/tools/sqr-build/sqr-build" "$armorial_work/source-1000000" "$armorial_server/integral/squaero/bases"
+fi
+"$build/bench/search_assistant_bench" --server="$armorial_server"
