@@ -57,6 +57,19 @@ std::optional<FieldRange> RangeOf(StyleControl control) {
     }
 }
 
+std::optional<std::string> EmptyFieldText(StyleControl control, std::string_view text) {
+    const std::optional<FieldRange> range = RangeOf(control);
+    if (!range) {
+        return std::nullopt;
+    }
+    const std::optional<int> value = parsed(text);
+    const bool empty = text.find_first_not_of(' ') == std::string_view::npos;
+    if (empty || (range->zeroIsEmpty && value == 0)) {
+        return std::string(range->emptyText);
+    }
+    return std::nullopt;
+}
+
 std::string CorrectedFieldText(StyleControl control, std::string_view text) {
     const std::optional<FieldRange> range = RangeOf(control);
     if (!range) {

@@ -48,6 +48,9 @@ struct FieldRange {
 // The range of a control with a numeric field; nullopt for the others.
 std::optional<FieldRange> RangeOf(StyleControl control);
 
+// The text an empty field (or, for the size, a field holding "0") is given
+// before its value is read; nullopt when the field keeps its text.
+std::optional<std::string> EmptyFieldText(StyleControl control, std::string_view text);
 // The field's text after the empty-field rule; its value kept within the
 // range (a text that is not a number reads as the empty text).
 std::string CorrectedFieldText(StyleControl control, std::string_view text);

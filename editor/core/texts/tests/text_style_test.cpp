@@ -46,6 +46,15 @@ TEST(TextStyle, FieldRangesAndTheEmptyFieldRule) {
     }
 }
 
+TEST(TextStyle, OnlyAnEmptyFieldIsRewrittenWhileTyping) {
+    EXPECT_EQ(EmptyFieldText(StyleControl::Size, ""), "1");
+    EXPECT_EQ(EmptyFieldText(StyleControl::Size, "0"), "1");
+    EXPECT_EQ(EmptyFieldText(StyleControl::Weight, " "), "400");
+    EXPECT_EQ(EmptyFieldText(StyleControl::Weight, "7"), std::nullopt); // on its way to 700
+    EXPECT_EQ(EmptyFieldText(StyleControl::Approach, "-"), std::nullopt);
+    EXPECT_EQ(EmptyFieldText(StyleControl::Alignment, ""), std::nullopt);
+}
+
 TEST(TextStyle, UpDownStepsStayInRange) {
     EXPECT_EQ(SteppedValue(StyleControl::Weight, "400", true), 500);
     EXPECT_EQ(SteppedValue(StyleControl::Weight, "900", true), 900);
