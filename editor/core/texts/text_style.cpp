@@ -8,6 +8,44 @@ namespace {
 
 using drawing::Pol;
 
+std::int32_t Pol::*fieldMember(StyleControl control) {
+    switch (control) {
+    case StyleControl::Size:
+        return &Pol::fontSize;
+    case StyleControl::Weight:
+        return &Pol::weight;
+    case StyleControl::BorderThickness:
+        return &Pol::borderThickness;
+    case StyleControl::Inclination:
+        return &Pol::inclination;
+    case StyleControl::FixedAngle:
+        return &Pol::fixedAngle;
+    case StyleControl::Approach:
+        return &Pol::approach;
+    case StyleControl::LeftMargin:
+        return &Pol::leftMargin;
+    case StyleControl::Spaces:
+        return &Pol::spaceValue;
+    case StyleControl::Width:
+        return &Pol::width;
+    default:
+        return nullptr;
+    }
+}
+
+std::int32_t Pol::*switchMember(StyleControl control) {
+    switch (control) {
+    case StyleControl::FixedAngle:
+        return &Pol::fixedAngleOn;
+    case StyleControl::LeftMargin:
+        return &Pol::leftMarginOn;
+    case StyleControl::Spaces:
+        return &Pol::spaceOn;
+    default:
+        return nullptr;
+    }
+}
+
 bool valid(const drawing::Tracet& paths, int index) {
     return index >= 0 && index < static_cast<int>(paths.size());
 }
@@ -93,6 +131,28 @@ int SteppedValue(StyleControl control, std::string_view text, bool up) {
     }
     const int value = FieldValue(control, text) + (up ? range->step : -range->step);
     return std::clamp(value, range->min, range->max);
+}
+
+int FieldOf(const Pol& style, StyleControl control) {
+    const auto member = fieldMember(control);
+    return member != nullptr ? style.*member : 0;
+}
+
+void SetField(Pol& style, StyleControl control, int value) {
+    if (const auto member = fieldMember(control)) {
+        style.*member = value;
+    }
+}
+
+bool SwitchOf(const Pol& style, StyleControl control) {
+    const auto member = switchMember(control);
+    return member != nullptr && style.*member == 1;
+}
+
+void SetSwitch(Pol& style, StyleControl control, bool on) {
+    if (const auto member = switchMember(control)) {
+        style.*member = on ? 1 : 0;
+    }
 }
 
 int OperationOf(StyleControl control, const Pol& panel) {

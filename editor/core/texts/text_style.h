@@ -58,6 +58,14 @@ int FieldValue(StyleControl control, std::string_view text);
 // The value one step up or down from the field's text, within the range.
 int SteppedValue(StyleControl control, std::string_view text, bool up);
 
+// The style field a numeric control shows and sets, and the on/off field of
+// the box beside it (fixed angle, left margin, spaces); 0 / false for a
+// control without one.
+int FieldOf(const drawing::Pol& style, StyleControl control);
+void SetField(drawing::Pol& style, StyleControl control, int value);
+bool SwitchOf(const drawing::Pol& style, StyleControl control);
+void SetSwitch(drawing::Pol& style, StyleControl control, bool on);
+
 // The undo operation a change records; alignment by its value (-1, 0, 1).
 int OperationOf(StyleControl control, const drawing::Pol& panel);
 

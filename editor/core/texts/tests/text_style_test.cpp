@@ -55,6 +55,39 @@ TEST(TextStyle, OnlyAnEmptyFieldIsRewrittenWhileTyping) {
     EXPECT_EQ(EmptyFieldText(StyleControl::Alignment, ""), std::nullopt);
 }
 
+TEST(TextStyle, FieldsAndSwitchesOfTheNumericControls) {
+    struct Case {
+        StyleControl control;
+        std::int32_t Pol::*field;
+        std::int32_t Pol::*onOff; // nullptr: no box
+    };
+    const Case cases[] = {
+        {StyleControl::Size, &Pol::fontSize, nullptr},
+        {StyleControl::Weight, &Pol::weight, nullptr},
+        {StyleControl::BorderThickness, &Pol::borderThickness, nullptr},
+        {StyleControl::Inclination, &Pol::inclination, nullptr},
+        {StyleControl::FixedAngle, &Pol::fixedAngle, &Pol::fixedAngleOn},
+        {StyleControl::Approach, &Pol::approach, nullptr},
+        {StyleControl::LeftMargin, &Pol::leftMargin, &Pol::leftMarginOn},
+        {StyleControl::Spaces, &Pol::spaceValue, &Pol::spaceOn},
+        {StyleControl::Width, &Pol::width, nullptr},
+    };
+    for (const Case& c : cases) {
+        Pol style;
+        SetField(style, c.control, 77);
+        EXPECT_EQ(style.*c.field, 77);
+        EXPECT_EQ(FieldOf(style, c.control), 77);
+        Pol onlyThat;
+        onlyThat.*c.field = 77;
+        SetSwitch(style, c.control, true);
+        if (c.onOff != nullptr) {
+            onlyThat.*c.onOff = 1;
+        }
+        EXPECT_EQ(style, onlyThat) << static_cast<int>(c.control);
+        EXPECT_EQ(SwitchOf(style, c.control), c.onOff != nullptr);
+    }
+}
+
 TEST(TextStyle, UpDownStepsStayInRange) {
     EXPECT_EQ(SteppedValue(StyleControl::Weight, "400", true), 500);
     EXPECT_EQ(SteppedValue(StyleControl::Weight, "900", true), 900);
