@@ -117,6 +117,10 @@ std::string CorrectedFieldText(StyleControl control, std::string_view text) {
     if (!value || (range->zeroIsEmpty && *value == 0)) {
         return std::string(range->emptyText);
     }
+    // The empty field's value stands even below the up-down's range (a size of 1).
+    if (parsed(range->emptyText) == value) {
+        return std::string(range->emptyText);
+    }
     return std::to_string(std::clamp(*value, range->min, range->max));
 }
 

@@ -124,7 +124,8 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
     const int borderRow = addField(StyleControl::BorderThickness, label("Bordure"), "edBord", "updE");
     borderColour = colourShape(this, "tsxh_CoB", kBorderColourEntry);
     grid->addWidget(borderColour, borderRow, 3);
-    addField(StyleControl::Inclination, label("angle / courbe", "tsxc_lbIncl", kInclinationEntry), "edIncl", "updI");
+    addField(StyleControl::Inclination, label("angle / courbe", "tsxc_lbIncl", kInclinationEntry), "edIncl",
+             "updI");
     QCheckBox* fixed = box("angle fixe", "tsxc_ckFix", kFixedAngleEntry);
     addField(StyleControl::FixedAngle, fixed, "edFixe", "updF", fixed);
     addField(StyleControl::Approach, label("approche", "tsxc_lbEspa", kApproachEntry), "edEspa", "updC");
@@ -156,13 +157,14 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
     }
     column->addLayout(alignRow);
 
-    position = named(new QGroupBox(QStringLiteral("Position sur la courbe"), this), "tsxc_rgPos", kPositionEntry);
+    position =
+        named(new QGroupBox(QStringLiteral("Position sur la courbe"), this), "tsxc_rgPos", kPositionEntry);
     auto* positionRow = new QHBoxLayout(position);
     const std::array<const char*, 3> positionNames{"tsxc_rgPos0", "tsxc_rgPos1", "tsxc_rgPos2"};
     const std::array<const char*, 3> positionTexts{"haute", "centrée", "basse"};
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        positions[i] = named(new QRadioButton(QString::fromUtf8(positionTexts[i]), position), positionNames[i],
-                             kPositionEntries[i]);
+        positions[i] = named(new QRadioButton(QString::fromUtf8(positionTexts[i]), position),
+                             positionNames[i], kPositionEntries[i]);
         positionRow->addWidget(positions[i]);
     }
     column->addWidget(position);

@@ -52,17 +52,17 @@ public:
     const StyleField* fieldOf(texts::StyleControl control) const;
 
     std::vector<StyleField> fields;
-    QFrame* fontColour = nullptr;   // tsxh_CoP
-    QFrame* borderColour = nullptr; // tsxh_CoB
-    QCheckBox* pattern = nullptr;   // tsxc_ckMoi
-    QComboBox* patterns = nullptr;  // cbMotif
-    QCheckBox* transparent = nullptr;     // tsxc_ckTsp
-    QGroupBox* position = nullptr;        // tsxc_rgPos
+    QFrame* fontColour = nullptr;             // tsxh_CoP
+    QFrame* borderColour = nullptr;           // tsxh_CoB
+    QCheckBox* pattern = nullptr;             // tsxc_ckMoi
+    QComboBox* patterns = nullptr;            // cbMotif
+    QCheckBox* transparent = nullptr;         // tsxc_ckTsp
+    QGroupBox* position = nullptr;            // tsxc_rgPos
     std::array<QRadioButton*, 3> positions{}; // "haute", "centrée", "basse"
-    QCheckBox* sameForAll = nullptr;      // tsxc_ckmf
-    QPlainTextEdit* text = nullptr;       // edTexte
-    QListWidget* library = nullptr;       // cb_MT
-    QListWidget* mottos = nullptr;        // cb_DE
+    QCheckBox* sameForAll = nullptr;          // tsxc_ckmf
+    QPlainTextEdit* text = nullptr;           // edTexte
+    QListWidget* library = nullptr;           // cb_MT
+    QListWidget* mottos = nullptr;            // cb_DE
 };
 
 // The accompanying texts page opTEXT2: the drawing's three free texts.

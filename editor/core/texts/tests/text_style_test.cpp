@@ -23,6 +23,7 @@ TEST(TextStyle, FieldRangesAndTheEmptyFieldRule) {
     };
     const Case cases[] = {
         {StyleControl::Size, "", "1"},
+        {StyleControl::Size, "1", "1"},
         {StyleControl::Size, "0", "1"},
         {StyleControl::Size, "9000", "5000"},
         {StyleControl::Size, "48", "48"},
@@ -95,6 +96,7 @@ TEST(TextStyle, UpDownStepsStayInRange) {
     EXPECT_EQ(SteppedValue(StyleControl::LeftMargin, "3", false), 1);
     EXPECT_EQ(SteppedValue(StyleControl::Width, "0", true), 2);
     EXPECT_EQ(SteppedValue(StyleControl::Size, "2", false), 2);
+    EXPECT_EQ(SteppedValue(StyleControl::Size, "1", true), 2);
     EXPECT_EQ(SteppedValue(StyleControl::Size, "40", true), 41);
 }
 
