@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -255,6 +256,30 @@ private slots:
             QCOMPARE(p.style.alignment, 1);
         }
         QCOMPARE(t->undoLabels().first(), t->label(32));
+    }
+
+    void patternAndPositionControls() {
+        auto t = start();
+        QVERIFY(t->drawing != nullptr);
+        t->withPaths(1, "Lux");
+        t->drawing->document().settings[0][7] = "1"; // the layer shows its texts
+        TextPanel& panel = t->panel();
+        panel.patterns->setCurrentIndex(2);
+        QTest::mouseClick(panel.pattern, Qt::LeftButton);
+        QCOMPARE(t->paths()[0].style.patternIndex, 2);
+        QCOMPARE(t->undoLabels().first(), t->label(21));
+        QTest::mouseClick(panel.pattern, Qt::LeftButton);
+        QCOMPARE(t->paths()[0].style.patternIndex, -1);
+
+        // The radio items give the item's index less one; the command steps through them.
+        QTest::mouseClick(panel.positions[2], Qt::LeftButton);
+        QCOMPARE(t->paths()[0].style.position, 1);
+        QCOMPARE(t->undoLabels().first(), t->label(54));
+        t->action(ActionId::unTX20_po)->trigger();
+        QCOMPARE(t->paths()[0].style.position, -1);
+        QVERIFY(panel.positions[0]->isChecked());
+        t->action(ActionId::unTX20_po)->trigger();
+        QCOMPARE(t->paths()[0].style.position, 0);
     }
 
     void theTextColourGoesThroughTheChooser() {
