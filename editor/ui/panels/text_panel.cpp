@@ -140,6 +140,8 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
     pattern = box("motif", "tsxc_ckMoi", kPatternEntry);
     patterns = hinted(new QComboBox(this), "cbMotif", kPatternHintEntry);
     patterns->setToolTip(QStringLiteral("Motif de remplissage des lettres"));
+    patterns->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    patterns->setMinimumContentsLength(8);
     for (int i = 0; i < texts::PatternCount(); ++i) {
         const std::string_view name = texts::PatternName(i);
         patterns->addItem(QIcon(QPixmap::fromImage(texts::PatternPicture(i))),
@@ -151,11 +153,9 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
     patternRow->addWidget(transparent);
     column->addLayout(patternRow);
 
-    auto* alignRow = new QHBoxLayout;
     for (QAction* align : actions.alignments) {
-        alignRow->addWidget(buttonFor(align, this));
+        column->addWidget(buttonFor(align, this));
     }
-    column->addLayout(alignRow);
 
     position =
         named(new QGroupBox(QStringLiteral("Position sur la courbe"), this), "tsxc_rgPos", kPositionEntry);
@@ -176,16 +176,15 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
     text = hinted(new QPlainTextEdit(this), "edTexte", kFieldHintEntry);
     text->setToolTip(QStringLiteral("Texte écrit le long du tracé sélectionné"));
     text->setFixedHeight(54);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(text);
 
     column->addWidget(label("Textes de la bibliothèque :", "tsxc_lbMT", kLibraryEntry));
     library = sortedList(this, "cb_MT");
     column->addWidget(library, 1);
-    auto* libraryRow = new QHBoxLayout;
     for (QAction* command : {actions.add, actions.remove, actions.useText}) {
-        libraryRow->addWidget(buttonFor(command, this));
+        column->addWidget(buttonFor(command, this));
     }
-    column->addLayout(libraryRow);
 
     column->addWidget(label("Devises :", "tsxc_lbDE", kMottosEntry));
     mottos = sortedList(this, "cb_DE");
