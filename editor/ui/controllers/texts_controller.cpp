@@ -127,14 +127,16 @@ TextsController::TextsController(EditorContext& context)
     });
     connect(&context, &EditorContext::drawingTaken, this, &TextsController::showFreeTexts);
     connect(&context, &EditorContext::serverTextsArrived, this, &TextsController::showMottos);
+    connect(&context, &EditorContext::languageApplied, this, &TextsController::languageApplied);
 
     std::string error;
     library_.load(&error);
     showLibrary();
     showMottos();
     showStyle();
+    shownSample_ = sampleText();
     const QSignalBlocker quiet(panel_->text);
-    panel_->text->setPlainText(context.text(kSampleEntry));
+    panel_->text->setPlainText(widgetText(shownSample_));
     if (!error.empty()) {
         Inform(context, error);
     }
@@ -406,6 +408,16 @@ void TextsController::textClicked() {
     panel_->text->clear();
     showing_ = false;
     textEdited();
+}
+
+void TextsController::languageApplied() {
+    // A field still holding the sample text shows it in the new language.
+    if (texts::IsSampleText(cp1252Of(panel_->text->toPlainText()), shownSample_)) {
+        showing_ = true;
+        panel_->text->setPlainText(widgetText(sampleText()));
+        showing_ = false;
+    }
+    shownSample_ = sampleText();
 }
 
 std::string TextsController::sampleText() const {

@@ -65,12 +65,14 @@ private:
     void storeFreeTexts();
 
     std::string sampleText() const;
+    void languageApplied();
 
     TextPanel* panel_ = nullptr;
     FreeTextsPanel* freeTexts_ = nullptr;
     drawing::Pol style_;
     texts::TextLibrary library_;
     std::vector<std::string> mottos_; // in the list's order
+    std::string shownSample_;         // the sample text of the language the field was filled in
     // Set while the controls are filled by code: their signals are not edits.
     bool showing_ = false;
 };
