@@ -180,7 +180,11 @@ bool FilesController::save(TFEV& drawing, bool closeAfter) {
 }
 
 bool FilesController::write(TFEV& drawing, const std::filesystem::path& path) {
-    const drawing::SaveText saved = drawing.document().saveText(drawing::SaveOptions{});
+    // The free texts of the accompanying-texts page are kept in the document strings [1] to [3].
+    const drawing::St20& strings = drawing.document().doc.strings;
+    drawing::SaveOptions options;
+    options.freeTexts = {strings[1], strings[2], strings[3]};
+    const drawing::SaveText saved = drawing.document().saveText(options);
     if (saved.status != drawing::SaveStatus::Ok) {
         Inform(context(), NoPathToSaveText(context().lang().strings));
         return false;
