@@ -83,7 +83,9 @@ TEST(SampleServerTree, HelpPagesAndTheirLinksExist) {
     const ServerAccess access = defaultAccess();
     const fs::path root = SUITE_SERVER_DIR;
     for (const char* page : {"logiciels/tramel6/aide/index.html", "logiciels/tramel6/help/index.html",
-                             "logiciels/tramel6/exercices/index.html"}) {
+                             "logiciels/tramel6/exercices/index.html", "integral/dico/index.html",
+                             "integral/aide/index.html", "integral/squaero/aide/index.html",
+                             "integral/squaero/aide/exemples.html"}) {
         const std::string html = access.FetchPublic(page);
         ASSERT_NE(html.find("<html"), std::string::npos) << page;
         EXPECT_NE(html.find("charset=\"utf-8\""), std::string::npos) << page;

@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <filesystem>
@@ -381,10 +382,18 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(view->url(), home, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(view->title().contains("Dictionnaire"), 30000);
+        // Every picture of the dictionary is found and drawn.
+        QString pictures;
+        const auto countPictures = [&] {
+            view->page()->runJavaScript(
+                "Array.from(document.images).filter(i => i.complete && i.naturalWidth > 0).length"
+                " + '/' + document.images.length",
+                [&](const QVariant& answer) { pictures = answer.toString(); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((countPictures(), pictures == "35/35"), 30000);
         QVERIFY(!page.forwardButton()->isEnabled());
 
         // Another page, then "Précédent", "Suivant" and "Accueil".
-        const QUrl furs(home.toString() + "#fourrures");
         const QUrl help = DataUrl(kProgramHelp);
         page.load(help);
         QTRY_COMPARE_WITH_TIMEOUT(view->url(), help, 30000);
