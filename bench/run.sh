@@ -26,3 +26,12 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/editor_paths_bench"
 "$build/bench/editor_colour_bench"
 "$build/bench/register_plate_bench"
+# S_QUAERO's start-up on 1,000,000 synthetic families read through file://,
+# with the sample register collection beside them.
+synth=$(mktemp -d)
+trap 'rm -f "$file"; rm -rf "$synth"' EXIT
+"$build/tools/sqr-synth/sqr-synth" 1000000 "$synth/source"
+"$build/tools/sqr-build/sqr-build" "$synth/source" "$synth/server/integral/squaero/bases"
+ln -s "$build/server/integral/dravosk" "$synth/server/integral/dravosk"
+ln -s "$build/server/integral/dico" "$synth/server/integral/dico"
+"$build/bench/squaero_startup_bench" "$synth/server"

@@ -28,7 +28,8 @@ void DatabaseLoading::start() {
     // The steps are queued to the window thread; this object outlives the
     // run (its destructor waits), and a queued step whose target is gone is dropped.
     const LoadProgress progress = [this](int entry) {
-        QMetaObject::invokeMethod(this, [this, entry] { emit step(entry); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, entry] { emit step(entry); }, Qt::QueuedConnection);
     };
     watcher_.setFuture(QtConcurrent::run([fetch = fetch_, further = further_, progress] {
         auto result = std::make_shared<Result>();

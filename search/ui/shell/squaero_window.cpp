@@ -119,9 +119,9 @@ QToolBar* SquaeroWindow::buildToolBar() {
     bar->setMovable(false);
     bar->setIconSize(QSize(32, 32));
     for (const CommandSpec& spec : kCommands) {
-        auto* action = new QAction(ToolbarIcon(spec.command), QString::fromUtf8(spec.hint.data(),
-                                                                                 static_cast<int>(spec.hint.size())),
-                                   this);
+        auto* action =
+            new QAction(ToolbarIcon(spec.command),
+                        QString::fromUtf8(spec.hint.data(), static_cast<int>(spec.hint.size())), this);
         action->setObjectName(QString::fromLatin1(spec.name.data(), static_cast<int>(spec.name.size())));
         action->setProperty("tag", spec.entry);
         action->setToolTip(action->text());
@@ -236,7 +236,8 @@ QString SquaeroWindow::entry(int n) const {
 
 void SquaeroWindow::placeBrowser(Page page) {
     // The browser moves from the other page to this one.
-    PageSlot* other = slots_[static_cast<std::size_t>(page == Page::Registers ? Page::Plates : Page::Registers)];
+    PageSlot* other =
+        slots_[static_cast<std::size_t>(page == Page::Registers ? Page::Plates : Page::Registers)];
     if (other->content() == browser_) {
         other->takeContent();
     }
@@ -248,7 +249,7 @@ void SquaeroWindow::run(Command command) {
     case Command::LeftList:
     case Command::BothLists:
     case Command::RightList:
-        listLayout_ = command == Command::LeftList   ? ListLayout::Left
+        listLayout_ = command == Command::LeftList    ? ListLayout::Left
                       : command == Command::BothLists ? ListLayout::Both
                                                       : ListLayout::Right;
         showPage(Page::Lists);
@@ -365,27 +366,31 @@ std::optional<QString> SquaeroWindow::startUp() {
     information_->fill(strings_, availableVersion_);
     // 6. The loading window while the database and the register index load.
     loading_ = new SquaeroLoadingWindow(entry(kLoadingCaptionEntry));
-    loading_->move(QGuiApplication::primaryScreen()->availableGeometry().center() - loading_->rect().center());
+    loading_->move(QGuiApplication::primaryScreen()->availableGeometry().center() -
+                   loading_->rect().center());
     loading_->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    databaseLoading_ = new DatabaseLoading(
-        common::DataServerFetch(std::make_shared<const common::ServerAccess>(settings_, [this] {
-            common::DownloadOptions options;
-            options.cancel = cancel_;
-            return options;
-        }())),
-        further_);
+    databaseLoading_ =
+        new DatabaseLoading(common::DataServerFetch(std::make_shared<const common::ServerAccess>(
+                                settings_,
+                                [this] {
+                                    common::DownloadOptions options;
+                                    options.cancel = cancel_;
+                                    return options;
+                                }())),
+                            further_);
     connect(databaseLoading_, &DatabaseLoading::step, this, [this](int n) { loadStep(entry(n)); });
     connect(databaseLoading_, &DatabaseLoading::finished, this, &SquaeroWindow::databaseArrived);
     connect(browser_, &registers::RegisterBrowser::loadProgress, this,
             [this] { loadStep(entry(kRegistersStepEntry)); });
-    connect(browser_, &registers::RegisterBrowser::indexLoaded, this,
-            [this] {
-                indexDone_ = true;
-                finishStartUp();
-            },
-            Qt::SingleShotConnection);
+    connect(
+        browser_, &registers::RegisterBrowser::indexLoaded, this,
+        [this] {
+            indexDone_ = true;
+            finishStartUp();
+        },
+        Qt::SingleShotConnection);
     databaseLoading_->start();
     browser_->loadIndex();
     return std::nullopt;
@@ -412,7 +417,8 @@ void SquaeroWindow::fetchAvailableVersion() {
     });
     // The public site, without credentials; a failed fetch leaves the version empty.
     versionWatcher_->setFuture(QtConcurrent::run([server] {
-        return QString::fromStdString(common::AvailableVersion(server.FetchPublic(kVersionList), kVersionListName));
+        return QString::fromStdString(
+            common::AvailableVersion(server.FetchPublic(kVersionList), kVersionListName));
     }));
 }
 

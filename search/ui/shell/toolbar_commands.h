@@ -56,7 +56,18 @@ inline constexpr std::array<CommandSpec, 17> kCommands = {{
 }};
 
 // The pages of the window, in stack order ("M1" … "M10").
-enum class Page { Lists, Works, Assistant, Results, Drawings, Information, Dictionary, Help, Registers, Plates };
+enum class Page {
+    Lists,
+    Works,
+    Assistant,
+    Results,
+    Drawings,
+    Information,
+    Dictionary,
+    Help,
+    Registers,
+    Plates
+};
 inline constexpr int kPageCount = 10;
 
 // The page's internal caption: "M1" for the lists … "M10" for the plates.

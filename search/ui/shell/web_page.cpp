@@ -48,7 +48,8 @@ WebPage::WebPage(const common::ServerSettings& settings, QUrl home, QWidget* par
     updateButtons();
 }
 
-QPushButton* WebPage::addShortcut(const QString& objectName, int tag, const QString& caption, const QUrl& url) {
+QPushButton* WebPage::addShortcut(const QString& objectName, int tag, const QString& caption,
+                                  const QUrl& url) {
     auto* button = NamedButton(objectName, tag, caption, this);
     buttons_->insertWidget(buttons_->count() - 1, button);
     connect(button, &QPushButton::clicked, this, [this, url] { load(url); });

@@ -217,7 +217,8 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("Choice of the language"));
         QCOMPARE(w.language(), 1);
         QCOMPARE(quit->toolTip(), QString("Quit"));
-        QCOMPARE(w.action(Command::BothLists)->toolTip(), QString("Show both lists, left and right: compare arms"));
+        QCOMPARE(w.action(Command::BothLists)->toolTip(),
+                 QString("Show both lists, left and right: compare arms"));
         QCOMPARE(w.dictionaryPage()->backButton()->text(), QString("Back"));
         QCOMPARE(w.helpPage()->findChild<QPushButton*>("wcExemples")->text(), QString("Search examples"));
         QCOMPARE(w.information()->versionLabel()->text(),
@@ -227,13 +228,15 @@ private slots:
         // Brazilian Portuguese: the eighth column, the Portuguese caption.
         w.chooseLanguage(7);
         QCOMPARE(w.windowTitle(), QString("Escolha da língua"));
-        QCOMPARE(quit->toolTip(), Text(common::LangCell(common::LoadLangTable(common::LangTableId::Search)[14], 7)));
+        QCOMPARE(quit->toolTip(),
+                 Text(common::LangCell(common::LoadLangTable(common::LangTableId::Search)[14], 7)));
 
         w.chooseLanguage(0);
         QCOMPARE(w.windowTitle(), QString("Choix de la langue"));
         QCOMPARE(quit->toolTip(), QString("Quitter"));
         QCOMPARE(w.dictionaryPage()->backButton()->text(), QString("Précédent"));
-        QCOMPARE(w.information()->findChild<QLabel*>("wcMemoireUtilisee")->text(), QString("Mémoire utilisée :"));
+        QCOMPARE(w.information()->findChild<QLabel*>("wcMemoireUtilisee")->text(),
+                 QString("Mémoire utilisée :"));
     }
 
     void controlRulesFollowNameAndKind_data() {
@@ -268,7 +271,8 @@ private slots:
     }
 
     void translationPassAppliesEveryRule() {
-        const common::LangStrings strings = common::LangBuildWhole(common::LoadLangTable(common::LangTableId::Search), 1);
+        const common::LangStrings strings =
+            common::LangBuildWhole(common::LoadLangTable(common::LangTableId::Search), 1);
         QWidget form;
         auto* criterion = new QLabel("Critères de recherche", &form);
         criterion->setObjectName("wcCriteres");
@@ -434,8 +438,7 @@ private slots:
         QVERIFY(browser->isVisible());
         QVERIFY(!browser->platesActive());
         QCOMPARE(browser->namesPanel()->nameList()->currentIndex(), 0);
-        QCOMPARE(browser->pageDisplay()->requestedUrl(),
-                 DataUrl("integral/dravosk/noms3/00/00001.html"));
+        QCOMPARE(browser->pageDisplay()->requestedUrl(), DataUrl("integral/dravosk/noms3/00/00001.html"));
 
         w.run(Command::RegisterPlates);
         QCOMPARE(w.currentPage(), Page::Plates);
