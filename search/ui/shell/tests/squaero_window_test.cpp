@@ -14,6 +14,7 @@
 
 #include "registers/index/register_index_loader.h"
 #include "registers/ui/choice_panels.h"
+#include "registers/ui/clipboard_guard.h"
 #include "registers/ui/page_display.h"
 #include "registers/ui/register_browser.h"
 
@@ -25,11 +26,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -118,13 +121,37 @@ private slots:
         SquaeroWindow window(base.path().toStdString());
         QSignalSpy loaded(&window, &SquaeroWindow::databaseLoaded);
         QSignalSpy layouts(&window, &SquaeroWindow::listLayoutRequested);
+        // A further load (the drawing catalogue's place): its step shows, its
+        // result is installed on the window thread before the database is announced.
+        bool installed = false;
+        bool installedFirst = false;
+        window.addStartUpLoad([](const search::LoadProgress& progress) -> std::function<void()> {
+            progress(search::kLoadStepTables);
+            return [] {};
+        });
+        window.addStartUpLoad([&installed](const search::LoadProgress&) -> std::function<void()> {
+            return [&installed] { installed = true; };
+        });
+        QString lastMessage;
+        int lastPosition = 0;
+        connect(&window, &SquaeroWindow::databaseLoaded, this, [&] {
+            installedFirst = installed;
+            lastMessage = window.loadingWindow()->message();
+            lastPosition = window.loadingWindow()->position();
+        });
         QVERIFY(!window.startUp());
         // The loading window shows the table's caption and moves with the steps.
         QVERIFY(window.loadingWindow() != nullptr);
         QCOMPARE(window.loadingWindow()->windowTitle(), QString("S_QUAERO : CHARGEMENT EN COURS ..."));
         QTRY_VERIFY_WITH_TIMEOUT(window.started(), 60000);
         QCOMPARE(loaded.count(), 1);
+        QVERIFY(installedFirst);
+        QVERIFY(lastPosition > 1);
+        QVERIFY2(lastMessage == "Chargement des tables ... " ||
+                     lastMessage == "Chargement des registres ... ",
+                 qPrintable(lastMessage));
         QVERIFY(window.loadingWindow() == nullptr);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         QCOMPARE(window.windowTitle(), QString("S_QUAERO"));
         QVERIFY(window.isVisible());
@@ -136,6 +163,8 @@ private slots:
         QVERIFY(std::filesystem::is_directory(base.filePath("sourcesqr").toStdString()));
 
         QCOMPARE(window.currentPage(), Page::Lists);
+        QCOMPARE(window.page(Page::Lists)->objectName(), QString("M1"));
+        QCOMPARE(window.page(Page::Plates)->objectName(), QString("M10"));
         QCOMPARE(window.listLayout(), ListLayout::Left);
         QVERIFY(!layouts.isEmpty());
         QCOMPARE(layouts.last().at(0).value<ListLayout>(), ListLayout::Left);
@@ -149,6 +178,49 @@ private slots:
         QCOMPARE(window.worksList()->toPlainText(), works);
         window.run(Command::Works);
         QCOMPARE(window.currentPage(), Page::Works);
+    }
+
+    void withoutTheServerTheWindowStillOpens() {
+        QTemporaryDir base;
+        // A port nobody listens on: every fetch fails at once.
+        QFile settings(base.filePath("serveur.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[serveur]\r\nsite=http://127.0.0.1:9/\r\ndonnees=http://127.0.0.1:9/\r\n");
+        settings.close();
+        SquaeroWindow window(base.path().toStdString());
+        QVERIFY(!window.startUp());
+        QTRY_VERIFY_WITH_TIMEOUT(window.started(), 60000);
+        QCOMPARE(window.windowTitle(), QString("S_QUAERO"));
+        QCOMPARE(window.database()->familyCount(), std::size_t{0});
+        QVERIFY(!window.loadFailures().empty());
+        QVERIFY(window.worksList()->toPlainText().isEmpty());
+        QTRY_VERIFY(window.information()->availableVersion()->text().isEmpty());
+    }
+
+    void clipboardGuardAndResizeFollowTheWindow() {
+        auto s = start();
+        QVERIFY(s);
+        SquaeroWindow& w = *s->window;
+        registers::ClipboardGuard* guard = w.registerBrowser()->clipboardGuard();
+        QVERIFY(guard->timerRunning());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText("texte copié");
+        QTest::keyRelease(&w, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(clipboard->mimeData()->hasImage());
+        QVERIFY(!clipboard->mimeData()->hasText());
+
+        QSignalSpy layouts(&w, &SquaeroWindow::listLayoutRequested);
+        QSignalSpy resized(&w, &SquaeroWindow::resized);
+        w.run(Command::RightList);
+        w.showNormal();
+        w.resize(w.width() - 100, w.height() - 50);
+        QTRY_VERIFY(!resized.isEmpty());
+        QCOMPARE(layouts.last().at(0).value<ListLayout>(), ListLayout::Right);
+
+        w.hide();
+        QVERIFY(!guard->timerRunning());
     }
 
     void loadingStepsShowTheirMessageAndMoveTheBar() {
