@@ -27,8 +27,10 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/editor_paths_bench"
 "$build/bench/editor_colour_bench"
 "$build/bench/register_plate_bench"
-# The search assistant's type-ahead on the 1,000,000-family synthetic
-# database, made once in the folder the armorial side-by-side script uses.
+# S_QUAERO on the 1,000,000-family synthetic database, made once in the
+# folder the armorial side-by-side script uses: the assistant's type-ahead,
+# then the start-up through file:// with the sample register collection and
+# dictionary beside the database.
 armorial_work=${ARMORIAL_BENCH_WORK:-/tmp/armorial-bench}
 armorial_server="$armorial_work/server-1000000"
 if [ ! -f "$armorial_server/integral/squaero/bases/nSQR103" ]; then
@@ -36,3 +38,6 @@ if [ ! -f "$armorial_server/integral/squaero/bases/nSQR103" ]; then
     "$build/tools/sqr-build/sqr-build" "$armorial_work/source-1000000" "$armorial_server/integral/squaero/bases"
 fi
 "$build/bench/search_assistant_bench" --server="$armorial_server"
+ln -sfn "$build/server/integral/dravosk" "$armorial_server/integral/dravosk"
+ln -sfn "$build/server/integral/dico" "$armorial_server/integral/dico"
+"$build/bench/squaero_startup_bench" "$armorial_server"

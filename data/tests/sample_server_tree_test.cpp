@@ -2,10 +2,10 @@
 // serveur.ini, every text is read from the bundled tree.
 
 #include "common/net/server_settings.h"
-#include "common/text_lines.h"
 #include "common/number_text.h"
 #include "common/swap_alphabet.h"
 #include "common/testing/temp_folder.h"
+#include "common/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +82,10 @@ TEST(SampleServerTree, MottosAreStoredSubstituted) {
 TEST(SampleServerTree, HelpPagesAndTheirLinksExist) {
     const ServerAccess access = defaultAccess();
     const fs::path root = SUITE_SERVER_DIR;
-    for (const char* page : {"logiciels/tramel6/aide/index.html", "logiciels/tramel6/help/index.html",
-                             "logiciels/tramel6/exercices/index.html"}) {
+    for (const char* page :
+         {"logiciels/tramel6/aide/index.html", "logiciels/tramel6/help/index.html",
+          "logiciels/tramel6/exercices/index.html", "integral/dico/index.html", "integral/aide/index.html",
+          "integral/squaero/aide/index.html", "integral/squaero/aide/exemples.html"}) {
         const std::string html = access.FetchPublic(page);
         ASSERT_NE(html.find("<html"), std::string::npos) << page;
         EXPECT_NE(html.find("charset=\"utf-8\""), std::string::npos) << page;
