@@ -3,6 +3,8 @@
 #include "search/engine/result_files.h"
 #include "tools/sqr-build/tests/fixture_source.h"
 
+#include "common/lang/lang_resources.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +15,13 @@ namespace {
 using search::FamilyListModel;
 using sqrfixture::cp;
 using sqrfixture::FixtureDb;
+
+// The count line as the French window shows it.
+std::string countLine(const FamilyListModel& m) {
+    static const common::LangStrings french =
+        common::LangBuildWhole(common::LoadLangTable(common::LangTableId::Search), 0);
+    return search::MessageText(m.countMessage(), french);
+}
 
 std::vector<std::string> u8names(const FamilyListModel& m) {
     std::vector<std::string> out;
@@ -50,7 +59,7 @@ TEST(FamilyListModel, CompletePagesWalkTheSelectedArmorials) {
     ASSERT_EQ(m.pageFamilies().size(), 100u);
     EXPECT_FALSE(m.canPrevious());
     EXPECT_TRUE(m.canNext());
-    EXPECT_EQ(m.countLine(), "250 familles");
+    EXPECT_EQ(countLine(m), "250 familles");
     m.nextPage();
     m.nextPage();
     EXPECT_EQ(m.pageFamilies().size(), 50u);
@@ -70,6 +79,46 @@ TEST(FamilyListModel, CompletePagesWalkTheSelectedArmorials) {
     EXPECT_EQ(m.pageFamilies().back(), 248u);
     EXPECT_EQ(m.pageFamilies().size(), 100u);
     EXPECT_FALSE(m.canNext() && m.pageFamilies().back() == 249u);
+}
+
+TEST(FamilyListModel, CompleteCountLineSumsTheArmorialsOfThisList) {
+    FamilyListModel m(PagingDb());
+    m.showComplete();
+    // 125 families in each armorial; this list's copy alone decides.
+    for (auto& row : m.armorials()) {
+        row.state = row.title == "Nobiliaire" ? "A" : "P";
+    }
+    EXPECT_EQ(countLine(m), "125 familles");
+    for (auto& row : m.armorials()) {
+        row.state = "P";
+    }
+    EXPECT_EQ(countLine(m), "0 famille");
+    // The search's copy and the other list's are not this one.
+    FamilyListModel other(PagingDb());
+    EXPECT_EQ(countLine(other), "250 familles");
+}
+
+TEST(FamilyListModel, PageSizeChangeRefillsFromTheFirstFamilyShown) {
+    FamilyListModel m(PagingDb());
+    m.showComplete(30);
+    ASSERT_TRUE(m.setPageSize(200));
+    m.refill();
+    EXPECT_EQ(m.pageFamilies().front(), 30u);
+    EXPECT_EQ(m.pageFamilies().size(), 200u);
+    search::FamilySet results;
+    for (search::FamilyNumber f = 0; f < 150; ++f) {
+        results.push_back(f);
+    }
+    ASSERT_TRUE(m.setPageSize(100));
+    ASSERT_TRUE(m.showResults(results));
+    m.nextPage();
+    ASSERT_EQ(m.resultsPage(), 1);
+    // Results go back to their first page, now holding them all.
+    ASSERT_TRUE(m.setPageSize(500));
+    m.refill();
+    EXPECT_EQ(m.resultsPage(), 0);
+    EXPECT_EQ(m.pageFamilies().size(), 150u);
+    EXPECT_FALSE(m.canNext());
 }
 
 TEST(FamilyListModel, NoArmorialTickedTicksThemAll) {
@@ -105,10 +154,10 @@ TEST(FamilyListModel, ResultPagesAndCountLine) {
     EXPECT_TRUE(m.canNext());
     m.nextPage();
     EXPECT_EQ(m.pageFamilies().size(), 1u);
-    EXPECT_EQ(m.countLine(), "201 familles");
+    EXPECT_EQ(countLine(m), "201 familles");
     ASSERT_TRUE(m.setPageSize(5000));
     ASSERT_TRUE(m.showResults({7}));
-    EXPECT_EQ(m.countLine(), "1 famille");
+    EXPECT_EQ(countLine(m), "1 famille");
     EXPECT_FALSE(m.canNext());
     EXPECT_FALSE(m.canPrevious());
     // No results: the complete list instead.
