@@ -47,6 +47,18 @@ SearchMessage ResultFileCreatedMessage(const std::filesystem::path& path);
 
 // The ".txt" files of the folder, sorted, as the file system spells them (UTF-8).
 std::vector<std::string> ListResultFiles(const std::filesystem::path& folder);
+// The largest result file shown or printed: a detailed file of a whole
+// collection is larger, and is better opened in an editor of its own.
+inline constexpr std::uintmax_t kMaxShownResultFileBytes = std::uintmax_t{64} << 20;
+
+struct ResultFileText {
+    std::optional<std::string> bytes; // Windows-1252, as written
+    bool tooLarge = false;            // larger than kMaxShownResultFileBytes; not read
+};
+// Reads a file of the results folder (a name only, no path) for the memo and
+// for printing; nothing when it cannot be read or is too large.
+ResultFileText ReadResultFile(const std::filesystem::path& folder, const std::string& name);
+
 // "Supprimer": deletes the named files of the folder (names only, no paths).
 void DeleteResultFiles(const std::filesystem::path& folder, const std::vector<std::string>& names);
 

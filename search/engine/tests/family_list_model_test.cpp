@@ -15,6 +15,7 @@ namespace {
 using search::FamilyListModel;
 using sqrfixture::cp;
 using sqrfixture::FixtureDb;
+using sqrfixture::PagingDb;
 
 // The count line as the French window shows it.
 std::string countLine(const FamilyListModel& m) {
@@ -29,28 +30,6 @@ std::vector<std::string> u8names(const FamilyListModel& m) {
         out.push_back(sqrfixture::u8(n));
     }
     return out;
-}
-
-// A database of 250 families in two armorials, for paging.
-const search::ArmorialDb& PagingDb() {
-    static const auto db = [] {
-        auto files = sqrfixture::FixtureSourceFiles();
-        std::string families =
-            "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n";
-        for (int i = 0; i < 250; ++i) {
-            char name[16];
-            std::snprintf(name, sizeof name, "Nom%03d", i);
-            families += std::string(i % 2 ? "AA" : "BB") + "\t" + (i % 2 ? "0" : "A") + "\t" + name +
-                        "\tD'azur au lion d'or\t\t\t\t\t\n";
-        }
-        for (auto& [name, text] : files) {
-            if (name == "familles.tsv") {
-                text = families;
-            }
-        }
-        return search::LoadArmorialDb(sqrfixture::MemoryFetch(sqrfixture::Compile(files))).db;
-    }();
-    return *db;
 }
 
 TEST(FamilyListModel, CompletePagesWalkTheSelectedArmorials) {
@@ -217,6 +196,26 @@ TEST(ResultFiles, WriteListAndDelete) {
     EXPECT_EQ(search::ListResultFiles(folder), (std::vector<std::string>{"lion.txt", "lion{cl}.txt"}));
     search::DeleteResultFiles(folder, {"lion.txt", "../escape.txt"});
     EXPECT_EQ(search::ListResultFiles(folder), (std::vector<std::string>{"lion{cl}.txt"}));
+}
+
+TEST(ResultFiles, ReadBackOnlyFilesOfTheFolderAndNotTooLarge) {
+    const common::TempFolder temp("sqr-results");
+    const auto& folder = temp.path();
+    ASSERT_TRUE(search::WriteResultFile(folder, cp("rose"), FixtureDb(), {0}, {}));
+    EXPECT_EQ(search::ReadResultFile(folder, "rose.txt").bytes, std::optional<std::string>("Aubert\r\n"));
+    std::filesystem::create_directory(folder / "sub");
+    std::ofstream(folder / "sub" / "inner.txt") << "x";
+    for (const char* name : {"../rose.txt", "sub/inner.txt", "", "..", "absent.txt", "sub"}) {
+        const auto read = search::ReadResultFile(folder, name);
+        EXPECT_FALSE(read.bytes) << name;
+        EXPECT_FALSE(read.tooLarge) << name;
+    }
+    // A huge file (sparse: it takes no room) is refused before anything is read.
+    std::ofstream(folder / "huge.txt").close();
+    std::filesystem::resize_file(folder / "huge.txt", search::kMaxShownResultFileBytes + 1);
+    const auto huge = search::ReadResultFile(folder, "huge.txt");
+    EXPECT_FALSE(huge.bytes);
+    EXPECT_TRUE(huge.tooLarge);
 }
 
 } // namespace
