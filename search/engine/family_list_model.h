@@ -82,7 +82,9 @@ public:
     // The families shown when row `row` of the page is clicked: up to the
     // detail count, fewer at the end of the page.
     std::vector<FamilyNumber> detailFamilies(std::size_t row) const;
-    std::vector<FamilyDetail> details(std::size_t row) const { return FamilyDetails(db_, detailFamilies(row)); }
+    std::vector<FamilyDetail> details(std::size_t row) const {
+        return FamilyDetails(db_, detailFamilies(row));
+    }
     // The reference strip: the short reference of the family's volume.
     std::string shortReference(std::size_t row) const;
     // "Copier les informations…": name, long label, first and second text.

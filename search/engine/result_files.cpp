@@ -76,12 +76,16 @@ std::string DetailedResultFileContent(const ArmorialDb& db, const FamilySet& res
     return out;
 }
 
+bool WritesDetailedFile(const std::string& summary, const ResultFileOptions& options) {
+    return options.detailed && options.withoutDuplicates && options.onOneLine && !summary.empty() &&
+           summary.front() == kMicro;
+}
+
 std::optional<std::filesystem::path> WriteResultFile(const std::filesystem::path& folder,
                                                      const std::string& summary, const ArmorialDb& db,
                                                      const FamilySet& results,
                                                      const ResultFileOptions& options, std::string* error) {
-    const bool detailed = options.detailed && options.withoutDuplicates && options.onOneLine &&
-                          !summary.empty() && summary.front() == kMicro;
+    const bool detailed = WritesDetailedFile(summary, options);
     const std::string name = ResultFileName(detailed ? summary.substr(1) : summary);
     if (name.empty()) {
         return std::nullopt;

@@ -34,6 +34,10 @@ struct ResultFileOptions {
     bool detailed = false;          // Ctrl and Shift held
 };
 
+// Whether "Créer Fichier" writes the detailed variant: requested, both options
+// ticked and a summary beginning with "µ".
+bool WritesDetailedFile(const std::string& summary, const ResultFileOptions& options);
+
 // "Créer Fichier": writes the file (replacing one of that name) and returns
 // its path; nothing when the summary is empty or the write fails (`error`).
 // The detailed variant applies when requested with both options ticked and a

@@ -156,8 +156,9 @@ TEST(BlazonTexts, ReadFromSeveralThreadsAtOnce) {
     std::vector<std::string> parts(3);
     for (int p = 0; p < 3; ++p) {
         for (int i = 0; i < 10000; ++i) {
-            parts[p] += common::SwapAlphabet("t" + std::to_string(p * 10000 + i), common::SwapDirection::Encode) +
-                        "\r\n";
+            parts[p] +=
+                common::SwapAlphabet("t" + std::to_string(p * 10000 + i), common::SwapDirection::Encode) +
+                "\r\n";
         }
     }
     std::atomic<int> fetches{0};

@@ -3,10 +3,10 @@
 #include "search/ui/lists/family_detail_text.h"
 #include "search/ui/lists/family_names_model.h"
 #include "search/ui/lists/lists_text.h"
+#include "search/ui/lists/off_thread.h"
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,27 +17,14 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace search::ui {
 namespace {
 
-constexpr int kEntryNoFamily = 43;       // "Aucune famille"
-constexpr int kEntryAllArmorials = 145;  // no armorial ticked: all are selected
+constexpr int kEntryNoFamily = 43;      // "Aucune famille"
+constexpr int kEntryAllArmorials = 145; // no armorial ticked: all are selected
 constexpr int kReferenceStripHeight = 70;
 constexpr int kDefaultDetailCountIndex = 3; // "50"
-
-// Runs `work` on the thread pool and hands its result to `done` on the window
-// thread, unless `owner` has gone meanwhile.
-template <typename Result, typename Work, typename Done>
-void runOffWindowThread(QObject* owner, Work work, Done done) {
-    auto* watcher = new QFutureWatcher<Result>(owner);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done] {
-        watcher->deleteLater();
-        done(watcher->result());
-    });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
-}
 
 } // namespace
 
@@ -69,14 +56,16 @@ void FamilyListPanel::buildControls() {
                                QStyle::SP_FileDialogContentsView);
     previous_ = addButton("whPrevious", 32, QStringLiteral("Noms précédents"), QStyle::SP_ArrowUp);
     next_ = addButton("whNext", 33, QStringLiteral("Noms suivants"), QStyle::SP_ArrowDown);
-    copy_ = addButton("whCopy", 34, QStringLiteral("Copier les informations de la première famille de la liste"),
-                      QStyle::SP_FileLinkIcon);
+    copy_ =
+        addButton("whCopy", 34, QStringLiteral("Copier les informations de la première famille de la liste"),
+                  QStyle::SP_FileLinkIcon);
     references_ = addButton("whReferences", 35, QStringLiteral("Afficher les références de l'armorial"),
                             QStyle::SP_FileDialogInfoView);
     references_->setCheckable(true);
     armorialsButton_ =
         addButton("whArmorials", 36, QStringLiteral("Sélectionner les armoriaux"), QStyle::SP_DirIcon);
-    reduce_ = addButton("whReduce", 37, QStringLiteral("Réduire la fenêtre"), QStyle::SP_TitleBarNormalButton);
+    reduce_ =
+        addButton("whReduce", 37, QStringLiteral("Réduire la fenêtre"), QStyle::SP_TitleBarNormalButton);
 
     auto chooser = [&](const char* name, int tag, const QString& hint, const auto& values) {
         auto* box = new QComboBox(this);
@@ -89,7 +78,8 @@ void FamilyListPanel::buildControls() {
         return box;
     };
     pageSize_ = chooser("whPageSize", 38, QStringLiteral("Nombre de noms par page"), kPageSizes);
-    detailCount_ = chooser("whDetailCount", 39, QStringLiteral("Nombre de familles détaillées"), kDetailCounts);
+    detailCount_ =
+        chooser("whDetailCount", 39, QStringLiteral("Nombre de familles détaillées"), kDetailCounts);
     detailCount_->setCurrentIndex(kDefaultDetailCountIndex);
     model_.setDetailCount(kDetailCounts[kDefaultDetailCountIndex]);
 
@@ -124,7 +114,8 @@ void FamilyListPanel::buildControls() {
     namesColumn_ = new QWidget(this);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(0);
-    for (QToolButton* b : {complete_, resultsButton_, previous_, next_, copy_, references_, armorialsButton_, reduce_}) {
+    for (QToolButton* b :
+         {complete_, resultsButton_, previous_, next_, copy_, references_, armorialsButton_, reduce_}) {
         buttons->addWidget(b);
     }
     buttons->addStretch();
@@ -157,7 +148,8 @@ void FamilyListPanel::buildControls() {
     connect(armorialsButton_, &QToolButton::clicked, this, &FamilyListPanel::armorialPanelRequested);
     connect(reduce_, &QToolButton::clicked, this, &FamilyListPanel::reduceRequested);
     connect(nameField_, &QLineEdit::returnPressed, this, &FamilyListPanel::enterName);
-    connect(pageSize_, &QComboBox::activated, this, [this](int i) { setPageSize(pageSize_->itemData(i).toInt()); });
+    connect(pageSize_, &QComboBox::activated, this,
+            [this](int i) { setPageSize(pageSize_->itemData(i).toInt()); });
     connect(detailCount_, &QComboBox::activated, this,
             [this](int i) { setDetailCount(detailCount_->itemData(i).toInt()); });
     connect(names_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -214,7 +206,7 @@ void FamilyListPanel::copySelectedFamily() {
         return;
     }
     const FamilyNumber family = model_.pageFamilies()[static_cast<std::size_t>(row)];
-    runOffWindowThread<std::string>(
+    RunOffWindowThread<std::string>(
         this, [db = &db_, family] { return FamilyCopyText(*db, family); },
         [this](const std::string& text) {
             QGuiApplication::clipboard()->setText(FromCp1252(text));
@@ -290,8 +282,9 @@ void FamilyListPanel::showDetails(int row) {
     const FamilyNumber family = model_.pageFamilies()[static_cast<std::size_t>(row)];
     nameField_->setText(FromCp1252(db_.names[family]));
     reference_->setText(FromCp1252(model_.shortReference(static_cast<std::size_t>(row))));
-    runOffWindowThread<std::vector<FamilyDetail>>(
-        this, [db = &db_, families = model_.detailFamilies(static_cast<std::size_t>(row))] {
+    RunOffWindowThread<std::vector<FamilyDetail>>(
+        this,
+        [db = &db_, families = model_.detailFamilies(static_cast<std::size_t>(row))] {
             return FamilyDetails(*db, families);
         },
         [this, request](const std::vector<FamilyDetail>& details) {

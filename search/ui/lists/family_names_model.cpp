@@ -18,7 +18,8 @@ int FamilyNamesModel::rowCount(const QModelIndex& parent) const {
 
 QVariant FamilyNamesModel::data(const QModelIndex& index, int role) const {
     const auto& families = list_.pageFamilies();
-    if (role != Qt::DisplayRole || !index.isValid() || static_cast<std::size_t>(index.row()) >= families.size()) {
+    if (role != Qt::DisplayRole || !index.isValid() ||
+        static_cast<std::size_t>(index.row()) >= families.size()) {
         return {};
     }
     return FromCp1252(db_.names[families[static_cast<std::size_t>(index.row())]]);

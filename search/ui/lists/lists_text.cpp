@@ -2,11 +2,16 @@
 
 #include "common/cp1252.h"
 #include "common/lang/lang_resources.h"
+#include "common/widgets/lang_translate.h"
 
 namespace search::ui {
 
 QString FromCp1252(std::string_view cp1252) {
-    return QString::fromStdString(common::Cp1252ToUtf8(cp1252));
+    return common::LangQString(cp1252);
+}
+
+QString FileText(std::string_view cp1252) {
+    return FromCp1252(cp1252).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 std::string ToCp1252(const QString& text) {

@@ -15,6 +15,8 @@ namespace search::ui {
 
 // A Windows-1252 string of the model as a widget text.
 QString FromCp1252(std::string_view cp1252);
+// A text file of the results folder (Windows-1252, CR LF lines) as a memo text.
+QString FileText(std::string_view cp1252);
 // A widget text as Windows-1252; a character the code page lacks becomes "?".
 std::string ToCp1252(const QString& text);
 

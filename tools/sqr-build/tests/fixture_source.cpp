@@ -90,7 +90,8 @@ const search::ArmorialDb& FixtureDb() {
 const search::ArmorialDb& PagingDb() {
     static const auto db = [] {
         auto files = FixtureSourceFiles();
-        std::string families = "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n";
+        std::string families =
+            "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n";
         for (int i = 0; i < 250; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "Nom%03d", i);
