@@ -7,6 +7,8 @@
 # viewer, the editor's undo history on the large drawing and its free
 # transformation on 2,000 paths.
 # viewer, the editor's undo history on the large drawing and its automatic weld.
+# S_QUAERO's family list paged at 5000 names on the 1,000,000-family synthetic
+# database.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -26,3 +28,4 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/editor_paths_bench"
 "$build/bench/editor_colour_bench"
 "$build/bench/register_plate_bench"
+"$build/bench/family_list_paging_bench" "$("$root/bench/armorial_synthetic_server.sh" "$build")"

@@ -65,17 +65,22 @@ bool FamilyListModel::closeArmorialPanel() {
     return none;
 }
 
-bool FamilyListModel::selected(FamilyNumber f) const {
-    const int a = db_.familyArmorial(f);
-    return a >= 0 && static_cast<size_t>(a) < armorials_.size() &&
-           armorials_[static_cast<size_t>(a)].state == "A";
+std::vector<char> FamilyListModel::selectedCodes() const {
+    std::vector<char> selected(db_.armorialByCode.size(), 0);
+    for (std::size_t code = 0; code < selected.size(); ++code) {
+        const int a = db_.armorialByCode[code];
+        selected[code] = a >= 0 && static_cast<size_t>(a) < armorials_.size() &&
+                         armorials_[static_cast<size_t>(a)].state == "A";
+    }
+    return selected;
 }
 
 void FamilyListModel::fillForward(FamilyNumber start) {
     families_.clear();
     const size_t n = db_.familyCount();
+    const std::vector<char> selected = selectedCodes();
     for (size_t f = start; f < n && families_.size() < static_cast<size_t>(pageSize_); ++f) {
-        if (selected(static_cast<FamilyNumber>(f))) {
+        if (selected[db_.familyArmorialCode[f]]) {
             families_.push_back(static_cast<FamilyNumber>(f));
         }
     }
@@ -89,9 +94,10 @@ void FamilyListModel::fillBackward(FamilyNumber start) {
     if (db_.familyCount() == 0) {
         return;
     }
+    const std::vector<char> selected = selectedCodes();
     for (std::int64_t f = std::min<std::int64_t>(start, static_cast<std::int64_t>(db_.familyCount()) - 1);
          f >= 0 && families_.size() < static_cast<size_t>(pageSize_); --f) {
-        if (selected(static_cast<FamilyNumber>(f))) {
+        if (selected[db_.familyArmorialCode[static_cast<size_t>(f)]]) {
             families_.push_back(static_cast<FamilyNumber>(f));
         }
     }

@@ -91,7 +91,10 @@ public:
     std::string copyText(std::size_t row) const;
 
 private:
-    bool selected(FamilyNumber f) const;
+    // Per family armorial code: whether its armorial is selected in this
+    // list's copy (a code outside the armorial table is not). Built once per
+    // fill, so that a walk over a million families reads two small arrays.
+    std::vector<char> selectedCodes() const;
     void fillForward(FamilyNumber start);
     void fillBackward(FamilyNumber start); // from start downwards, page filled from its end
     void fillResultsPage();
