@@ -50,7 +50,11 @@ ResultsPage::ResultsPage(const ArmorialDb& db, std::filesystem::path resultsFold
     refreshFiles();
 }
 
-ResultsPage::~ResultsPage() = default;
+ResultsPage::~ResultsPage() {
+    if (!create_->isEnabled()) {
+        QGuiApplication::restoreOverrideCursor(); // a file was being written: its answer will not come
+    }
+}
 
 void ResultsPage::buildControls() {
     auto* summaryLabel =
