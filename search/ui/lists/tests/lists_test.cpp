@@ -8,6 +8,7 @@
 #include "search/ui/lists/lists_text.h"
 #include "search/ui/lists/results_page.h"
 
+#include "search/db/armorial_db_loader.h"
 #include "tools/sqr-build/tests/fixture_source.h"
 
 #include "common/testing/temp_folder.h"
@@ -31,6 +32,10 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -231,6 +236,39 @@ private slots:
         QCOMPARE(list.detailPane()->document()->blockCount(), 4);
         QCOMPARE(list.detailPane()->document()->firstBlock().text(), u("Lemoine"));
         QCOMPARE(list.nameField()->text(), u("Lemoine"));
+    }
+
+    void blazonTextsFetchedOffTheWindowThread() {
+        // A database whose text parts come from a server that answers only
+        // when the test lets it: the window must not wait for it.
+        const sqrbuild::ServerFiles files = sqrfixture::CompileFixture();
+        const auto load = search::LoadArmorialDb(sqrfixture::MemoryFetch(files));
+        QSemaphore answers;
+        std::atomic<int> asked{0};
+        load.db->blazonTexts.reset(
+            [&](const std::string& path) -> common::Fetched {
+                ++asked;
+                answers.acquire();
+                const auto it = files.find(path.substr(std::string(search::kBasesFolder).size()));
+                return it == files.end() ? common::Fetched() : common::Fetched(it->second);
+            },
+            load.db->abbreviations);
+
+        FamilyListPanel list(*load.db, ListSide::Left);
+        QSignalSpy shown(&list, &FamilyListPanel::detailsShown);
+        // The page and its first name are there while the texts are awaited.
+        QCOMPARE(list.nameField()->text(), u("Aubert"));
+        QCOMPARE(shownNames(list).size(), 12);
+        QTRY_COMPARE(asked.load(), 1);
+        QVERIFY(list.detailPane()->document()->isEmpty());
+        // Another name chosen meanwhile: only its texts are written.
+        list.nameList()->setCurrentIndex(list.nameList()->model()->index(11, 0));
+        answers.release(2);
+        QVERIFY(shown.wait(10000));
+        QTest::qWait(100);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(list.detailPane()->document()->firstBlock().text(), u("Lemoine"));
+        QThreadPool::globalInstance()->waitForDone(); // the first request's work reads this database
     }
 
     void referenceStripNameFieldAndCopy() {
