@@ -8,6 +8,8 @@
 # transformation on 2,000 paths.
 # viewer, the editor's undo history on the large drawing and its automatic weld.
 # The search assistant: a keystroke in a type-ahead field on a million families.
+# S_QUAERO's family list paged at 5000 names on the 1,000,000-family synthetic
+# database.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -29,15 +31,11 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/register_plate_bench"
 # S_QUAERO on the 1,000,000-family synthetic database, made once in the
 # folder the armorial side-by-side script uses: the assistant's type-ahead,
-# then the start-up through file:// with the sample register collection and
-# dictionary beside the database.
-armorial_work=${ARMORIAL_BENCH_WORK:-/tmp/armorial-bench}
-armorial_server="$armorial_work/server-1000000"
-if [ ! -f "$armorial_server/integral/squaero/bases/nSQR103" ]; then
-    "$build/tools/sqr-synth/sqr-synth" 1000000 "$armorial_work/source-1000000"
-    "$build/tools/sqr-build/sqr-build" "$armorial_work/source-1000000" "$armorial_server/integral/squaero/bases"
-fi
+# the family list paged at 5000 names, then the start-up through file://
+# with the sample register collection and dictionary beside the database.
+armorial_server=$("$root/bench/armorial_synthetic_server.sh" "$build" 1000000 "${ARMORIAL_BENCH_WORK:-/tmp/armorial-bench}")
 "$build/bench/search_assistant_bench" --server="$armorial_server"
+"$build/bench/family_list_paging_bench" "$armorial_server"
 ln -sfn "$build/server/integral/dravosk" "$armorial_server/integral/dravosk"
 ln -sfn "$build/server/integral/dico" "$armorial_server/integral/dico"
 "$build/bench/squaero_startup_bench" "$armorial_server"

@@ -10,36 +10,50 @@ std::string TextPartFileName(int part) {
 }
 
 void BlazonTextStore::reset(FetchFile fetch, std::vector<AbbreviationPair> abbreviations) {
+    const std::lock_guard lock(mutex_);
     fetch_ = std::move(fetch);
     abbreviations_ = std::move(abbreviations);
     parts_.clear();
 }
 
 void BlazonTextStore::storePart(int part, const std::string& bytes) {
-    parts_[part] = common::TextLines(bytes);
+    auto lines = common::TextLines(bytes);
+    const std::lock_guard lock(mutex_);
+    parts_[part] = std::move(lines);
 }
 
 std::string BlazonTextStore::fetch(std::uint32_t family) const {
     const int part = static_cast<int>(family / kFamiliesPerTextPart) + 1;
     const size_t line = family % kFamiliesPerTextPart;
-    auto it = parts_.find(part);
-    if (it == parts_.end()) {
-        std::vector<std::string> lines;
-        if (fetch_) {
-            if (auto fetched = fetch_(std::string(kBasesFolder) + TextPartFileName(part)); fetched.bytes) {
-                lines = common::TextLines(*fetched.bytes);
+    std::string coded;
+    {
+        std::unique_lock lock(mutex_);
+        auto it = parts_.find(part);
+        if (it == parts_.end()) {
+            // The download runs unlocked, so that other threads read the parts
+            // already held meanwhile; two threads may fetch the same part, and
+            // the first one stored is kept.
+            const FetchFile fetch = fetch_;
+            lock.unlock();
+            std::vector<std::string> lines;
+            if (fetch) {
+                if (auto fetched = fetch(std::string(kBasesFolder) + TextPartFileName(part)); fetched.bytes) {
+                    lines = common::TextLines(*fetched.bytes);
+                }
             }
+            // A part that could not be fetched is not kept, so a later display tries again.
+            if (lines.empty()) {
+                return {};
+            }
+            lock.lock();
+            it = parts_.emplace(part, std::move(lines)).first;
         }
-        // A part that could not be fetched is not kept, so a later display tries again.
-        if (lines.empty()) {
+        if (line >= it->second.size()) {
             return {};
         }
-        it = parts_.emplace(part, std::move(lines)).first;
+        coded = it->second[line];
     }
-    if (line >= it->second.size()) {
-        return {};
-    }
-    std::string text = common::SwapAlphabet(it->second[line], common::SwapDirection::Decode);
+    std::string text = common::SwapAlphabet(coded, common::SwapDirection::Decode);
     text = ExpandAbbrev(std::move(text), abbreviations_);
     std::erase_if(text, [](char c) { return c == '<' || c == '>' || c == '[' || c == ']'; });
     return text;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ inline constexpr int kFamiliesPerTextPart = 10000;
 // "oBLcombl" + part + ".txt", part = n div 10000 + 1.
 std::string TextPartFileName(int part);
 
+// Safe to read from several threads at once: the windows fetch texts off
+// their thread while a result file may be written from another.
 class BlazonTextStore {
 public:
     void reset(FetchFile fetch, std::vector<AbbreviationPair> abbreviations);
@@ -33,6 +36,7 @@ public:
 private:
     FetchFile fetch_;
     std::vector<AbbreviationPair> abbreviations_;
+    mutable std::mutex mutex_; // guards parts_; never held during a download
     mutable std::map<int, std::vector<std::string>> parts_;
 };
 

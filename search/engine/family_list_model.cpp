@@ -1,10 +1,25 @@
 #include "search/engine/family_list_model.h"
 
-#include "common/number_text.h"
-
 #include <algorithm>
 
 namespace search {
+
+std::vector<FamilyDetail> FamilyDetails(const ArmorialDb& db, const std::vector<FamilyNumber>& families) {
+    std::vector<FamilyDetail> out;
+    out.reserve(families.size());
+    for (const FamilyNumber f : families) {
+        auto [first, second] = SplitBlazonText(db.FetchBlazonText(f));
+        out.push_back({f, std::string(db.names[f]), std::move(first), std::move(second)});
+    }
+    return out;
+}
+
+std::string FamilyCopyText(const ArmorialDb& db, FamilyNumber family) {
+    const auto labels = db.familyVolumeLabels(family);
+    const auto [first, second] = SplitBlazonText(db.FetchBlazonText(family));
+    return std::string(db.names[family]) + " " + (labels ? labels->longLabel : std::string()) + " " + first +
+           " " + second;
+}
 
 FamilyListModel::FamilyListModel(const ArmorialDb& db) : db_(db), armorials_(db.armorialRows) {}
 
@@ -24,6 +39,15 @@ bool FamilyListModel::setDetailCount(int count) {
     return true;
 }
 
+void FamilyListModel::refill() {
+    if (mode_ == Mode::Complete) {
+        showComplete(families_.empty() ? 0 : families_.front());
+    } else {
+        page_ = 0;
+        fillResultsPage();
+    }
+}
+
 bool FamilyListModel::closeArmorialPanel() {
     const bool none = std::none_of(armorials_.begin(), armorials_.end(),
                                    [](const ArmorialRow& r) { return r.state == "A"; });
@@ -41,17 +65,22 @@ bool FamilyListModel::closeArmorialPanel() {
     return none;
 }
 
-bool FamilyListModel::selected(FamilyNumber f) const {
-    const int a = db_.familyArmorial(f);
-    return a >= 0 && static_cast<size_t>(a) < armorials_.size() &&
-           armorials_[static_cast<size_t>(a)].state == "A";
+std::vector<char> FamilyListModel::selectedCodes() const {
+    std::vector<char> selected(db_.armorialByCode.size(), 0);
+    for (std::size_t code = 0; code < selected.size(); ++code) {
+        const int a = db_.armorialByCode[code];
+        selected[code] = a >= 0 && static_cast<size_t>(a) < armorials_.size() &&
+                         armorials_[static_cast<size_t>(a)].state == "A";
+    }
+    return selected;
 }
 
 void FamilyListModel::fillForward(FamilyNumber start) {
     families_.clear();
     const size_t n = db_.familyCount();
+    const std::vector<char> selected = selectedCodes();
     for (size_t f = start; f < n && families_.size() < static_cast<size_t>(pageSize_); ++f) {
-        if (selected(static_cast<FamilyNumber>(f))) {
+        if (selected[db_.familyArmorialCode[f]]) {
             families_.push_back(static_cast<FamilyNumber>(f));
         }
     }
@@ -65,9 +94,10 @@ void FamilyListModel::fillBackward(FamilyNumber start) {
     if (db_.familyCount() == 0) {
         return;
     }
+    const std::vector<char> selected = selectedCodes();
     for (std::int64_t f = std::min<std::int64_t>(start, static_cast<std::int64_t>(db_.familyCount()) - 1);
          f >= 0 && families_.size() < static_cast<size_t>(pageSize_); --f) {
-        if (selected(static_cast<FamilyNumber>(f))) {
+        if (selected[db_.familyArmorialCode[static_cast<size_t>(f)]]) {
             families_.push_back(static_cast<FamilyNumber>(f));
         }
     }
@@ -165,23 +195,20 @@ std::vector<std::string> FamilyListModel::pageNames() const {
     return names;
 }
 
-std::string FamilyListModel::countLine() const {
+SearchMessage FamilyListModel::countMessage() const {
     if (mode_ == Mode::Results) {
-        return std::to_string(results_.size()) + (results_.size() == 1 ? " famille" : " familles");
+        return SearchMessage{{MessagePart{MessagePart::kValuePart, std::to_string(results_.size())},
+                              MessagePart{results_.size() == 1 ? kEntryFamily : kEntryFamilies, {}}}};
     }
-    std::int64_t total = 0;
-    for (const auto& a : db_.armorials) {
-        total += common::ParseInt32(a.familyCount).value_or(0);
-    }
-    return std::to_string(total) + " familles";
+    const std::int64_t total = SelectedFamilyCount(armorials_);
+    return SearchMessage{{MessagePart{MessagePart::kValuePart, std::to_string(total)},
+                          MessagePart{total == 0 ? kEntryFamily : kEntryFamilies, {}}}};
 }
 
-std::vector<FamilyDetail> FamilyListModel::details(std::size_t row) const {
-    std::vector<FamilyDetail> out;
+std::vector<FamilyNumber> FamilyListModel::detailFamilies(std::size_t row) const {
+    std::vector<FamilyNumber> out;
     for (size_t i = row; i < families_.size() && out.size() < static_cast<size_t>(detailCount_); ++i) {
-        const FamilyNumber f = families_[i];
-        auto [first, second] = SplitBlazonText(db_.FetchBlazonText(f));
-        out.push_back({f, std::string(db_.names[f]), std::move(first), std::move(second)});
+        out.push_back(families_[i]);
     }
     return out;
 }
@@ -195,14 +222,7 @@ std::string FamilyListModel::shortReference(std::size_t row) const {
 }
 
 std::string FamilyListModel::copyText(std::size_t row) const {
-    if (row >= families_.size()) {
-        return {};
-    }
-    const FamilyNumber f = families_[row];
-    const auto labels = db_.familyVolumeLabels(f);
-    const auto [first, second] = SplitBlazonText(db_.FetchBlazonText(f));
-    return std::string(db_.names[f]) + " " + (labels ? labels->longLabel : std::string()) + " " + first +
-           " " + second;
+    return row < families_.size() ? FamilyCopyText(db_, families_[row]) : std::string();
 }
 
 } // namespace search

@@ -5,6 +5,7 @@
 
 #include "search/db/armorial_db.h"
 #include "search/engine/family_sets.h"
+#include "search/query/search_message.h"
 
 #include <array>
 #include <string>
@@ -23,6 +24,16 @@ struct FamilyDetail {
     std::string second; // black, 10 points: crest, supporters, motto, comment
 };
 
+// The texts of the families, in their order (the detail pane reads them off
+// the window thread: the blazon texts may have to be fetched).
+std::vector<FamilyDetail> FamilyDetails(const ArmorialDb& db, const std::vector<FamilyNumber>& families);
+// "Copier les informations…": the name, the long label of the family's
+// volume key, the first and the second text, separated by single spaces.
+std::string FamilyCopyText(const ArmorialDb& db, FamilyNumber family);
+
+inline constexpr int kEntryFamilies = 139; // " familles"
+inline constexpr int kEntryFamily = 140;   // " famille"
+
 class FamilyListModel {
 public:
     enum class Mode { Complete, Results };
@@ -32,6 +43,9 @@ public:
     // Page size and detail count; other values are refused (false).
     bool setPageSize(int size);
     bool setDetailCount(int count);
+    // After a change of page size: complete mode fills a page from the first
+    // family of the current one, results mode shows their first page.
+    void refill();
     int pageSize() const { return pageSize_; }
     int detailCount() const { return detailCount_; }
 
@@ -59,19 +73,28 @@ public:
     int resultsPage() const { return page_; }
     const std::vector<FamilyNumber>& pageFamilies() const { return families_; }
     std::vector<std::string> pageNames() const;
-    // "N familles" under the list.
-    std::string countLine() const;
+    // The count line under the list: in results mode the number of results
+    // and entry 139, or entry 140 for exactly one; in complete mode the sum of
+    // the "¤N" counts of the armorials selected in this list's copy and entry
+    // 139, or entry 140 when the sum is 0.
+    SearchMessage countMessage() const;
 
     // The families shown when row `row` of the page is clicked: up to the
     // detail count, fewer at the end of the page.
-    std::vector<FamilyDetail> details(std::size_t row) const;
+    std::vector<FamilyNumber> detailFamilies(std::size_t row) const;
+    std::vector<FamilyDetail> details(std::size_t row) const {
+        return FamilyDetails(db_, detailFamilies(row));
+    }
     // The reference strip: the short reference of the family's volume.
     std::string shortReference(std::size_t row) const;
     // "Copier les informations…": name, long label, first and second text.
     std::string copyText(std::size_t row) const;
 
 private:
-    bool selected(FamilyNumber f) const;
+    // Per family armorial code: whether its armorial is selected in this
+    // list's copy (a code outside the armorial table is not). Built once per
+    // fill, so that a walk over a million families reads two small arrays.
+    std::vector<char> selectedCodes() const;
     void fillForward(FamilyNumber start);
     void fillBackward(FamilyNumber start); // from start downwards, page filled from its end
     void fillResultsPage();

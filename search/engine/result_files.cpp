@@ -4,11 +4,17 @@
 #include "common/cp1252.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace search {
 namespace {
 
 constexpr char kMicro = '\xB5'; // µ
+
+// A name of the results folder itself: no folder part, no "." or "..".
+bool isPlainName(const std::string& name) {
+    return !name.empty() && !std::filesystem::path(name).has_parent_path() && name != "." && name != "..";
+}
 
 std::filesystem::path pathOf(const std::filesystem::path& folder, const std::string& cp1252Name) {
     return folder / common::Cp1252ToUtf8(cp1252Name);
@@ -70,12 +76,16 @@ std::string DetailedResultFileContent(const ArmorialDb& db, const FamilySet& res
     return out;
 }
 
+bool WritesDetailedFile(const std::string& summary, const ResultFileOptions& options) {
+    return options.detailed && options.withoutDuplicates && options.onOneLine && !summary.empty() &&
+           summary.front() == kMicro;
+}
+
 std::optional<std::filesystem::path> WriteResultFile(const std::filesystem::path& folder,
                                                      const std::string& summary, const ArmorialDb& db,
                                                      const FamilySet& results,
                                                      const ResultFileOptions& options, std::string* error) {
-    const bool detailed = options.detailed && options.withoutDuplicates && options.onOneLine &&
-                          !summary.empty() && summary.front() == kMicro;
+    const bool detailed = WritesDetailedFile(summary, options);
     const std::string name = ResultFileName(detailed ? summary.substr(1) : summary);
     if (name.empty()) {
         return std::nullopt;
@@ -119,14 +129,40 @@ std::vector<std::string> ListResultFiles(const std::filesystem::path& folder) {
     return names;
 }
 
+ResultFileText ReadResultFile(const std::filesystem::path& folder, const std::string& name) {
+    ResultFileText out;
+    if (!isPlainName(name)) {
+        return out;
+    }
+    const std::filesystem::path path = folder / name;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return out;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        return out;
+    }
+    if (size > kMaxShownResultFileBytes) {
+        out.tooLarge = true;
+        return out;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        return out;
+    }
+    out.bytes = std::move(bytes);
+    return out;
+}
+
 void DeleteResultFiles(const std::filesystem::path& folder, const std::vector<std::string>& names) {
     for (const auto& name : names) {
-        const std::filesystem::path file(name);
-        if (name.empty() || file.has_parent_path() || name == "." || name == "..") {
+        if (!isPlainName(name)) {
             continue; // only files of the results folder itself
         }
         std::error_code ec;
-        std::filesystem::remove(folder / file, ec);
+        std::filesystem::remove(folder / name, ec);
     }
 }
 

@@ -34,6 +34,10 @@ struct ResultFileOptions {
     bool detailed = false;          // Ctrl and Shift held
 };
 
+// Whether "Créer Fichier" writes the detailed variant: requested, both options
+// ticked and a summary beginning with "µ".
+bool WritesDetailedFile(const std::string& summary, const ResultFileOptions& options);
+
 // "Créer Fichier": writes the file (replacing one of that name) and returns
 // its path; nothing when the summary is empty or the write fails (`error`).
 // The detailed variant applies when requested with both options ticked and a
@@ -47,6 +51,18 @@ SearchMessage ResultFileCreatedMessage(const std::filesystem::path& path);
 
 // The ".txt" files of the folder, sorted, as the file system spells them (UTF-8).
 std::vector<std::string> ListResultFiles(const std::filesystem::path& folder);
+// The largest result file shown or printed: a detailed file of a whole
+// collection is larger, and is better opened in an editor of its own.
+inline constexpr std::uintmax_t kMaxShownResultFileBytes = std::uintmax_t{64} << 20;
+
+struct ResultFileText {
+    std::optional<std::string> bytes; // Windows-1252, as written
+    bool tooLarge = false;            // larger than kMaxShownResultFileBytes; not read
+};
+// Reads a file of the results folder (a name only, no path) for the memo and
+// for printing; nothing when it cannot be read or is too large.
+ResultFileText ReadResultFile(const std::filesystem::path& folder, const std::string& name);
+
 // "Supprimer": deletes the named files of the folder (names only, no paths).
 void DeleteResultFiles(const std::filesystem::path& folder, const std::vector<std::string>& names);
 

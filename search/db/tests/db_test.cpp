@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <new>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -146,6 +148,49 @@ TEST(BlazonTexts, PartsOfTenThousandFamilies) {
     EXPECT_EQ(fetches, 1);
     EXPECT_EQ(store.fetch(20000), "");
     EXPECT_EQ(search::SplitBlazonText("a$b$c"), (std::pair<std::string, std::string>{"a", "b$c"}));
+}
+
+TEST(BlazonTexts, ReadFromSeveralThreadsAtOnce) {
+    // Three parts of 10000 lines fetched on first use by four readers at once:
+    // each reader gets every line right, whichever thread fetched the part.
+    std::vector<std::string> parts(3);
+    for (int p = 0; p < 3; ++p) {
+        for (int i = 0; i < 10000; ++i) {
+            parts[p] +=
+                common::SwapAlphabet("t" + std::to_string(p * 10000 + i), common::SwapDirection::Encode) +
+                "\r\n";
+        }
+    }
+    std::atomic<int> fetches{0};
+    search::BlazonTextStore store;
+    store.reset(
+        [&](const std::string& path) -> std::optional<std::string> {
+            ++fetches;
+            for (int p = 0; p < 3; ++p) {
+                if (path == std::string(search::kBasesFolder) + search::TextPartFileName(p + 1)) {
+                    return parts[p];
+                }
+            }
+            return std::nullopt;
+        },
+        {});
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 4; ++r) {
+        readers.emplace_back([&, r] {
+            for (std::uint32_t f = static_cast<std::uint32_t>(r); f < 30000; f += 7) {
+                if (store.fetch(f) != "t" + std::to_string(f)) {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    for (auto& t : readers) {
+        t.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_GE(fetches.load(), 3);
+    EXPECT_LE(fetches.load(), 12);
 }
 
 TEST(Loader, MissingFilesGiveEmptyTablesAndProgressReachesThirty) {

@@ -3,6 +3,8 @@
 #include "search/engine/result_files.h"
 #include "tools/sqr-build/tests/fixture_source.h"
 
+#include "common/lang/lang_resources.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +15,14 @@ namespace {
 using search::FamilyListModel;
 using sqrfixture::cp;
 using sqrfixture::FixtureDb;
+using sqrfixture::PagingDb;
+
+// The count line as the French window shows it.
+std::string countLine(const FamilyListModel& m) {
+    static const common::LangStrings french =
+        common::LangBuildWhole(common::LoadLangTable(common::LangTableId::Search), 0);
+    return search::MessageText(m.countMessage(), french);
+}
 
 std::vector<std::string> u8names(const FamilyListModel& m) {
     std::vector<std::string> out;
@@ -22,35 +32,13 @@ std::vector<std::string> u8names(const FamilyListModel& m) {
     return out;
 }
 
-// A database of 250 families in two armorials, for paging.
-const search::ArmorialDb& PagingDb() {
-    static const auto db = [] {
-        auto files = sqrfixture::FixtureSourceFiles();
-        std::string families =
-            "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n";
-        for (int i = 0; i < 250; ++i) {
-            char name[16];
-            std::snprintf(name, sizeof name, "Nom%03d", i);
-            families += std::string(i % 2 ? "AA" : "BB") + "\t" + (i % 2 ? "0" : "A") + "\t" + name +
-                        "\tD'azur au lion d'or\t\t\t\t\t\n";
-        }
-        for (auto& [name, text] : files) {
-            if (name == "familles.tsv") {
-                text = families;
-            }
-        }
-        return search::LoadArmorialDb(sqrfixture::MemoryFetch(sqrfixture::Compile(files))).db;
-    }();
-    return *db;
-}
-
 TEST(FamilyListModel, CompletePagesWalkTheSelectedArmorials) {
     FamilyListModel m(PagingDb());
     m.showComplete();
     ASSERT_EQ(m.pageFamilies().size(), 100u);
     EXPECT_FALSE(m.canPrevious());
     EXPECT_TRUE(m.canNext());
-    EXPECT_EQ(m.countLine(), "250 familles");
+    EXPECT_EQ(countLine(m), "250 familles");
     m.nextPage();
     m.nextPage();
     EXPECT_EQ(m.pageFamilies().size(), 50u);
@@ -70,6 +58,46 @@ TEST(FamilyListModel, CompletePagesWalkTheSelectedArmorials) {
     EXPECT_EQ(m.pageFamilies().back(), 248u);
     EXPECT_EQ(m.pageFamilies().size(), 100u);
     EXPECT_FALSE(m.canNext() && m.pageFamilies().back() == 249u);
+}
+
+TEST(FamilyListModel, CompleteCountLineSumsTheArmorialsOfThisList) {
+    FamilyListModel m(PagingDb());
+    m.showComplete();
+    // 125 families in each armorial; this list's copy alone decides.
+    for (auto& row : m.armorials()) {
+        row.state = row.title == "Nobiliaire" ? "A" : "P";
+    }
+    EXPECT_EQ(countLine(m), "125 familles");
+    for (auto& row : m.armorials()) {
+        row.state = "P";
+    }
+    EXPECT_EQ(countLine(m), "0 famille");
+    // The search's copy and the other list's are not this one.
+    FamilyListModel other(PagingDb());
+    EXPECT_EQ(countLine(other), "250 familles");
+}
+
+TEST(FamilyListModel, PageSizeChangeRefillsFromTheFirstFamilyShown) {
+    FamilyListModel m(PagingDb());
+    m.showComplete(30);
+    ASSERT_TRUE(m.setPageSize(200));
+    m.refill();
+    EXPECT_EQ(m.pageFamilies().front(), 30u);
+    EXPECT_EQ(m.pageFamilies().size(), 200u);
+    search::FamilySet results;
+    for (search::FamilyNumber f = 0; f < 150; ++f) {
+        results.push_back(f);
+    }
+    ASSERT_TRUE(m.setPageSize(100));
+    ASSERT_TRUE(m.showResults(results));
+    m.nextPage();
+    ASSERT_EQ(m.resultsPage(), 1);
+    // Results go back to their first page, now holding them all.
+    ASSERT_TRUE(m.setPageSize(500));
+    m.refill();
+    EXPECT_EQ(m.resultsPage(), 0);
+    EXPECT_EQ(m.pageFamilies().size(), 150u);
+    EXPECT_FALSE(m.canNext());
 }
 
 TEST(FamilyListModel, NoArmorialTickedTicksThemAll) {
@@ -105,10 +133,10 @@ TEST(FamilyListModel, ResultPagesAndCountLine) {
     EXPECT_TRUE(m.canNext());
     m.nextPage();
     EXPECT_EQ(m.pageFamilies().size(), 1u);
-    EXPECT_EQ(m.countLine(), "201 familles");
+    EXPECT_EQ(countLine(m), "201 familles");
     ASSERT_TRUE(m.setPageSize(5000));
     ASSERT_TRUE(m.showResults({7}));
-    EXPECT_EQ(m.countLine(), "1 famille");
+    EXPECT_EQ(countLine(m), "1 famille");
     EXPECT_FALSE(m.canNext());
     EXPECT_FALSE(m.canPrevious());
     // No results: the complete list instead.
@@ -168,6 +196,26 @@ TEST(ResultFiles, WriteListAndDelete) {
     EXPECT_EQ(search::ListResultFiles(folder), (std::vector<std::string>{"lion.txt", "lion{cl}.txt"}));
     search::DeleteResultFiles(folder, {"lion.txt", "../escape.txt"});
     EXPECT_EQ(search::ListResultFiles(folder), (std::vector<std::string>{"lion{cl}.txt"}));
+}
+
+TEST(ResultFiles, ReadBackOnlyFilesOfTheFolderAndNotTooLarge) {
+    const common::TempFolder temp("sqr-results");
+    const auto& folder = temp.path();
+    ASSERT_TRUE(search::WriteResultFile(folder, cp("rose"), FixtureDb(), {0}, {}));
+    EXPECT_EQ(search::ReadResultFile(folder, "rose.txt").bytes, std::optional<std::string>("Aubert\r\n"));
+    std::filesystem::create_directory(folder / "sub");
+    std::ofstream(folder / "sub" / "inner.txt") << "x";
+    for (const char* name : {"../rose.txt", "sub/inner.txt", "", "..", "absent.txt", "sub"}) {
+        const auto read = search::ReadResultFile(folder, name);
+        EXPECT_FALSE(read.bytes) << name;
+        EXPECT_FALSE(read.tooLarge) << name;
+    }
+    // A huge file (sparse: it takes no room) is refused before anything is read.
+    std::ofstream(folder / "huge.txt").close();
+    std::filesystem::resize_file(folder / "huge.txt", search::kMaxShownResultFileBytes + 1);
+    const auto huge = search::ReadResultFile(folder, "huge.txt");
+    EXPECT_FALSE(huge.bytes);
+    EXPECT_TRUE(huge.tooLarge);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "search/db/armorial_db_loader.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace sqrfixture {
@@ -83,6 +84,27 @@ search::FetchFile MemoryFetch(sqrbuild::ServerFiles files) {
 const search::ArmorialDb& FixtureDb() {
     static const std::unique_ptr<search::ArmorialDb> db =
         search::LoadArmorialDb(MemoryFetch(CompileFixture())).db;
+    return *db;
+}
+
+const search::ArmorialDb& PagingDb() {
+    static const auto db = [] {
+        auto files = FixtureSourceFiles();
+        std::string families =
+            "armorial\tvolume\tnom\tblason\tcimier\tsupports\tdevise\tlieux\tcommentaire\n";
+        for (int i = 0; i < 250; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Nom%03d", i);
+            families += std::string(i % 2 ? "AA" : "BB") + "\t" + (i % 2 ? "0" : "A") + "\t" + name +
+                        "\tD'azur au lion d'or\t\t\t\t\t\n";
+        }
+        for (auto& [name, text] : files) {
+            if (name == "familles.tsv") {
+                text = families;
+            }
+        }
+        return search::LoadArmorialDb(MemoryFetch(Compile(files))).db;
+    }();
     return *db;
 }
 

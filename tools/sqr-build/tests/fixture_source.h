@@ -26,6 +26,11 @@ search::FetchFile MemoryFetch(sqrbuild::ServerFiles files);
 // The fixture database, loaded once and shared by the tests.
 const search::ArmorialDb& FixtureDb();
 
+// 250 families "Nom000" … "Nom249" with the fixture's armorials and words:
+// odd families in armorial AA (no volumes), even ones in volume A of BB.
+// Loaded once and shared by the tests of paging.
+const search::ArmorialDb& PagingDb();
+
 // Windows-1252 of a UTF-8 literal, and back.
 std::string cp(const std::string& utf8);
 std::string u8(const std::string& cp1252);
