@@ -31,8 +31,17 @@ QString fromCp1252(const std::string& text) {
     return common::LangQString(text);
 }
 
-// The lists hold the index's own names, so every character has its byte;
-// a typed search without one matches nothing.
+// A folder list's item shows the folder's name and keeps its bytes, so that
+// the index is searched with the very name it holds; empty for "(tous)".
+void addFolder(QComboBox* list, const std::string& folder) {
+    list->addItem(fromCp1252(folder), QByteArray::fromStdString(folder));
+}
+
+std::string chosenFolder(const QComboBox* list) {
+    return list->currentData().toByteArray().toStdString();
+}
+
+// A typed search holding a character without its Windows-1252 byte matches nothing.
 std::string toCp1252(const QString& text) {
     return common::Utf8ToCp1252(text.toStdString()).value_or(std::string(1, '\x7F'));
 }
@@ -141,7 +150,7 @@ void LibraryController::fillFirstLevel() {
     filling_ = true;
     panel_->firstLevel()->clear();
     for (const std::string& folder : LibraryFirstLevels(index_)) {
-        panel_->firstLevel()->addItem(fromCp1252(folder));
+        addFolder(panel_->firstLevel(), folder);
     }
     filling_ = false;
     fillSecondLevel();
@@ -152,9 +161,8 @@ void LibraryController::fillSecondLevel() {
     QComboBox* second = panel_->secondLevel();
     second->clear();
     second->addItem(kEveryFolder);
-    for (const std::string& folder :
-         LibrarySecondLevels(index_, toCp1252(panel_->firstLevel()->currentText()))) {
-        second->addItem(fromCp1252(folder));
+    for (const std::string& folder : LibrarySecondLevels(index_, chosenFolder(panel_->firstLevel()))) {
+        addFolder(second, folder);
     }
     second->setEnabled(second->count() > 1);
     filling_ = false;
@@ -167,10 +175,9 @@ void LibraryController::fillThirdLevel() {
     third->clear();
     third->addItem(kEveryFolder);
     if (panel_->secondLevel()->currentIndex() > 0) {
-        for (const std::string& folder :
-             LibraryThirdLevels(index_, toCp1252(panel_->firstLevel()->currentText()),
-                                toCp1252(panel_->secondLevel()->currentText()))) {
-            third->addItem(fromCp1252(folder));
+        for (const std::string& folder : LibraryThirdLevels(index_, chosenFolder(panel_->firstLevel()),
+                                                            chosenFolder(panel_->secondLevel()))) {
+            addFolder(third, folder);
         }
     }
     third->setEnabled(third->count() > 1);
@@ -179,13 +186,9 @@ void LibraryController::fillThirdLevel() {
 
 void LibraryController::relist() {
     LibrarySelection selection;
-    selection.first = toCp1252(panel_->firstLevel()->currentText());
-    if (panel_->secondLevel()->currentIndex() > 0) {
-        selection.second = toCp1252(panel_->secondLevel()->currentText());
-    }
-    if (panel_->thirdLevel()->currentIndex() > 0) {
-        selection.third = toCp1252(panel_->thirdLevel()->currentText());
-    }
+    selection.first = chosenFolder(panel_->firstLevel());
+    selection.second = chosenFolder(panel_->secondLevel());
+    selection.third = chosenFolder(panel_->thirdLevel());
     listed_ = LibraryListed(index_, selection, toCp1252(panel_->search()->text()));
     QListWidget* list = panel_->list();
     list->clear();

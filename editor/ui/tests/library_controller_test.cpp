@@ -97,6 +97,10 @@ private slots:
         panel.secondLevel()->setCurrentText("Animaux");
         QCOMPARE(itemsOf(panel.list()),
                  (QStringList{"Aigle", "Dauphin", "Lion rampant", "Merlette", "Poisson"}));
+        // Folders with accents in their names list their drawings too.
+        panel.firstLevel()->setCurrentText(QStringLiteral("Pièces"));
+        QVERIFY(itemsOf(panel.list()).contains("Croix"));
+        panel.firstLevel()->setCurrentText("Meubles");
         // The search ignores case and accents.
         panel.secondLevel()->setCurrentIndex(0);
         panel.search()->setText("ETOI");
