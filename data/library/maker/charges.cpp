@@ -306,22 +306,16 @@ std::vector<Charge> charges() {
              seed(b, {18, 60}, kOr);
              seed(b, {50, 84}, kSable);
          }});
-    list.push_back({kObjects, "Clé", "meubles/cle", "Clé d'azur", [](SampleBuilder& b) {
-                        b.add(0, circle({50, 18}, 14));
-                        b.add(0, circle({50, 18}, 7));
-                        b.add(0, polygon({{47, 32},
-                                          {53, 32},
-                                          {53, 96},
-                                          {64, 96},
-                                          {64, 84},
-                                          {58, 84},
-                                          {58, 76},
-                                          {53, 76},
-                                          {53, 80},
-                                          {47, 80}}));
-                        seed(b, {50, 7}, kAzure);
-                        seed(b, {50, 60}, kAzure);
-                    }});
+    list.push_back(
+        {kObjects, "Clé", "meubles/cle", "Clé d'azur", [](SampleBuilder& b) {
+             b.add(0, circle({50, 18}, 14));
+             b.add(0, circle({50, 18}, 7));
+             // The shaft and, at its foot, the bit with its notch.
+             b.add(0,
+                   polygon({{47, 32}, {53, 32}, {53, 76}, {58, 76}, {58, 84}, {64, 84}, {64, 96}, {47, 96}}));
+             seed(b, {50, 7}, kAzure);
+             seed(b, {50, 60}, kAzure);
+         }});
     list.push_back({kObjects, "Épée", "meubles/epee", "Épée d'argent garnie d'or", [](SampleBuilder& b) {
                         b.add(0, polygon({{50, 96}, {46, 86}, {46, 30}, {54, 30}, {54, 86}}));
                         b.add(0, polygon({{26, 22}, {74, 22}, {74, 28}, {26, 28}}));

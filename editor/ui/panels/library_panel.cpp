@@ -13,8 +13,9 @@
 namespace editor {
 namespace {
 
-// Thumbnails are shown in cells of this edge, three to a row of the side panel.
-constexpr int kCellEdge = 88;
+// Thumbnails are shown in cells of this edge, three to a row of the side
+// panel beside the scroll bar.
+constexpr int kCellEdge = 74;
 constexpr int kColumns = 3;
 
 // The page's title is the command's own name (entry 71, "Dossiers de
@@ -73,6 +74,7 @@ LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent) {
 
     thumbnails_ = named(new QScrollArea(this), "scbVTG");
     thumbnails_->setWidgetResizable(true);
+    thumbnails_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_ = new QWidget(thumbnails_);
     gridLayout_ = new QGridLayout(grid_);
     gridLayout_->setContentsMargins(2, 2, 2, 2);
