@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -70,6 +71,44 @@ std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// The sample server over HTTP on a free loopback port, integral/ behind
+// Basic authentication; stopped when it goes.
+class HttpServer {
+public:
+    HttpServer() {
+        process_.start(QStringLiteral(PYTHON3_EXECUTABLE),
+                       {QStringLiteral(SAMPLE_SERVER_SCRIPT), QStringLiteral("--root"),
+                        QString::fromStdString(common::BundledServerFolder().string()),
+                        QStringLiteral("--user"), QStringLiteral("lecteur"),
+                        QStringLiteral("--password-stdin")});
+        if (!process_.waitForStarted(5000)) {
+            return;
+        }
+        process_.write("motdepasse");
+        process_.closeWriteChannel();
+        while (port_ == 0 && process_.waitForReadyRead(10000)) {
+            while (process_.canReadLine()) {
+                const QByteArray line = process_.readLine().trimmed();
+                if (line.startsWith("PORT ")) {
+                    port_ = line.mid(5).toInt();
+                }
+            }
+        }
+    }
+    ~HttpServer() {
+        process_.terminate();
+        if (!process_.waitForFinished(3000)) {
+            process_.kill();
+            process_.waitForFinished(3000);
+        }
+    }
+    int port() const { return port_; }
+
+private:
+    QProcess process_;
+    int port_ = 0;
+};
 
 int pathCount(const TFEV* drawing) {
     int count = 0;
@@ -192,6 +231,39 @@ private slots:
         QCOMPARE(pathCount(drawing), 6);
         // Nothing was written to the user's drawings folder.
         QVERIFY(std::filesystem::is_empty(s->base / "lesvtg"));
+    }
+
+    // Through a real HTTP exchange the index, the thumbnails and the drawings
+    // come with the data server's credentials; without them the page says so.
+    void overHttpTheLibraryNeedsTheDataServersCredentials() {
+        HttpServer http;
+        QVERIFY2(http.port() > 0, "the sample server did not start");
+        for (const bool withCredentials : {true, false}) {
+            Session s;
+            common::ServerSettings settings;
+            settings.site = settings.donnees = "http://127.0.0.1:" + std::to_string(http.port()) + "/";
+            if (withCredentials) {
+                settings.utilisateur = "lecteur";
+                settings.motdepasse = "motdepasse";
+            }
+            QVERIFY(common::SaveServerSettings(s.base.path(), settings));
+            show(s, optionsFor(s, true));
+            LibraryPanel& panel = panelOf(s);
+            if (!withCredentials) {
+                QTRY_VERIFY_WITH_TIMEOUT(panel.state()->text().startsWith(
+                                             QStringLiteral("Bibliothèque de dessins indisponible : ")),
+                                         20000);
+                QCOMPARE(panel.list()->count(), 0);
+                continue;
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(panel.firstLevel()->count() == 3, 20000);
+            chooseDrawing(panel, "Meubles", "Aigle");
+            QTRY_VERIFY_WITH_TIMEOUT(!panel.thumbnail(0)->pixmap().isNull(), 20000);
+            QSignalSpy used(&libraryOf(s), &LibraryController::drawingUsed);
+            panel.openButton()->click();
+            QVERIFY(used.wait(20000));
+            QCOMPARE(s.window->context().activeDrawing()->filePath(), s.base / "lesvtg" / "Aigle.vtg");
+        }
     }
 
     void aDamagedLibraryIsSaidOnThePage_data() {
