@@ -128,6 +128,7 @@ void LibraryController::reload() {
 
 void LibraryController::indexReady(LibraryIndex index) {
     index_ = std::move(index);
+    ++generation_;
     thumbnails_.clear();
     thumbnailsAsked_.clear();
     if (!index_.failure.empty()) {
@@ -217,7 +218,10 @@ void LibraryController::requestThumbnails() {
             [settings = settings_, cancel = cancel_, e = index_.entries[entry]] {
                 return FetchLibraryThumbnail(settings, e, cancel);
             },
-            [this, entry](const QImage& picture) {
+            [this, entry, generation = generation_](const QImage& picture) {
+                if (generation != generation_) {
+                    return;
+                }
                 thumbnails_[entry] = picture;
                 for (std::size_t row = 0; row < listed_.size(); ++row) {
                     if (listed_[row] == entry) {

@@ -66,6 +66,8 @@ private:
     std::vector<std::size_t> listed_;
     std::map<std::size_t, QImage> thumbnails_; // by entry
     std::set<std::size_t> thumbnailsAsked_;
+    // Counts the indexes read: a thumbnail asked for under an earlier one is dropped.
+    int generation_ = 0;
     // Filling the lists by code does not relist at each step.
     bool filling_ = false;
 };
