@@ -8,6 +8,7 @@
 #include "editor/ui/controllers/files_controller.h"
 #include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/layers_controller.h"
+#include "editor/ui/controllers/library_controller.h"
 #include "editor/ui/controllers/paths_controller.h"
 #include "editor/ui/controllers/texts_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
@@ -68,6 +69,7 @@ void TFP::createControllers() {
     new PathsController(*context_, *transform);
     new ColourController(*context_);
     new TextsController(*context_);
+    new LibraryController(*context_, *files);
 }
 
 void TFP::connectZoom() {

@@ -148,11 +148,15 @@ void FilesController::addDrawingFile(const std::filesystem::path& path) {
         return;
     }
     panel_->close();
+    addDrawingText(*text);
+}
+
+void FilesController::addDrawingText(const std::string& text) {
     TFEV* drawing = context().activeDrawing();
     if (drawing == nullptr) {
         return;
     }
-    TakeDrawingText(drawing->document(), *text, drawing::TakeMode::Addition, drawing->areaCentre(),
+    TakeDrawingText(drawing->document(), text, drawing::TakeMode::Addition, drawing->areaCentre(),
                     drawing::LayerPreferences{});
     emit context().drawingTaken(drawing);
     context().refreshAfterCommand(kImportStep);
