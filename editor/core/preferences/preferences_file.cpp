@@ -1,5 +1,6 @@
 #include "editor/core/preferences/preferences_file.h"
 
+#include "editor/core/preferences/frame_width_field.h"
 #include "editor/core/preferences/preference_keys.h"
 
 #include "common/atomic_file.h"
@@ -14,9 +15,6 @@
 
 namespace editor {
 namespace {
-
-// The frame width spin boxes' range.
-constexpr std::int32_t kMaxFrameWidth = 9999;
 
 bool writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
     std::string bytes;
@@ -56,7 +54,7 @@ bool applyLine(std::string& line, const PreferenceKey& key, Preferences& prefs, 
         if (!width) {
             return false;
         }
-        prefs.*key.number = std::clamp(*width, 0, kMaxFrameWidth);
+        prefs.*key.number = std::clamp(*width, 0, static_cast<std::int32_t>(kMaxFrameWidth));
         return true;
     }
     case PreferenceKind::Flag:
