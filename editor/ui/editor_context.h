@@ -62,6 +62,10 @@ public:
     // The live preferences, loaded at start-up and replaced by "Valider".
     const Preferences& preferences() const { return preferences_; }
     void setPreferences(Preferences preferences);
+    // The folder in use of a kind: the chosen one when its flag is on, else the built-in one.
+    std::filesystem::path folderInUse(FolderKind kind) const {
+        return FolderPath(preferences_.folder(kind).inUse());
+    }
 
     // The texts read from the server at start-up; empty until they arrive
     // (serverTextsArrived), and for good when the server does not answer.

@@ -78,6 +78,9 @@ private slots:
         QCOMPARE(p.page()->gridSpacing->currentText(), QStringLiteral("100"));
         QCOMPARE(p.page()->recentFiles->currentText(), QStringLiteral("5"));
         QVERIFY(p.context().action(ActionId::unFH13_pr)->isVisible());
+        // The page's captions come from the language table.
+        QCOMPARE(p.page()->validate->text(), QStringLiteral("Valider"));
+        QCOMPARE(p.page()->folders[4].choose->text(), QStringLiteral("Importation"));
     }
 
     void keyOnlyWidthIsZeroEverywhere() {
@@ -222,6 +225,9 @@ private slots:
         QTest::mouseClick(p.page()->validate, Qt::LeftButton);
         QCOMPARE(p.context().preferences().folder(FolderKind::Drawings).inUse(), mine.string() + "/");
         QVERIFY(readFile(p.file()).find("\r\nH1" + mine.string() + "/\r\n") != std::string::npos);
+        // New drawings go to the folder in use.
+        p.context().action(ActionId::unFH01_nw)->trigger();
+        QCOMPARE(p.context().activeDrawing()->filePath().parent_path(), mine);
     }
 };
 
