@@ -11,6 +11,7 @@
 #include "editor/ui/controllers/library_controller.h"
 #include "editor/ui/controllers/paths_controller.h"
 #include "editor/ui/controllers/texts_controller.h"
+#include "editor/ui/controllers/preferences_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/transform_controller.h"
 #include "editor/ui/controllers/view_controller.h"
@@ -61,7 +62,9 @@ void TFP::createControllers() {
     new ViewController(*context_);
     new HistoryController(*context_);
     auto* files = new FilesController(*context_);
-    new ExportController(*context_, files->panel());
+    auto* exports = new ExportController(*context_, files->panel());
+    // The preferences are loaded here; the controllers after it read them.
+    new PreferencesController(*context_, exports, files->panel());
     new ToolsController(*context_);
     new DrawingInputController(*context_);
     auto* transform = new TransformController(*context_);
