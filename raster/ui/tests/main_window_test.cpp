@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +133,27 @@ private slots:
                                    "actSE155", "actDE700", "actDE701", "actDE702", "actDE600", "actDE500",
                                    "actFL604", "actFL605", "actFL602", "actFL603", "actSE350"};
         QCOMPARE(order, expected);
+    }
+
+    void everyCommandOfTheTableIsBuiltOnceAndPlaced() {
+        auto s = start();
+        TFP& w = *s->window;
+        for (const ActionSpec& spec : ActionTable()) {
+            const QString name = QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size()));
+            QAction* a = w.action(spec.id);
+            QVERIFY2(a != nullptr, qPrintable(name));
+            QCOMPARE(a->objectName(), name);
+            QCOMPARE(w.findChildren<QAction*>(name).size(), 1);
+            QCOMPARE(a->text(), QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())));
+            QCOMPARE(a->property("tag").toInt(), spec.tag);
+            QCOMPARE(a->isCheckable(), spec.kind == ActionKind::Tool);
+            // Reachable: in a menu, or in the toolbar and the tool box.
+            bool inMenu = false;
+            for (QObject* holder : a->associatedObjects()) {
+                inMenu = inMenu || qobject_cast<QMenu*>(holder) != nullptr;
+            }
+            QVERIFY2(inMenu, qPrintable(name));
+        }
     }
 
     void availableVersionFromTheSampleServer() {
