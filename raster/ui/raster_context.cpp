@@ -1,9 +1,9 @@
 #include "raster/ui/raster_context.h"
 
 #include "raster/core/window_layout.h"
-#include "raster/ui/crop_page.h"
-#include "raster/ui/file_panel.h"
-#include "raster/ui/options_bar.h"
+#include "raster/ui/panels/crop_page.h"
+#include "raster/ui/panels/file_panel.h"
+#include "raster/ui/panels/options_bar.h"
 #include "raster/ui/tfd.h"
 
 #include "common/image/bitmap_load.h"

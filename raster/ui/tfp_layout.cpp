@@ -2,15 +2,15 @@
 // the toolbar, the tool box, the panels and the status bar.
 #include "raster/ui/tfp.h"
 
-#include "raster/ui/about_page.h"
-#include "raster/ui/capture_page.h"
-#include "raster/ui/colour_panel.h"
-#include "raster/ui/crop_page.h"
-#include "raster/ui/cutting_page.h"
-#include "raster/ui/file_panel.h"
-#include "raster/ui/gallery.h"
-#include "raster/ui/options_bar.h"
-#include "raster/ui/print_page.h"
+#include "raster/ui/panels/about_page.h"
+#include "raster/ui/panels/capture_page.h"
+#include "raster/ui/panels/colour_panel.h"
+#include "raster/ui/panels/crop_page.h"
+#include "raster/ui/panels/cutting_page.h"
+#include "raster/ui/panels/file_panel.h"
+#include "raster/ui/panels/gallery.h"
+#include "raster/ui/panels/options_bar.h"
+#include "raster/ui/panels/print_page.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,6 +1,6 @@
 #include "raster/ui/controllers/capture_controller.h"
 
-#include "raster/ui/capture_page.h"
+#include "raster/ui/panels/capture_page.h"
 #include "raster/ui/path_text.h"
 
 #include <QMainWindow>

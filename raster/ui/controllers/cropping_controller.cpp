@@ -2,8 +2,8 @@
 
 #include "raster/core/crop.h"
 #include "raster/ui/controllers/selection_controller.h"
-#include "raster/ui/crop_page.h"
-#include "raster/ui/options_bar.h"
+#include "raster/ui/panels/crop_page.h"
+#include "raster/ui/panels/options_bar.h"
 #include "raster/ui/tfd.h"
 
 #include <QMdiSubWindow>

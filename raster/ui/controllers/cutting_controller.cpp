@@ -1,7 +1,7 @@
 #include "raster/ui/controllers/cutting_controller.h"
 
 #include "raster/ui/controllers/selection_controller.h"
-#include "raster/ui/cutting_page.h"
+#include "raster/ui/panels/cutting_page.h"
 #include "raster/ui/path_text.h"
 #include "raster/ui/tfd.h"
 

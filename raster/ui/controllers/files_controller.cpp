@@ -2,10 +2,10 @@
 
 #include "raster/core/new_image.h"
 #include "raster/ui/controllers/output_controller.h"
-#include "raster/ui/file_panel.h"
-#include "raster/ui/gallery.h"
 #include "raster/ui/image_control.h"
-#include "raster/ui/options_bar.h"
+#include "raster/ui/panels/file_panel.h"
+#include "raster/ui/panels/gallery.h"
+#include "raster/ui/panels/options_bar.h"
 #include "raster/ui/path_text.h"
 #include "raster/ui/tfd.h"
 

@@ -1,11 +1,11 @@
 #include "raster/ui/controllers/output_controller.h"
 
 #include "raster/core/save_rules.h"
-#include "raster/ui/file_panel.h"
-#include "raster/ui/gallery.h"
-#include "raster/ui/output_size_fields.h"
+#include "raster/ui/panels/file_panel.h"
+#include "raster/ui/panels/gallery.h"
+#include "raster/ui/panels/output_size_fields.h"
+#include "raster/ui/panels/print_page.h"
 #include "raster/ui/path_text.h"
-#include "raster/ui/print_page.h"
 #include "raster/ui/tfd.h"
 
 #include "common/file_names.h"

@@ -5,7 +5,7 @@
 #include "raster/core/tool_tags.h"
 #include "raster/ui/busy_cursor.h"
 #include "raster/ui/image_control.h"
-#include "raster/ui/options_bar.h"
+#include "raster/ui/panels/options_bar.h"
 #include "raster/ui/tfd.h"
 
 #include "common/rgb.h"

@@ -1,9 +1,9 @@
 #include "raster/ui/controllers/start_up_controller.h"
 
 #include "raster/core/start_up_texts.h"
-#include "raster/ui/about_page.h"
-#include "raster/ui/colour_panel.h"
-#include "raster/ui/options_bar.h"
+#include "raster/ui/panels/about_page.h"
+#include "raster/ui/panels/colour_panel.h"
+#include "raster/ui/panels/options_bar.h"
 #include "raster/ui/path_text.h"
 
 #include "common/net/server_settings.h"

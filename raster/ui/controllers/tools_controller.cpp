@@ -3,12 +3,12 @@
 #include "raster/core/tool_tags.h"
 #include "raster/core/zoom.h"
 #include "raster/ui/busy_cursor.h"
-#include "raster/ui/colour_panel.h"
 #include "raster/ui/controllers/cropping_controller.h"
 #include "raster/ui/controllers/filters_controller.h"
 #include "raster/ui/controllers/selection_controller.h"
 #include "raster/ui/image_control.h"
-#include "raster/ui/options_bar.h"
+#include "raster/ui/panels/colour_panel.h"
+#include "raster/ui/panels/options_bar.h"
 #include "raster/ui/tfd.h"
 
 #include <QAction>
