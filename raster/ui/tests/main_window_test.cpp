@@ -147,7 +147,7 @@ private slots:
             QCOMPARE(a->text(), QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())));
             QCOMPARE(a->property("tag").toInt(), spec.tag);
             QCOMPARE(a->isCheckable(), spec.kind == ActionKind::Tool);
-            // Reachable: in a menu, or in the toolbar and the tool box.
+            // Reachable from a menu (the toolbar and the tool box repeat some).
             bool inMenu = false;
             for (QObject* holder : a->associatedObjects()) {
                 inMenu = inMenu || qobject_cast<QMenu*>(holder) != nullptr;
