@@ -4,6 +4,7 @@
 #include "raster/ui/panels/crop_page.h"
 #include "raster/ui/panels/file_panel.h"
 #include "raster/ui/panels/options_bar.h"
+#include "raster/ui/path_text.h"
 #include "raster/ui/tfd.h"
 
 #include "common/image/bitmap_load.h"
@@ -17,19 +18,10 @@
 #include <QTimer>
 
 namespace raster {
-namespace {
-
-QString toQString(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-} // namespace
-
 RasterContext::RasterContext(QMainWindow* window, ShellParts parts, Interaction interaction,
                              RasterFolders folders, ColourPanelModel& colours)
     : QObject(window), window_(window), parts_(std::move(parts)), interaction_(std::move(interaction)),
       folders_(std::move(folders)), colours_(colours), captureFolder_(folders_.images) {
-    // Until a folder is chosen, numbered captures go to the images folder.
     connect(parts_.mdi, &QMdiArea::subWindowActivated, this, &RasterContext::subWindowActivated);
 }
 

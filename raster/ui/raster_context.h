@@ -87,7 +87,8 @@ public:
     void refreshMemoryFigures();
     const common::MemoryTexts& memoryTexts() const { return memoryTexts_; }
 
-    // Where numbered captures go; also the start of the cutting folder dialog.
+    // Where numbered captures go (the images folder until one is chosen);
+    // also the start of the cutting folder dialog.
     const std::filesystem::path& captureFolder() const { return captureFolder_; }
     void setCaptureFolder(std::filesystem::path folder) { captureFolder_ = std::move(folder); }
 
