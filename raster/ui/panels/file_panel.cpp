@@ -1,6 +1,6 @@
-#include "raster/ui/file_panel.h"
+#include "raster/ui/panels/file_panel.h"
 
-#include "raster/ui/output_size_fields.h"
+#include "raster/ui/panels/output_size_fields.h"
 
 #include "common/image/image_formats.h"
 #include "common/image/jpeg_file.h"

@@ -1,4 +1,4 @@
-#include "raster/ui/crop_page.h"
+#include "raster/ui/panels/crop_page.h"
 
 #include <QComboBox>
 #include <QGridLayout>

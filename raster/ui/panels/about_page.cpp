@@ -1,4 +1,4 @@
-#include "raster/ui/about_page.h"
+#include "raster/ui/panels/about_page.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "raster/ui/gallery.h"
+#include "raster/ui/panels/gallery.h"
 
 #include "raster/core/gallery_layout.h"
 #include "raster/core/thumbnail_decode.h"

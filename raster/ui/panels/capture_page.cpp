@@ -1,4 +1,4 @@
-#include "raster/ui/capture_page.h"
+#include "raster/ui/panels/capture_page.h"
 
 #include "raster/core/tile_cutting.h"
 

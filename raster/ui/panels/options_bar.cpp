@@ -1,4 +1,4 @@
-#include "raster/ui/options_bar.h"
+#include "raster/ui/panels/options_bar.h"
 
 #include "common/widgets/field_key_filter.h"
 #include "raster/core/colour_panel_model.h"

@@ -1,18 +1,17 @@
-// The main window's output commands: save in place, save as and print.
-#include "raster/ui/tfp.h"
+#include "raster/ui/controllers/output_controller.h"
 
 #include "raster/core/save_rules.h"
-#include "raster/ui/file_panel.h"
-#include "raster/ui/gallery.h"
-#include "raster/ui/output_size_fields.h"
-#include "raster/ui/print_page.h"
+#include "raster/ui/panels/file_panel.h"
+#include "raster/ui/panels/gallery.h"
+#include "raster/ui/panels/output_size_fields.h"
+#include "raster/ui/panels/print_page.h"
+#include "raster/ui/path_text.h"
 #include "raster/ui/tfd.h"
 
 #include "common/file_names.h"
 #include "common/image/image_save.h"
 #include "common/number_text.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -21,10 +20,6 @@
 namespace raster {
 namespace {
 
-QString toQString(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
 QString writeFailure(const std::filesystem::path& path, const std::string& reason) {
     return "Impossible d'enregistrer le fichier : " + toQString(path) +
            (reason.empty() ? QString() : "\r\n" + QString::fromStdString(reason));
@@ -32,8 +27,17 @@ QString writeFailure(const std::filesystem::path& path, const std::string& reaso
 
 } // namespace
 
-bool TFP::actFI04enregistrer() {
-    TFD* tfd = activeDocument();
+OutputController::OutputController(RasterContext& context) : Controller(context) {
+    handle(ActionId::actFI04, [this] { actFI04enregistrer(); });
+    handle(ActionId::actFI05, [this] { actFI05enregistrersous(); });
+    handle(ActionId::actFI10, [this] { actFI10imprimer(); });
+    connect(parts().filePanel, &FilePanel::saveRequested, this, &OutputController::FEenregistrer);
+    connect(parts().printPage, &PrintPage::printRequested, this, &OutputController::FEimprimerPARAM);
+    connect(parts().printPage, &PrintPage::cancelRequested, &context, &RasterContext::closePanels);
+}
+
+bool OutputController::actFI04enregistrer() {
+    TFD* tfd = context().activeDocument();
     if (!tfd) {
         return false;
     }
@@ -45,7 +49,7 @@ bool TFP::actFI04enregistrer() {
     }
     std::string error;
     if (!common::SaveImage(document.path(), document.image(), *format, kSaveInPlaceJpegQuality, &error)) {
-        interaction_.inform(this, writeFailure(document.path(), error));
+        context().inform(writeFailure(document.path(), error));
         return false;
     }
     // The file now holds the changes: closing will not ask about them again.
@@ -53,42 +57,44 @@ bool TFP::actFI04enregistrer() {
     return true;
 }
 
-void TFP::actFI05enregistrersous() {
-    TFD* tfd = activeDocument();
+void OutputController::actFI05enregistrersous() {
+    TFD* tfd = context().activeDocument();
     if (!tfd) {
         return;
     }
     RasterDocument& document = tfd->document();
     document.dropSelection();
     tfd->refresh();
+    FilePanel* filePanel = parts().filePanel;
     const QSize size = document.image().size();
-    filePanel_->sizes().setPicture(size);
-    printPage_->setPicture(size);
-    filePanel_->setMode(FilePanel::Mode::Save);
+    filePanel->sizes().setPicture(size);
+    parts().printPage->setPicture(size);
+    filePanel->setMode(FilePanel::Mode::Save);
     // The document's own format is proposed; a document without one keeps
     // the format chosen last.
     if (const auto own = SaveFormatOf(document.path())) {
-        filePanel_->setFormat(*own);
+        filePanel->setFormat(*own);
     }
-    filePanel_->nameField()->setText(
-        QString::fromStdString(common::FileBaseName(document.fileName()) + filePanel_->lastExtension()));
-    restrictCommands({});
-    showRightPage(RightPage::Files);
-    showCentrePage(CentrePage::Gallery);
-    gallery_->setFiles(filePanel_->files());
+    filePanel->nameField()->setText(
+        QString::fromStdString(common::FileBaseName(document.fileName()) + filePanel->lastExtension()));
+    context().restrictCommands({});
+    context().showRightPage(RightPage::Files);
+    context().showCentrePage(CentrePage::Gallery);
+    parts().gallery->setFiles(filePanel->files());
 }
 
-void TFP::FEenregistrer() {
-    TFD* tfd = activeDocument();
+void OutputController::FEenregistrer() {
+    TFD* tfd = context().activeDocument();
     if (!tfd) {
         return;
     }
     RasterDocument& document = tfd->document();
-    const SaveFormat format = filePanel_->format();
-    filePanel_->setFormat(format);
+    FilePanel* filePanel = parts().filePanel;
+    const SaveFormat format = filePanel->format();
+    filePanel->setFormat(format);
 
     // The picture at the output size.
-    const OutputSizeFields& sizes = filePanel_->sizes();
+    const OutputSizeFields& sizes = filePanel->sizes();
     QImage picture;
     if (sizes.outputIsPictureSize()) {
         picture = document.image().copy();
@@ -100,26 +106,26 @@ void TFP::FEenregistrer() {
         }
     }
     if (picture.isNull()) {
-        interaction_.inform(this, "Taille de sortie incorrecte.");
+        context().inform("Taille de sortie incorrecte.");
         return;
     }
 
-    QLineEdit* nameField = filePanel_->nameField();
+    QLineEdit* nameField = filePanel->nameField();
     nameField->setText(QString::fromStdString(NameWithoutExtension(nameField->text().toStdString())));
-    const auto path = SaveAsPath(filePanel_->folder().toStdString(), nameField->text().toStdString(), format);
+    const auto path = SaveAsPath(filePanel->folder().toStdString(), nameField->text().toStdString(), format);
     if (!path) {
-        interaction_.inform(this, "Nom de fichier incorrect.");
+        context().inform("Nom de fichier incorrect.");
         return;
     }
     std::error_code exists;
     if (std::filesystem::exists(*path, exists) &&
-        interaction_.ask(this, "Fichier existant. Remplacer ?",
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes) {
+        context().ask("Fichier existant. Remplacer ?",
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes) {
         return;
     }
     std::string error;
-    if (!common::SaveImage(*path, picture, ImageFormatOf(format), filePanel_->jpegQuality(), &error)) {
-        interaction_.inform(this, writeFailure(*path, error));
+    if (!common::SaveImage(*path, picture, ImageFormatOf(format), filePanel->jpegQuality(), &error)) {
+        context().inform(writeFailure(*path, error));
         return;
     }
     // The written file holds the work: the document closes without asking,
@@ -129,31 +135,32 @@ void TFP::FEenregistrer() {
     if (window && !window->close()) {
         return;
     }
-    openDocumentFile(*path);
-    closePanels();
+    context().openDocumentFile(*path);
+    context().closePanels();
 }
 
-void TFP::actFI10imprimer() {
-    TFD* tfd = activeDocument();
+void OutputController::actFI10imprimer() {
+    TFD* tfd = context().activeDocument();
     if (!tfd) {
         return;
     }
-    printPage_->setPicture(tfd->document().image().size());
-    hideCentrePanels();
-    restrictCommands({"actFI10"});
-    showRightPage(RightPage::Print);
+    parts().printPage->setPicture(tfd->document().image().size());
+    context().hideCentrePanels();
+    context().restrictCommands({ActionId::actFI10});
+    context().showRightPage(RightPage::Print);
 }
 
-void TFP::FEimprimerPARAM() {
-    TFD* tfd = activeDocument();
+void OutputController::FEimprimerPARAM() {
+    TFD* tfd = context().activeDocument();
     if (!tfd) {
         return;
     }
+    PrintPage* printPage = parts().printPage;
     PrintSettings settings;
     QString badRatio;
-    switch (printPage_->read(settings, &badRatio)) {
+    switch (printPage->read(settings, &badRatio)) {
     case PrintPage::Reading::RatioNotWhole:
-        interaction_.inform(this, "'" + badRatio + "' n'est pas une valeur entière correcte");
+        context().inform("'" + badRatio + "' n'est pas une valeur entière correcte");
         return;
     case PrintPage::Reading::FieldNotWhole:
         return;
@@ -164,10 +171,10 @@ void TFP::FEimprimerPARAM() {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    if (!interaction_.choosePrinter(this, printer)) {
+    if (!context().interaction().choosePrinter(context().window(), printer)) {
         return;
     }
-    printer.setPageOrientation(printPage_->landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(printPage->landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
     const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     const auto placement = PrintPlacement(settings, page);
     if (!placement) {
@@ -175,7 +182,7 @@ void TFP::FEimprimerPARAM() {
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        interaction_.inform(this, "Impression impossible.");
+        context().inform("Impression impossible.");
         return;
     }
     // Stretched by the nearest pixel, without smoothing, and drawn unscaled

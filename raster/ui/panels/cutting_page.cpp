@@ -1,4 +1,4 @@
-#include "raster/ui/cutting_page.h"
+#include "raster/ui/panels/cutting_page.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "raster/ui/output_size_fields.h"
+#include "raster/ui/panels/output_size_fields.h"
 
 #include "common/widgets/field_key_filter.h"
 #include "raster/core/output_size.h"

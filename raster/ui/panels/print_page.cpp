@@ -1,6 +1,6 @@
-#include "raster/ui/print_page.h"
+#include "raster/ui/panels/print_page.h"
 
-#include "raster/ui/output_size_fields.h"
+#include "raster/ui/panels/output_size_fields.h"
 
 #include "common/number_text.h"
 

@@ -1,4 +1,4 @@
-#include "raster/ui/colour_panel.h"
+#include "raster/ui/panels/colour_panel.h"
 
 #include <QGridLayout>
 #include <QLabel>
