@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto shown = search::ThumbnailPageOf(found.size(), pageSize, page);
             for (std::size_t i = shown.first; i < shown.end && i < shown.first + 4; ++i) {
                 (void)search::DrawingThumbnailPath(catalogue.drawings.at(found[i]));
-                (void)search::ThumbnailCellAt(i - shown.first, search::ThumbnailColumns(static_cast<int>(i) * 37));
+                (void)search::ThumbnailCellAt(i - shown.first,
+                                              search::ThumbnailColumns(static_cast<int>(i) * 37));
             }
         }
     }
