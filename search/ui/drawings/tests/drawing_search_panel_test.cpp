@@ -1,7 +1,8 @@
 // The drawing search's panel and page offscreen against the bundled sample
 // server: a search showing its thumbnails and the first drawing's fields,
 // paging with the page sizes and "Tous", "Initialiser la zone de saisie",
-// the page's word list and comment, and a thumbnail the server lacks.
+// the page's word list and comment, a thumbnail the server lacks, and the
+// thumbnails fetched over HTTP with the data server's credentials.
 #include "search/ui/drawings/drawing_search_panel.h"
 #include "search/ui/drawings/thumbnail_grid.h"
 
@@ -11,6 +12,7 @@
 
 #include "common/cp1252.h"
 #include "common/net/server_settings.h"
+#include "sample_server_process.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -235,6 +237,33 @@ private slots:
         // The empty cell still shows its drawing.
         QTest::mouseClick(panel->thumbnails()->cells()[1], Qt::LeftButton);
         QCOMPARE(panel->nameField()->text(), Text(catalogue->drawings[found[1]].name));
+    }
+
+    // The thumbnails lie under the protected integral/: they come with the
+    // data server's credentials, and without them the cells stay empty.
+    void thumbnailsOverHttpWithTheCredentials() {
+        SampleServerProcess server(common::BundledServerFolder().string(), "lecteur", "motdepasse");
+        QVERIFY(server.started());
+        const auto withPassword = [&](const char* password) {
+            common::ServerSettings settings;
+            settings.site = settings.donnees = server.url("");
+            settings.utilisateur = "lecteur";
+            settings.motdepasse = password;
+            return settings;
+        };
+        for (const char* password : {"motdepasse", "autre"}) {
+            DrawingSearchPanel panel(catalogue_, withPassword(password), DrawingSearchVariant::Panel);
+            panel.resize(1100, 220);
+            panel.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&panel));
+            QVERIFY(search(panel, "macles"));
+            QVERIFY(!panel.thumbnails()->cells().empty());
+            QVERIFY(pageLoaded(panel));
+            const bool granted = std::string(password) == "motdepasse";
+            for (std::size_t i = 0; i < panel.thumbnails()->cells().size(); ++i) {
+                QCOMPARE(panel.thumbnails()->hasPicture(i), granted);
+            }
+        }
     }
 };
 
