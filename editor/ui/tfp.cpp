@@ -2,6 +2,7 @@
 #include "editor/ui/tfp.h"
 
 #include "editor/core/commands/zoom_rules.h"
+#include "editor/ui/controllers/background_controller.h"
 #include "editor/ui/controllers/colour_controller.h"
 #include "editor/ui/controllers/drawing_input_controller.h"
 #include "editor/ui/controllers/export_controller.h"
@@ -60,6 +61,7 @@ void TFP::createControllers() {
     new HistoryController(*context_);
     auto* files = new FilesController(*context_);
     new ExportController(*context_, files->panel());
+    new BackgroundController(*context_, files->panel());
     new ToolsController(*context_);
     new DrawingInputController(*context_);
     auto* transform = new TransformController(*context_);
