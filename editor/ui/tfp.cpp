@@ -7,6 +7,7 @@
 #include "editor/ui/controllers/drawing_input_controller.h"
 #include "editor/ui/controllers/export_controller.h"
 #include "editor/ui/controllers/files_controller.h"
+#include "editor/ui/controllers/help_controller.h"
 #include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/layers_controller.h"
 #include "editor/ui/controllers/paths_controller.h"
@@ -62,6 +63,7 @@ void TFP::createControllers() {
     auto* files = new FilesController(*context_);
     new ExportController(*context_, files->panel());
     new BackgroundController(*context_, files->panel());
+    new HelpController(*context_);
     new ToolsController(*context_);
     new DrawingInputController(*context_);
     auto* transform = new TransformController(*context_);

@@ -5,7 +5,7 @@
 #include "registers/ui/choice_panels.h"
 #include "registers/ui/clipboard_guard.h"
 #include "registers/ui/image_fetcher.h"
-#include "registers/ui/page_display.h"
+#include "common/web/page_display.h"
 #include "registers/ui/plate_view.h"
 
 #include "common/cp1252.h"

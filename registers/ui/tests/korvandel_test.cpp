@@ -6,7 +6,7 @@
 #include "registers/ui/image_fetcher.h"
 #include "registers/ui/korvandel_window.h"
 #include "registers/ui/loading_window.h"
-#include "registers/ui/page_display.h"
+#include "common/web/page_display.h"
 #include "registers/ui/plate_view.h"
 #include "registers/ui/register_browser.h"
 
