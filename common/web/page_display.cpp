@@ -27,8 +27,7 @@ PageDisplay::PageDisplay(common::ServerSettings settings, QWidget* parent)
     layout->addWidget(view_);
     connect(view_->page(), &QWebEnginePage::authenticationRequired, this,
             [this](const QUrl& url, QAuthenticator* authenticator) {
-                if (const auto credentials =
-                        CredentialsForUrl(settings_, url.toString().toStdString())) {
+                if (const auto credentials = CredentialsForUrl(settings_, url.toString().toStdString())) {
                     authenticator->setUser(QString::fromStdString(credentials->user));
                     authenticator->setPassword(QString::fromStdString(credentials->password));
                 }

@@ -12,9 +12,9 @@ namespace editor {
 namespace {
 
 // Captions of the browsers' buttons.
-constexpr int kHomeEntry = 111;    // "Accueil"
-constexpr int kBackEntry = 112;    // "Précédent"
-constexpr int kForwardEntry = 113; // "Suivant"
+constexpr int kHomeEntry = 111;             // "Accueil"
+constexpr int kBackEntry = 112;             // "Précédent"
+constexpr int kForwardEntry = 113;          // "Suivant"
 constexpr int kAvailableVersionEntry = 373; // "Version disponible : "
 
 QPushButton* button(QWidget* parent, const char* name, int tag) {

@@ -1,10 +1,14 @@
 // The background images of TRAMEL on the real window, offscreen: choosing a
 // picture through the file panel, its placement on every layer, removing it
 // and undoing that, a picture that does not read, and showing and hiding.
+#include "editor/ui/controllers/files_controller.h"
+#include "editor/ui/drawing_image.h"
 #include "editor/ui/panels/file_panel.h"
 #include "editor/ui/tests/window_test_session.h"
 
 #include "common/rounding.h"
+#include "drawing/drawing_document.h"
+#include "drawing/vtg_writer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,6 +54,13 @@ struct Window {
     std::string s0(int layer) const { return doc().layers[layer].s[drawing::kBackgroundImage]; }
     std::string s5(int layer) const { return doc().layers[layer].s[drawing::kImagePlacement]; }
     QStringList undoLabels() const { return UndoListLabels(*s->window); }
+    // The text centring a picture of `size` in the drawing's picture.
+    std::string centred(QSize size) const {
+        const QSize area = drawing->picture().size();
+        return std::to_string(size.width()) + "!" + std::to_string(size.height()) + "!" +
+               std::to_string(common::RoundHalfEven((area.width() - size.width()) / 2.0)) + "!" +
+               std::to_string(common::RoundHalfEven((area.height() - size.height()) / 2.0));
+    }
     QColor pictureCentre() const {
         const QImage& picture = drawing->picture();
         return picture.pixelColor(picture.width() / 2, picture.height() / 2);
@@ -60,6 +71,24 @@ void writePicture(const std::filesystem::path& file, QSize size) {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(kPictureColour);
     QVERIFY(picture.save(QString::fromStdString(file.string()), "BMP"));
+}
+
+// A drawing file of one layer with one path, whose layer names `image` placed by `s5`.
+void writeDrawingWithImage(const std::filesystem::path& file, const std::string& image,
+                           const std::string& s5) {
+    drawing::DrawingDocument document = drawing::NewWindowDocument(drawing::LayerPreferences{}, "Calque",
+                                                                   drawing::ViewTransform{1, 400, 300});
+    drawing::Segm path;
+    for (const drawing::PointF a : {drawing::PointF{100, 100}, drawing::PointF{220, 100}}) {
+        path.modelPoints.insert(path.modelPoints.end(), {a, a, a});
+    }
+    path.m = 1;
+    path.segmentLengths = {120};
+    document.doc.layers[0].paths.push_back(path);
+    document.doc.layers[0].s[drawing::kBackgroundImage] = image;
+    document.doc.layers[0].s[drawing::kImagePlacement] = s5;
+    drawing::RefreshScreenPoints(document.doc, document.view);
+    QVERIFY(drawing::WriteVtgFile(file, document.saveText({}).text));
 }
 
 } // namespace
@@ -101,6 +130,30 @@ private slots:
         QCOMPARE(w.pictureCentre(), kPictureColour);
     }
 
+    void theBackgroundToolDragsThePicture() {
+        Window w;
+        w.newDrawing();
+        writePicture(w.imageFolder() / "fond.bmp", {200, 100});
+        w.choose("fond.bmp");
+        const drawing::RectValues before = drawing::ParseRectString(w.s5(1));
+        QAction* tool = w.action(ActionId::unED07_de);
+        tool->trigger();
+        QVERIFY(tool->isChecked());
+        QWidget* image = w.drawing->image();
+        QTest::mousePress(image, Qt::LeftButton, {}, QPoint(300, 300));
+        QTest::mouseMove(image, QPoint(320, 290));
+        QTest::mouseMove(image, QPoint(340, 280));
+        QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(340, 280));
+        const drawing::RectValues after{200, 100, before.left + 40, before.top - 20};
+        QCOMPARE(w.s5(1), drawing::FormatRectString(after));
+        QCOMPARE(w.undoLabels().first(), OperationLabel(w.context(), 51));
+        // Hidden, the picture cannot be dragged: the tool is released.
+        w.box("tsxc_arp")->click();
+        tool->trigger();
+        tool->trigger();
+        QVERIFY(!tool->isChecked());
+    }
+
     void anotherImageIsCentredAfresh() {
         Window w;
         w.newDrawing();
@@ -109,9 +162,24 @@ private slots:
         w.choose("a.bmp");
         w.doc().layers[1].s[drawing::kImagePlacement] = "200!100!5!5"; // dragged away
         w.choose("b.bmp");
-        const QSize area = w.drawing->picture().size();
-        QCOMPARE(w.s5(1), "60!40!" + std::to_string(common::RoundHalfEven((area.width() - 60) / 2.0)) + "!" +
-                              std::to_string(common::RoundHalfEven((area.height() - 40) / 2.0)));
+        QCOMPARE(w.s5(1), w.centred({60, 40}));
+    }
+
+    void aDrawingOpenedWithAnImageHasItPlaced() {
+        // A placement in the file keeps its corner; none centres the picture.
+        for (const char* s5 : {"0!0!0!0", "50!40!10!-20"}) {
+            Window w;
+            const std::filesystem::path image = w.imageFolder() / "fond.bmp";
+            writePicture(image, {200, 100});
+            const std::filesystem::path file = w.s->base / "lesvtg" / "trace.vtg";
+            writeDrawingWithImage(file, image.string(), s5);
+            w.drawing = w.s->window->findChild<FilesController*>()->openDrawingFile(file);
+            QVERIFY(w.drawing);
+            const std::string expected =
+                std::string(s5) == "0!0!0!0" ? w.centred({200, 100}) : "200!100!10!-20";
+            QCOMPARE(w.s5(0), expected);
+            QCOMPARE(w.s0(0), image.string());
+        }
     }
 
     void aPictureThatDoesNotReadChangesNothing() {

@@ -47,8 +47,7 @@ QString shownUrl(Session& s, HelpPage page) {
 // Shows `page` through its command and waits for its home page.
 std::unique_ptr<QSignalSpy> showAndWait(Session& s, ActionId command, HelpPage page, bool* ok) {
     s.window->action(command)->trigger();
-    auto loaded =
-        std::make_unique<QSignalSpy>(helpOf(s)->browser(page), &common::PageDisplay::navigated);
+    auto loaded = std::make_unique<QSignalSpy>(helpOf(s)->browser(page), &common::PageDisplay::navigated);
     *ok = waitForPage(*loaded);
     return loaded;
 }
@@ -158,7 +157,8 @@ private slots:
         QSignalSpy arrived(&s.window->context(), &EditorContext::serverTextsArrived);
         QVERIFY(arrived.wait(20000));
         QCOMPARE(s.window->findChild<QLabel*>("lbvvers")->text(), QStringLiteral("6.0.3"));
-        QCOMPARE(s.window->findChild<QLabel*>("tsxc_lbvdisp")->text(), QStringLiteral("Version disponible : "));
+        QCOMPARE(s.window->findChild<QLabel*>("tsxc_lbvdisp")->text(),
+                 QStringLiteral("Version disponible : "));
         // No banner on this server: the panel keeps its design.
         QCOMPARE(banner->height(), designHeight);
         QVERIFY(s.window->findChild<QLabel*>("PUBlb")->text().isEmpty());
