@@ -7,6 +7,8 @@
 
 #include "common/lang/lang_resources.h"
 #include "common/net/server_settings.h"
+#include "common/net/tests/sample_server_process.h"
+#include "common/text_lines.h"
 #include "common/web/page_display.h"
 
 #include <QAction>
@@ -139,6 +141,42 @@ private slots:
         // The window goes on.
         s.window->action(ActionId::unFH01_nw)->trigger();
         QVERIFY(s.window->context().activeDrawing() != nullptr);
+    }
+
+    void theBannerComesThroughTheDataServersCredentials() {
+        const std::filesystem::path root = common::BundledServerFolder();
+        SampleServerProcess server(root.string(), "heraut", "licorne");
+        QVERIFY(server.started());
+        std::ifstream file(root / "integral" / "tramel" / "pub6.txt", std::ios::binary);
+        const std::vector<std::string> banner =
+            common::TextLines(std::string(std::istreambuf_iterator<char>(file), {}));
+        QCOMPARE(banner.size(), std::size_t{2});
+        // With the right password the banner arrives; with a wrong one the
+        // panel keeps its design and the help still shows.
+        for (const char* password : {"licorne", "dragon"}) {
+            const bool right = std::string(password) == "licorne";
+            Session s;
+            common::ServerSettings settings;
+            settings.site = server.url("");
+            settings.donnees = server.url("");
+            settings.utilisateur = "heraut";
+            settings.motdepasse = password;
+            QVERIFY(common::SaveServerSettings(s.base.path(), settings));
+            show(s, optionsFor(s, true));
+            auto* panel = s.window->findChild<QWidget*>("PUBpn");
+            const int designHeight = panel->height();
+            QSignalSpy arrived(&s.window->context(), &EditorContext::serverTextsArrived);
+            QVERIFY(arrived.wait(20000));
+            auto* label = s.window->findChild<QLabel*>("PUBlb");
+            QCOMPARE(label->text(), right ? common::LangQString(banner[0]) : QString());
+            QCOMPARE(panel->height(), right ? std::stoi(banner[1]) : designHeight);
+            QVERIFY(!s.window->findChild<QLabel*>("lbvvers")->text().isEmpty());
+            bool ok = false;
+            auto loaded = showAndWait(s, ActionId::unAD01_ru, HelpPage::tshAIDE, &ok);
+            QVERIFY(ok);
+            QCOMPARE(shownUrl(s, HelpPage::tshAIDE),
+                     QString::fromStdString(server.url("logiciels/tramel6/aide/index.html")));
+        }
     }
 
     void theAvailableVersionComesFromTheServersList() {
