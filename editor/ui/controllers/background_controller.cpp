@@ -28,6 +28,7 @@ constexpr int kShowEntry = 65; // "Afficher l'image de fond"
 // preferences file.
 constexpr bool kOneImageForAllLayers = false;
 
+const char* const kUnreadableText = "Cette image ne peut pas être lue.";
 const char* const kUnnamedFileText =
     "Le nom de ce fichier contient des caractères qu'un dessin ne peut pas retenir : "
     "renommez le fichier pour en faire une image de fond.";
@@ -110,7 +111,7 @@ void BackgroundController::choose(const std::filesystem::path& folder, const std
     // read leaves the drawing as it was, and says why.
     const common::ImageLoad load = common::LoadImageFile(path);
     if (load.image.isNull()) {
-        Inform(context(), load.error);
+        Inform(context(), load.error.empty() ? kUnreadableText : load.error);
         return;
     }
     const std::optional<std::string> file = common::Utf8ToCp1252(path.string());
