@@ -2,10 +2,12 @@
 #include "editor/ui/tfp.h"
 
 #include "editor/core/commands/zoom_rules.h"
+#include "editor/ui/controllers/background_controller.h"
 #include "editor/ui/controllers/colour_controller.h"
 #include "editor/ui/controllers/drawing_input_controller.h"
 #include "editor/ui/controllers/export_controller.h"
 #include "editor/ui/controllers/files_controller.h"
+#include "editor/ui/controllers/help_controller.h"
 #include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/layers_controller.h"
 #include "editor/ui/controllers/library_controller.h"
@@ -65,6 +67,8 @@ void TFP::createControllers() {
     auto* exports = new ExportController(*context_, files->panel());
     // The preferences are loaded here; the controllers after it read them.
     new PreferencesController(*context_, exports, files->panel());
+    new BackgroundController(*context_, files->panel());
+    new HelpController(*context_);
     new ToolsController(*context_);
     new DrawingInputController(*context_);
     auto* transform = new TransformController(*context_);

@@ -11,7 +11,7 @@
 
 class QWebEngineView;
 
-namespace registers {
+namespace common {
 
 class PageDisplay : public QWidget {
     Q_OBJECT
@@ -26,10 +26,14 @@ public:
     // The browser's history; nothing happens when it has none.
     void back();
     void forward();
+    bool canGoBack() const;
+    bool canGoForward() const;
 
 signals:
     // A page has been shown (or has failed): the end of a navigation.
     void navigated(bool ok);
+    // Going back or forward became possible or impossible.
+    void historyChanged();
 
 private:
     common::ServerSettings settings_;
@@ -37,4 +41,4 @@ private:
     QUrl requested_;
 };
 
-} // namespace registers
+} // namespace common
