@@ -9,6 +9,7 @@
 #include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/layers_controller.h"
 #include "editor/ui/controllers/paths_controller.h"
+#include "editor/ui/controllers/semes_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/transform_controller.h"
 #include "editor/ui/controllers/view_controller.h"
@@ -66,6 +67,7 @@ void TFP::createControllers() {
     new LayersController(*context_);
     new PathsController(*context_, *transform);
     new ColourController(*context_);
+    new SemesController(*context_);
 }
 
 void TFP::connectZoom() {

@@ -1,0 +1,548 @@
+#include "editor/ui/controllers/semes_controller.h"
+
+#include "editor/core/layers/layer_geometry.h"
+#include "editor/core/layers/layer_stack.h"
+#include "editor/core/semes/seme_layout.h"
+#include "editor/core/transform/transform_numbers.h"
+#include "editor/ui/controllers/seme_frame_mode.h"
+#include "editor/ui/controllers/tool_cursors.h"
+#include "editor/ui/drawing_image.h"
+#include "editor/ui/message_box.h"
+#include "editor/ui/panels/layers_panel.h"
+#include "editor/ui/panels/seme_row.h"
+#include "editor/ui/panels/semes_panel.h"
+#include "editor/ui/tfev.h"
+
+#include "common/number_text.h"
+#include "drawing/clicks_text.h"
+#include "drawing/vtg_writer.h"
+#include "render/colouring.h"
+#include "render/layer_runtime.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+namespace editor {
+namespace {
+
+constexpr int kSemeWordEntry = 502;   // "Semé"
+constexpr int kPreviewEntry = 507;    // "Prévisualisation"
+constexpr int kDeleteEntry = 501;     // "Supprimer le(s) semé(s)."
+constexpr int kContinueEntry = 156;   // "Continuer ?"
+constexpr int kNewSemeOperation = 82; // "nouveau semé"
+constexpr int kTraceSelectionTool = 15;
+constexpr int kAlignmentPage = 0; // om_AL in pcALSM
+constexpr int kSemePage = 1;      // om_SM
+
+// The layer's own coloured picture at the window's zoom, over the layer's
+// extent (its clicks are placed from that frame's top-left), and where it
+// goes on the picture. A null picture when the layer has no clicks.
+struct ColouredLayer {
+    QImage picture;
+    QPoint at;
+};
+
+ColouredLayer colouringOf(const drawing::DrawingDocument& document, int layer) {
+    const drawing::CalqClics& clicks = document.clicks[layer];
+    if (clicks.empty()) {
+        return {};
+    }
+    render::ColouringRequest request;
+    request.geometry.frame = LayerExtent(document.doc.layers[layer]);
+    request.geometry.margin = render::ColouringMargin(document.doc.layers);
+    request.geometry.zoom = document.view.zoom;
+    request.brushColour = document.doc.layers[layer].background;
+    const render::LayerColouring colouring =
+        render::BuildLayerColouring(document.doc.layers[layer], clicks, request);
+    if (!colouring.valid()) {
+        return {};
+    }
+    const drawing::RectValues& f = request.geometry.frame;
+    const int m = request.geometry.margin;
+    const drawing::PointI at = document.view.toScreen({double(f.left - m), double(f.top - m)});
+    return {render::ColouringPicture(colouring), QPoint(at.x, at.y)};
+}
+
+// The result of a layout becomes the layer: its paths, clicks, line
+// attributes and strings; the window's settings of the layer stay; the
+// layer gets a new empty background picture.
+void takeLayout(drawing::DrawingDocument& document, int layer, SemeLayout&& layout) {
+    drawing::Calq& target = document.doc.layers[layer];
+    const std::string stateMark = target.stateMark;
+    target = std::move(layout.layer);
+    target.stateMark = stateMark;
+    target.s[drawing::kImagePlacement] = "0!0!0!0";
+    target.runtime = std::make_shared<drawing::LayerRuntime>();
+    document.clicks[layer] = std::move(layout.clicks);
+}
+
+} // namespace
+
+SemesController::SemesController(EditorContext& context) : Controller(context) {
+    QWidget* page = context.parts().alignSemePages->widget(kSemePage);
+    panel_ = new SemesPanel(context, page, [this](SemeRowWidget* row) { connectRow(row); });
+    libraryFile_ = SemeLibraryPath(context.folders().source);
+    library_ = LoadSemeLibrary(libraryFile_).lines;
+    showRows(-1);
+
+    QCheckBox* live = context.status().showSemeWhileSizing;
+    live->setText(QStringLiteral("S"));
+    live->setChecked(true);
+    live->show();
+
+    handle(ActionId::unMO01, [this] { semeMode_ ? leave(false) : open(); });
+    handle(ActionId::unMO10, [this] { newSeme(); });
+    handle(ActionId::unMO11, [this] { duplicate(); });
+    handle(ActionId::unMO12, [this] { deleteTicked(); });
+    handle(ActionId::unMO13, [this] { use(); });
+    handle(ActionId::unMO20, [this] { save(); });
+    handle(ActionId::unMO21, [this] { leave(false); });
+    // "Dossiers de dessins" leaves the semé page for the drawing library.
+    connect(action(ActionId::unAF30_li), &QAction::triggered, this, [this] {
+        if (semeMode_) {
+            guarded([this] { leave(false); });
+        }
+        this->context().showLayerPage(LayerPage::opLIST2);
+    });
+    connect(panel_->withColouring(), &QCheckBox::toggled, this, [this] { guarded([this] { colourise(); }); });
+    connect(panel_->multiDelete(), &QCheckBox::toggled, this,
+            [this](bool on) { guarded([this, on] { multiDeleteToggled(on); }); });
+    // Another drawing, a restored state or the window closing ends the page
+    // on the drawing it worked on.
+    connect(&context, &EditorContext::activeDrawingChanged, this, [this](TFEV* drawing) {
+        if (semeMode_ && frame_ && &frame_->drawing() != drawing) {
+            guarded([this] { leave(false); });
+        }
+    });
+    connect(&context, &EditorContext::stateRestored, this, [this](TFEV* drawing) {
+        if (semeMode_ && frame_ && &frame_->drawing() == drawing) {
+            guarded([this] { leave(false); });
+        }
+    });
+    connect(&context, &EditorContext::closing, this, [this] {
+        if (semeMode_) {
+            guarded([this] { leave(false); });
+        }
+    });
+}
+
+SemesController::~SemesController() = default;
+
+SemeFrameMode* SemesController::frame() const {
+    return frame_.data();
+}
+
+std::string SemesController::entryText(int entry) const {
+    const common::LangStrings& strings = context().lang().strings;
+    return entry >= 0 && entry < static_cast<int>(strings.size()) ? strings[static_cast<std::size_t>(entry)]
+                                                                  : std::string();
+}
+
+// Rows ---------------------------------------------------------------------
+
+void SemesController::keepRowEdits() {
+    if (panel_->rows().size() == library_.size()) {
+        library_ = panel_->linesOfRows();
+    }
+}
+
+void SemesController::showRows(int selected) {
+    panel_->showRows(library_, selected);
+}
+
+void SemesController::connectRow(SemeRowWidget* row) {
+    connect(row, &SemeRowWidget::choiceClicked, this,
+            [this](int index, bool checked) { guarded([&] { rowChosen(index, checked); }); });
+    connect(row, &SemeRowWidget::stepsEntered, this,
+            [this](int index) { guarded([&] { stepsEntered(index); }); });
+}
+
+void SemesController::rowChosen(int index, bool checked) {
+    if (multiDelete_.on()) {
+        return; // any number of rows may be ticked
+    }
+    for (SemeRowWidget* row : panel_->rows()) {
+        row->setSelected(false);
+    }
+    if (checked) {
+        panel_->rows()[static_cast<std::size_t>(index)]->setSelected(true);
+    }
+}
+
+void SemesController::stepsEntered(int index) {
+    SemeRowWidget* row = panel_->rows()[static_cast<std::size_t>(index)];
+    const SemeSteps steps{row->readStep(row->stepXField()), row->readStep(row->stepYField())};
+    if (settingUp_ || row->nameField()->text().isEmpty()) {
+        return;
+    }
+    if (panel_->rememberedSteps()->isChecked()) {
+        remembered_ = steps;
+    } else {
+        current_.stepX = steps.x;
+        current_.stepY = steps.y;
+    }
+    if (creating_) {
+        previewRebuild();
+    }
+}
+
+void SemesController::giveCommands(const SemeCommandStates& states) {
+    action(ActionId::unMO10)->setEnabled(states[0]);
+    action(ActionId::unMO11)->setEnabled(states[1]);
+    action(ActionId::unMO13)->setEnabled(states[2]);
+}
+
+void SemesController::multiDeleteToggled(bool on) {
+    if (on) {
+        giveCommands(
+            multiDelete_.enter({action(ActionId::unMO10)->isEnabled(), action(ActionId::unMO11)->isEnabled(),
+                                action(ActionId::unMO13)->isEnabled()}));
+    } else {
+        giveCommands(multiDelete_.leave());
+    }
+    for (SemeRowWidget* row : panel_->rows()) {
+        row->setSelected(false);
+    }
+}
+
+// The page ------------------------------------------------------------------
+
+void SemesController::open() {
+    for (QCheckBox* box : {panel_->multiDelete(), panel_->rememberedSteps(), panel_->withColouring()}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(false);
+    }
+    if (multiDelete_.on()) {
+        giveCommands(multiDelete_.leave());
+    }
+    if (auto* greyed = context().window()->findChild<QCheckBox*>(QStringLiteral("tsxc_ckMOM"))) {
+        const QSignalBlocker quiet(greyed);
+        greyed->setChecked(false);
+    }
+    creating_ = applied_ = false;
+    settingUp_ = true;
+    semeMode_ = true;
+    context().showLayerPage(LayerPage::opTRSF2);
+    context().parts().alignSemePages->setCurrentIndex(kSemePage);
+    if (auto* layers = context().window()->findChild<LayersPanel*>()) {
+        layers->scrollBox()->setEnabled(false);
+    }
+    context().parts().sidePanel->show();
+    try {
+        if (TFEV* drawing = context().activeDrawing(); drawing != nullptr && !drawing->picture().isNull()) {
+            startFrame(*drawing);
+        }
+    } catch (const std::exception&) {
+        context().restrict(true, 0);
+    }
+    settingUp_ = false;
+}
+
+void SemesController::startFrame(TFEV& drawing) {
+    endFrame();
+    SemeFrameMode::Events events;
+    events.dragged = [this] {
+        guarded([this] {
+            if (applied_ && context().status().showSemeWhileSizing->isChecked()) {
+                followFrame();
+            }
+        });
+    };
+    events.dropped = [this](int tool) {
+        guarded([this, tool] {
+            if (applied_) {
+                followFrame();
+            } else if (creating_ && tool >= tool::kFrameHandle1 && tool < tool::kFrameMove) {
+                previewRebuild();
+            }
+        });
+    };
+    events.doubleClicked = [this] { guarded([this] { leave(true); }); };
+    auto* mode = new SemeFrameMode(drawing, std::move(events));
+    drawing.setMouseMode(mode);
+    frame_ = mode;
+    ShowToolCursor(*drawing.image(), kTraceSelectionTool);
+}
+
+void SemesController::endFrame() {
+    if (SemeFrameMode* mode = frame_.data()) {
+        TFEV& drawing = mode->drawing();
+        drawing.image()->setOverlay(this, {});
+        if (drawing.mouseMode() == mode) {
+            drawing.setMouseMode(nullptr);
+        }
+        frame_ = nullptr;
+        mode->deleteLater();
+    }
+}
+
+int SemesController::previewLayerIndex(const TFEV& drawing) const {
+    const std::string name = entryText(kPreviewEntry);
+    const drawing::DrawingDocument& document = drawing.document();
+    for (int i = 0; i < document.layerCount(); ++i) {
+        if (document.settings[i][drawing::kName] == name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void SemesController::leave(bool recordStep) {
+    TFEV* drawing = frame_ ? &frame_->drawing() : context().activeDrawing();
+    const bool wasCreating = creating_;
+    applied_ = settingUp_ = creating_ = semeMode_ = false;
+    motif_.reset();
+    endFrame();
+    if (drawing != nullptr && wasCreating) {
+        drawing::DrawingDocument& document = drawing->document();
+        if (const int preview = previewLayerIndex(*drawing); preview >= 0) {
+            const int before = document.currentLayer();
+            document.setCurrentLayer(preview);
+            DeleteLayer(document);
+            if (before != preview) {
+                document.setCurrentLayer(before > preview ? before - 1 : before);
+            }
+        }
+    }
+    if (drawing != nullptr) {
+        ShowToolCursor(*drawing->image(), 0);
+    }
+    save();
+    if (auto* layers = context().window()->findChild<LayersPanel*>()) {
+        layers->scrollBox()->setEnabled(true);
+    }
+    context().restrict(true, 0);
+    context().parts().alignSemePages->setCurrentIndex(kAlignmentPage);
+    context().showLayerPage(LayerPage::opLIST2);
+    if (drawing != nullptr && drawing == context().activeDrawing()) {
+        context().refreshAfterCommand(recordStep ? kNewSemeOperation : 0);
+    }
+}
+
+// The commands ---------------------------------------------------------------
+
+void SemesController::newSeme() {
+    TFEV* drawing = context().activeDrawing();
+    if (!semeMode_ || drawing == nullptr) {
+        return;
+    }
+    drawing::DrawingDocument& document = drawing->document();
+    const int source = document.currentLayer();
+    if (source < 0 || document.doc.layers[source].paths.empty()) {
+        return;
+    }
+    if (!frame_) {
+        startFrame(*drawing);
+    }
+    {
+        const QSignalBlocker quiet(panel_->multiDelete());
+        panel_->multiDelete()->setChecked(false);
+    }
+    if (multiDelete_.on()) {
+        multiDelete_.leave();
+    }
+    context().restrict(false, 4);
+    // One semé is made at a time.
+    action(ActionId::unMO10)->setEnabled(false);
+    drawing->display().selectedPaths.clear();
+    for (int p = 0; p < static_cast<int>(document.doc.layers[source].paths.size()); ++p) {
+        drawing->display().selectedPaths.insert(p);
+    }
+
+    NewLayer(document, drawing::LayerPreferences{}, entryText(kPreviewEntry));
+    previewLayer_ = document.layerCount() - 1;
+    sourceLayer_ = source;
+    document.setCurrentLayer(source);
+
+    keepRowEdits();
+    current_ = Seme{};
+    current_.staggered = 1;
+    current_.name = NewSemeName(document.doc.layers[source].s[drawing::kBackgroundImage],
+                                entryText(kSemeWordEntry), library_);
+    library_.push_back(FormatSemeLine(current_));
+    creationLine_ = static_cast<int>(library_.size()) - 1;
+    creating_ = true;
+    showRows(creationLine_);
+    context().refreshAfterCommand();
+    previewRebuild();
+}
+
+void SemesController::previewRebuild() {
+    if (!creating_ || !frame_) {
+        return;
+    }
+    TFEV& drawing = frame_->drawing();
+    drawing::DrawingDocument& document = drawing.document();
+    if (sourceLayer_ < 0 || sourceLayer_ >= document.layerCount() || previewLayer_ < 0 ||
+        previewLayer_ >= document.layerCount()) {
+        return;
+    }
+    RefreshLayerOutline(document, sourceLayer_);
+    const drawing::Calq& source = document.doc.layers[sourceLayer_];
+    const drawing::RectValues sourceFrame = drawing::ParseRectString(source.s[drawing::kPointFrame]);
+    // Steps typed in the row stay; a new semé takes the remembered steps
+    // ("répartition par défaut") or the defaults of its source layer.
+    const bool typed = current_.stepX >= kLeastSemeStep && current_.stepY >= kLeastSemeStep;
+    const SemeSteps steps =
+        panel_->rememberedSteps()->isChecked() || !typed
+            ? PreviewSemeSteps(panel_->rememberedSteps()->isChecked(), remembered_, sourceFrame)
+            : SemeSteps{current_.stepX, current_.stepY};
+    current_.stepX = steps.x;
+    current_.stepY = steps.y;
+    current_.motif =
+        drawing::WriteLayerText(source, document.settings[sourceLayer_], document.clicks[sourceLayer_], false,
+                                common::UserDecimalSeparator());
+    keepRowEdits();
+    if (creationLine_ >= 0 && creationLine_ < static_cast<int>(library_.size())) {
+        // The name typed in the row stays the semé's.
+        if (const std::optional<Seme> row = ParseSemeLine(library_[creationLine_]);
+            row && !row->name.empty()) {
+            current_.name = row->name;
+        }
+        current_.staggered = ParseSemeLine(library_[creationLine_]).value_or(current_).staggered;
+        library_[creationLine_] = FormatSemeLine(current_);
+    }
+    showRows(creationLine_);
+    if (layOutInto(previewLayer_)) {
+        redraw(previewLayer_);
+    }
+}
+
+bool SemesController::layOutInto(int layer) {
+    if (!frame_) {
+        return false;
+    }
+    drawing::DrawingDocument& document = frame_->drawing().document();
+    if (layer < 0 || layer >= document.layerCount()) {
+        return false;
+    }
+    const drawing::ViewTransform& view = document.view;
+    if (!motif_ || motifZoom_ != view.zoom || creating_) {
+        std::optional<drawing::Calq> motif = ReadSemeMotif(current_.motif, view);
+        if (!motif) {
+            return false;
+        }
+        motif_ = std::make_unique<drawing::Calq>(std::move(*motif));
+        motifZoom_ = view.zoom;
+    }
+    std::optional<SemeLayout> layout =
+        LayOutMotif(*motif_, current_, frame_->frame(), view, common::UserDecimalSeparator());
+    if (!layout) {
+        return false;
+    }
+    takeLayout(document, layer, std::move(*layout));
+    return true;
+}
+
+void SemesController::redraw(int colouredLayer) {
+    if (!frame_) {
+        return;
+    }
+    TFEV& drawing = frame_->drawing();
+    drawing.redraw();
+    DrawingImage* image = drawing.image();
+    ColouredLayer coloured;
+    if (panel_->withColouring()->isChecked() && colouredLayer >= 0 &&
+        colouredLayer < drawing.document().layerCount()) {
+        coloured = colouringOf(drawing.document(), colouredLayer);
+    }
+    if (coloured.picture.isNull()) {
+        image->setOverlay(this, {});
+    } else {
+        image->setOverlay(this, [coloured = std::move(coloured)](QPainter& painter) {
+            painter.drawImage(coloured.at, coloured.picture);
+        });
+    }
+    frame_->repaint(); // over the colouring
+    context().refreshMemoryFigures();
+}
+
+void SemesController::followFrame() {
+    if (!applied_ || !frame_) {
+        return;
+    }
+    const int layer = frame_->drawing().document().currentLayer();
+    if (layOutInto(layer)) {
+        redraw(layer);
+    }
+}
+
+void SemesController::colourise() {
+    if (!semeMode_ || !frame_) {
+        return;
+    }
+    redraw(applied_ ? frame_->drawing().document().currentLayer() : previewLayer_);
+}
+
+void SemesController::use() {
+    TFEV* drawing = context().activeDrawing();
+    const int selected = panel_->selectedRow();
+    if (!semeMode_ || drawing == nullptr || selected < 0) {
+        return;
+    }
+    drawing::DrawingDocument& document = drawing->document();
+    const int layer = document.currentLayer();
+    if (layer < 0 || !document.doc.layers[layer].paths.empty()) {
+        return;
+    }
+    if (!frame_) {
+        startFrame(*drawing);
+    }
+    current_ = panel_->rows()[static_cast<std::size_t>(selected)]->record();
+    creating_ = false;
+    applied_ = true;
+    motif_.reset();
+    if (layOutInto(layer)) {
+        redraw(layer);
+    }
+}
+
+void SemesController::duplicate() {
+    const int selected = panel_->selectedRow();
+    if (selected < 0) {
+        return;
+    }
+    keepRowEdits();
+    Seme copy = ParseSemeLine(library_[static_cast<std::size_t>(selected)]).value_or(Seme{});
+    copy.extra.clear();
+    copy.name = entryText(kSemeWordEntry) + ' ' + std::to_string(library_.size() + 1);
+    library_.push_back(FormatSemeLine(copy));
+    showRows(static_cast<int>(library_.size()) - 1);
+}
+
+void SemesController::deleteTicked() {
+    const std::vector<int> ticked = panel_->tickedRows();
+    if (ticked.empty()) {
+        return;
+    }
+    const std::string question =
+        context().text(kDeleteEntry).toStdString() + "\n" + context().text(kContinueEntry).toStdString();
+    if (!AskYesNo(context(), question)) {
+        return;
+    }
+    keepRowEdits();
+    for (auto it = ticked.rbegin(); it != ticked.rend(); ++it) {
+        library_.erase(library_.begin() + *it);
+        if (creationLine_ == *it) {
+            creationLine_ = -1; // the semé being made is gone: its preview stays until the page is left
+        } else if (creationLine_ > *it) {
+            --creationLine_;
+        }
+    }
+    showRows(-1);
+    if (multiDelete_.on()) {
+        giveCommands(multiDelete_.reapply());
+    }
+}
+
+void SemesController::save() {
+    keepRowEdits();
+    SaveSemeLibrary(libraryFile_, library_);
+}
+
+} // namespace editor
