@@ -114,10 +114,24 @@ drawing::CalqClics FilterSemeClicks(const drawing::CalqClics& clicks) {
     return kept;
 }
 
-std::optional<SemeLayout> LayOutMotif(const drawing::Calq& motif, const Seme& seme, const SemeFrame& frame,
-                                      const drawing::ViewTransform& view, char decimalSeparator) {
+std::vector<drawing::PointI> SemeTileOrigins(const Seme& seme, const SemeFrame& frame, double zoom) {
+    std::vector<drawing::PointI> origins;
+    const SemeGrid grid = SemeGridOf(seme.stepX * zoom, seme.stepY * zoom, frame);
+    for (int j = 0; j < grid.rows; ++j) {
+        for (int i = 0; i < grid.columns; ++i) {
+            if (!SemeTileSkipped(seme.staggered == 1, j, i, seme.stepX * zoom, frame.width)) {
+                const drawing::PointF at = tileOrigin(seme, frame, zoom, j, i);
+                origins.push_back({common::RoundHalfEven(at.x), common::RoundHalfEven(at.y)});
+            }
+        }
+    }
+    return origins;
+}
+
+bool LayOutMotifInto(const drawing::Calq& motif, const Seme& seme, const SemeFrame& frame,
+                     const drawing::ViewTransform& view, char decimalSeparator, SemeLayout& out) {
     if (seme.stepX < kLeastSemeStep || seme.stepY < kLeastSemeStep || view.zoom <= 0) {
-        return std::nullopt;
+        return false;
     }
     const double z = view.zoom;
     const SemeGrid grid = SemeGridOf(seme.stepX * z, seme.stepY * z, frame);
@@ -128,30 +142,45 @@ std::optional<SemeLayout> LayOutMotif(const drawing::Calq& motif, const Seme& se
                                                ? drawing::ReadClicksText(motif.s[drawing::kClicksText])
                                                : drawing::CalqClics{};
     if (tiles > kMostSemePaths || (n + motifClicks.size()) * tiles + 1 > kMostSemePaths) {
-        return std::nullopt;
+        return false;
     }
-    SemeLayout out;
-    out.layer.stateMark = motif.stateMark;
-    out.layer.runtimeText = motif.runtimeText;
-    out.layer.runtimeInt = motif.runtimeInt;
-    out.layer.thickness = motif.thickness;
-    out.layer.selColour = motif.selColour;
-    out.layer.background = motif.background;
-    out.layer.ownColour = motif.ownColour;
-    out.layer.reserved = motif.reserved;
-    out.layer.s = motif.s;
-    out.layer.paths.resize(n * tiles + 1);
+    drawing::Calq& layer = out.layer;
+    layer.stateMark = motif.stateMark;
+    layer.runtimeText = motif.runtimeText;
+    layer.runtimeInt = motif.runtimeInt;
+    layer.thickness = motif.thickness;
+    layer.selColour = motif.selColour;
+    layer.background = motif.background;
+    layer.ownColour = motif.ownColour;
+    layer.reserved = motif.reserved;
+    layer.s = motif.s;
+    layer.paths.resize(n * tiles + 1);
+    out.tiles = 0;
+    std::size_t slot = 0;
+    const auto leaveEmpty = [&layer](std::size_t until, std::size_t& at) {
+        for (; at < until; ++at) {
+            drawing::Segm& path = layer.paths[at];
+            path.name.clear();
+            path.text.clear();
+            path.style = drawing::Pol{};
+            path.m = path.closed = path.totalLength = 0;
+            path.segmentLengths.clear();
+            path.screenPoints.clear();
+            path.modelPoints.clear();
+        }
+    };
     for (int j = 0; j < grid.rows; ++j) {
         for (int i = 0; i < grid.columns; ++i) {
+            const std::size_t tileEnd = slot + n;
             if (SemeTileSkipped(seme.staggered == 1, j, i, seme.stepX * z, frame.width)) {
+                leaveEmpty(tileEnd, slot);
                 continue;
             }
             ++out.tiles;
             const drawing::PointF at = tileOrigin(seme, frame, z, j, i);
             const int dx = common::RoundHalfEven(at.x), dy = common::RoundHalfEven(at.y);
-            std::size_t slot = (static_cast<std::size_t>(j) * grid.columns + i) * n;
             for (const drawing::Segm& source : motif.paths) {
-                drawing::Segm& path = out.layer.paths[slot++];
+                drawing::Segm& path = layer.paths[slot++];
                 path.name = source.name;
                 path.text = source.text;
                 path.style = source.style;
@@ -169,11 +198,21 @@ std::optional<SemeLayout> LayOutMotif(const drawing::Calq& motif, const Seme& se
             }
         }
     }
+    leaveEmpty(layer.paths.size(), slot);
     out.clicks = FilterSemeClicks(
         TileClicks(motifClicks, drawing::ParseRectString(motif.s[drawing::kPointFrame]), seme, frame, z));
     out.clicksText = out.clicks.empty() ? std::string(drawing::kEmptyClicksText)
                                         : drawing::WriteClicksText(out.clicks, decimalSeparator);
-    out.layer.s[drawing::kClicksText] = out.clicksText;
+    layer.s[drawing::kClicksText] = out.clicksText;
+    return true;
+}
+
+std::optional<SemeLayout> LayOutMotif(const drawing::Calq& motif, const Seme& seme, const SemeFrame& frame,
+                                      const drawing::ViewTransform& view, char decimalSeparator) {
+    SemeLayout out;
+    if (!LayOutMotifInto(motif, seme, frame, view, decimalSeparator, out)) {
+        return std::nullopt;
+    }
     return out;
 }
 

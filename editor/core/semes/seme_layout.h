@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace editor {
 
@@ -70,6 +71,15 @@ std::optional<drawing::Calq> ReadSemeMotif(std::string_view motif, const drawing
 // The same layout from a motif already read (a live frame drag reads it once).
 std::optional<SemeLayout> LayOutMotif(const drawing::Calq& motif, const Seme& seme, const SemeFrame& frame,
                                       const drawing::ViewTransform& view, char decimalSeparator);
+// The same into `out`, whose paths (a previous layout) are reused where they
+// are: a step of a frame drag then allocates next to nothing. False (and
+// `out` unspecified) when LayOutMotif gives nothing.
+bool LayOutMotifInto(const drawing::Calq& motif, const Seme& seme, const SemeFrame& frame,
+                     const drawing::ViewTransform& view, char decimalSeparator, SemeLayout& out);
+
+// Where each tile that is laid goes: (round(X), round(Y)), rows then
+// columns, skipped tiles left out.
+std::vector<drawing::PointI> SemeTileOrigins(const Seme& seme, const SemeFrame& frame, double zoom);
 
 // The tiles' clicks before filtering: the motif's clicks, those inside moved
 // by the motif's point frame (-left4, -top4); then for every tile a copy of

@@ -14,6 +14,7 @@
 #include "editor/ui/tfev.h"
 
 #include "common/number_text.h"
+#include "common/rounding.h"
 #include "drawing/clicks_text.h"
 #include "drawing/vtg_writer.h"
 #include "render/colouring.h"
@@ -42,11 +43,6 @@ constexpr int kSemePage = 1;      // om_SM
 // The layer's own coloured picture at the window's zoom, over the layer's
 // extent (its clicks are placed from that frame's top-left), and where it
 // goes on the picture. A null picture when the layer has no clicks.
-struct ColouredLayer {
-    QImage picture;
-    QPoint at;
-};
-
 ColouredLayer colouringOf(const drawing::DrawingDocument& document, int layer) {
     const drawing::CalqClics& clicks = document.clicks[layer];
     if (clicks.empty()) {
@@ -297,6 +293,7 @@ void SemesController::leave(bool recordStep) {
     const bool wasCreating = creating_;
     applied_ = settingUp_ = creating_ = semeMode_ = false;
     motif_.reset();
+    stamp_ = {};
     endFrame();
     if (drawing != nullptr && wasCreating) {
         drawing::DrawingDocument& document = drawing->document();
@@ -428,14 +425,17 @@ bool SemesController::layOutInto(int layer) {
             return false;
         }
         motif_ = std::make_unique<drawing::Calq>(std::move(*motif));
+        stamp_ = {};
         motifZoom_ = view.zoom;
     }
-    std::optional<SemeLayout> layout =
-        LayOutMotif(*motif_, current_, frame_->frame(), view, common::UserDecimalSeparator());
-    if (!layout) {
+    // The previous layout's paths are filled again in place.
+    SemeLayout layout;
+    layout.layer.paths.swap(document.doc.layers[layer].paths);
+    if (!LayOutMotifInto(*motif_, current_, frame_->frame(), view, common::UserDecimalSeparator(), layout)) {
+        document.doc.layers[layer].paths.swap(layout.layer.paths);
         return false;
     }
-    takeLayout(document, layer, std::move(*layout));
+    takeLayout(document, layer, std::move(layout));
     return true;
 }
 
@@ -446,20 +446,75 @@ void SemesController::redraw(int colouredLayer) {
     TFEV& drawing = frame_->drawing();
     drawing.redraw();
     DrawingImage* image = drawing.image();
-    ColouredLayer coloured;
-    if (panel_->withColouring()->isChecked() && colouredLayer >= 0 &&
-        colouredLayer < drawing.document().layerCount()) {
-        coloured = colouringOf(drawing.document(), colouredLayer);
+    const bool coloured = panel_->withColouring()->isChecked() && colouredLayer >= 0 &&
+                          colouredLayer < drawing.document().layerCount();
+    std::vector<ColouredLayer> pictures;
+    if (coloured) {
+        pictures = stampedColouring(drawing.document(), colouredLayer);
+        if (pictures.empty()) {
+            pictures.push_back(colouringOf(drawing.document(), colouredLayer));
+        }
     }
-    if (coloured.picture.isNull()) {
+    if (pictures.empty() || pictures.front().picture.isNull()) {
         image->setOverlay(this, {});
     } else {
-        image->setOverlay(this, [coloured = std::move(coloured)](QPainter& painter) {
-            painter.drawImage(coloured.at, coloured.picture);
+        image->setOverlay(this, [pictures = std::move(pictures)](QPainter& painter) {
+            for (const ColouredLayer& c : pictures) {
+                painter.drawImage(c.at, c.picture);
+            }
         });
     }
     frame_->repaint(); // over the colouring
     context().refreshMemoryFigures();
+}
+
+std::vector<ColouredLayer> SemesController::stampedColouring(const drawing::DrawingDocument& document,
+                                                             int layer) {
+    // Tiles that do not overlap are coloured alike: the motif's picture is
+    // made once and stamped at every tile, instead of colouring thousands of
+    // paths at each step of a drag.
+    if (!applied_ || !motif_ || !frame_ || document.clicks[layer].empty()) {
+        return {};
+    }
+    const drawing::ViewTransform& view = document.view;
+    const drawing::RectValues extent = LayerExtent(*motif_);
+    if (current_.stepX < extent.width || current_.stepY < extent.height) {
+        return {};
+    }
+    if (stamp_.picture.isNull() || stampZoom_ != view.zoom) {
+        drawing::Calq motif = *motif_;
+        const drawing::RectValues s4 = drawing::ParseRectString(motif.s[drawing::kPointFrame]);
+        drawing::CalqClics clicks = drawing::HoldsClicksText(motif.s[drawing::kClicksText])
+                                        ? drawing::ReadClicksText(motif.s[drawing::kClicksText])
+                                        : drawing::CalqClics{};
+        for (drawing::UnClic& click : clicks) {
+            if (click.x != -1 || click.y != -1) {
+                click.x -= s4.left;
+                click.y -= s4.top;
+            }
+        }
+        render::ColouringRequest request;
+        request.geometry.frame = extent;
+        request.geometry.margin = render::ColouringMargin(document.doc.layers);
+        request.geometry.zoom = view.zoom;
+        request.brushColour = motif.background;
+        const render::LayerColouring colouring = render::BuildLayerColouring(motif, clicks, request);
+        if (!colouring.valid()) {
+            return {};
+        }
+        // The tile's own area, without the margin that would cover its neighbours.
+        const int m = common::RoundHalfEven(request.geometry.margin * view.zoom);
+        const QImage whole = render::ColouringPicture(colouring);
+        stamp_.picture = whole.copy(m, m, whole.width() - 2 * m, whole.height() - 2 * m);
+        stamp_.at = QPoint(common::RoundHalfEven((extent.left - view.cx) * view.zoom + view.cx),
+                           common::RoundHalfEven((extent.top - view.cy) * view.zoom + view.cy));
+        stampZoom_ = view.zoom;
+    }
+    std::vector<ColouredLayer> stamps;
+    for (const drawing::PointI origin : SemeTileOrigins(current_, frame_->frame(), view.zoom)) {
+        stamps.push_back({stamp_.picture, stamp_.at + QPoint(origin.x, origin.y)});
+    }
+    return stamps;
 }
 
 void SemesController::followFrame() {
@@ -497,6 +552,7 @@ void SemesController::use() {
     creating_ = false;
     applied_ = true;
     motif_.reset();
+    stamp_ = {};
     if (layOutInto(layer)) {
         redraw(layer);
     }

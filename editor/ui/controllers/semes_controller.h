@@ -12,17 +12,25 @@
 #include "editor/core/semes/seme_steps.h"
 #include "editor/ui/controllers/controller.h"
 
+#include <QImage>
 #include <QPointer>
 
 #include <optional>
 
 namespace drawing {
 struct Calq;
-}
+class DrawingDocument;
+} // namespace drawing
 
 namespace editor {
 
 class SemeFrameMode;
+
+// A coloured picture and where it goes on the drawing's picture.
+struct ColouredLayer {
+    QImage picture;
+    QPoint at;
+};
 class SemeRowWidget;
 class SemesPanel;
 class TFEV;
@@ -74,6 +82,9 @@ private:
     void startFrame(TFEV& drawing);
     void endFrame();
     int previewLayerIndex(const TFEV& drawing) const;
+    // The applied semé's colouring as the motif's picture stamped at every
+    // tile; nothing when tiles overlap or there is no applied motif.
+    std::vector<ColouredLayer> stampedColouring(const drawing::DrawingDocument& document, int layer);
     std::string entryText(int entry) const;
 
     SemesPanel* panel_ = nullptr;
@@ -95,6 +106,8 @@ private:
     // drag lays it out without reading it again.
     std::unique_ptr<drawing::Calq> motif_;
     double motifZoom_ = 0;
+    ColouredLayer stamp_; // the motif's coloured picture, at `stampZoom_`
+    double stampZoom_ = 0;
 };
 
 } // namespace editor

@@ -202,3 +202,30 @@ TEST(SemeLayout, ClicksTextOfTheLayout) {
     EXPECT_EQ(coloured->layer.s[drawing::kClicksText], coloured->clicksText);
     EXPECT_EQ(drawing::ReadClicksText(coloured->clicksText), coloured->clicks);
 }
+
+// A frame drag lays the semé out again into the paths of the previous
+// layout: what is left of them must not show through.
+TEST(SemeLayout, LayingOutAgainInPlaceEqualsAFreshLayout) {
+    const Seme seme = seme_fixtures::MotifSeme(1, 50, 40, 2, {Click(15, 25)});
+    const auto motif = ReadSemeMotif(seme.motif, AtZoom(1));
+    ASSERT_TRUE(motif);
+    SemeLayout reused;
+    ASSERT_TRUE(LayOutMotifInto(*motif, seme, {0, 0, 400, 300}, AtZoom(1), ',', reused));
+    for (const SemeFrame frame : {SemeFrame{10, 20, 150, 100}, SemeFrame{0, 0, 400, 300}}) {
+        ASSERT_TRUE(LayOutMotifInto(*motif, seme, frame, AtZoom(1), ',', reused));
+        const auto fresh = LayOutMotif(*motif, seme, frame, AtZoom(1), ',');
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(reused.layer.paths, fresh->layer.paths);
+        EXPECT_EQ(reused.layer.s, fresh->layer.s);
+        EXPECT_EQ(reused.clicks, fresh->clicks);
+        EXPECT_EQ(reused.tiles, fresh->tiles);
+    }
+}
+
+TEST(SemeLayout, TileOriginsLeaveSkippedTilesOut) {
+    const Seme seme = seme_fixtures::MotifSeme(1, 200, 60);
+    const std::vector<drawing::PointI> origins = SemeTileOrigins(seme, {100, 50, 600, 100}, 1);
+    const std::vector<drawing::PointI> expected{{100, 50},  {300, 50},  {500, 50}, {700, 50},
+                                                {200, 110}, {400, 110}, {600, 110}};
+    EXPECT_EQ(origins, expected);
+}
