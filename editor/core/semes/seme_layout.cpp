@@ -141,7 +141,12 @@ bool LayOutMotifInto(const drawing::Calq& motif, const Seme& seme, const SemeFra
     const drawing::CalqClics motifClicks = drawing::HoldsClicksText(motif.s[drawing::kClicksText])
                                                ? drawing::ReadClicksText(motif.s[drawing::kClicksText])
                                                : drawing::CalqClics{};
-    if (tiles > kMostSemePaths || (n + motifClicks.size()) * tiles + 1 > kMostSemePaths) {
+    std::size_t motifPoints = 0;
+    for (const drawing::Segm& path : motif.paths) {
+        motifPoints += path.screenPoints.size();
+    }
+    if (tiles > kMostSemePaths || (n + motifClicks.size()) * tiles + 1 > kMostSemePaths ||
+        motifPoints * tiles > kMostSemePoints) {
         return false;
     }
     drawing::Calq& layer = out.layer;

@@ -50,6 +50,9 @@ inline constexpr int kMostSemeStep = 999;
 // A layout beyond this many path slots and clicks is refused: steps of 1
 // over a large frame would ask for millions of paths.
 inline constexpr std::size_t kMostSemePaths = 200000;
+// And beyond this many points in all (about 100 MB): a motif of long paths
+// repeated many times.
+inline constexpr std::size_t kMostSemePoints = std::size_t{4} << 20;
 
 struct SemeLayout {
     drawing::Calq layer;       // the motif layer's header and strings, the tiles' paths
@@ -60,7 +63,7 @@ struct SemeLayout {
 
 // Lays `seme` out in `frame` through the window's `view` (its zoom z).
 // Nothing when the motif does not read as a layer, a step is below 1 or the
-// layout would pass kMostSemePaths.
+// layout would pass kMostSemePaths or kMostSemePoints.
 std::optional<SemeLayout> LayOutSeme(const Seme& seme, const SemeFrame& frame,
                                      const drawing::ViewTransform& view, char decimalSeparator);
 

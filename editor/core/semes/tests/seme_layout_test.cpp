@@ -127,6 +127,16 @@ TEST(SemeLayout, RefusesStepsBelowOneAndHugeLayouts) {
     EXPECT_FALSE(LayOutSeme(seme_fixtures::MotifSeme(1, 0, 0), {0, 0, 600, 400}, AtZoom(1), ','));
     EXPECT_FALSE(LayOutSeme(seme_fixtures::MotifSeme(1, 10, 0), {0, 0, 600, 400}, AtZoom(1), ','));
     EXPECT_FALSE(LayOutSeme(seme_fixtures::MotifSeme(1, 1, 1, 5), {0, 0, 4000, 4000}, AtZoom(1), ','));
+    // One path of 3,000 points in 3,000 tiles: few paths, too many points.
+    drawing::Calq longPath;
+    longPath.paths.push_back(seme_fixtures::Square(0, 0, 5));
+    longPath.paths[0].modelPoints.resize(3000, {1, 1});
+    longPath.paths[0].m = 999;
+    longPath.paths[0].segmentLengths.assign(999, 0);
+    Seme heavy = seme_fixtures::MotifSeme(0, 10, 10);
+    heavy.motif = drawing::WriteLayerText(longPath, drawing::NewLayerSettings(0), {}, false, ',');
+    EXPECT_FALSE(LayOutSeme(heavy, {0, 0, 600, 500}, AtZoom(1), ','));
+    EXPECT_TRUE(LayOutSeme(heavy, {0, 0, 100, 100}, AtZoom(1), ','));
     Seme broken = seme_fixtures::MotifSeme(1, 10, 10);
     broken.motif = "pas un calque";
     EXPECT_FALSE(LayOutSeme(broken, {0, 0, 600, 400}, AtZoom(1), ','));
