@@ -18,7 +18,9 @@
 #include "drawing/clicks_text.h"
 #include "drawing/vtg_writer.h"
 #include "render/colouring.h"
+#include "render/export_pipeline.h"
 #include "render/layer_runtime.h"
+#include "render/point_bounds.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,16 +42,16 @@ constexpr int kTraceSelectionTool = 15;
 constexpr int kAlignmentPage = 0; // om_AL in pcALSM
 constexpr int kSemePage = 1;      // om_SM
 
-// The layer's own coloured picture at the window's zoom, over the layer's
-// extent (its clicks are placed from that frame's top-left), and where it
-// goes on the picture. A null picture when the layer has no clicks.
+// The layer's own coloured picture at the window's zoom, over the frame
+// every layer is coloured over, and where it goes on the picture. A null
+// picture when the layer has no clicks.
 ColouredLayer colouringOf(const drawing::DrawingDocument& document, int layer) {
     const drawing::CalqClics& clicks = document.clicks[layer];
     if (clicks.empty()) {
         return {};
     }
     render::ColouringRequest request;
-    request.geometry.frame = LayerExtent(document.doc.layers[layer]);
+    request.geometry.frame = render::ColouringFrameOf(document);
     request.geometry.margin = render::ColouringMargin(document.doc.layers);
     request.geometry.zoom = document.view.zoom;
     request.brushColour = document.doc.layers[layer].background;
@@ -67,6 +69,28 @@ ColouredLayer colouringOf(const drawing::DrawingDocument& document, int layer) {
 // The result of a layout becomes the layer: its paths, clicks, line
 // attributes and strings; the window's settings of the layer stay; the
 // layer gets a new empty background picture.
+// The clicks inside the frame moved by (dx, dy).
+drawing::CalqClics MovedClicks(drawing::CalqClics clicks, int dx, int dy) {
+    for (drawing::UnClic& click : clicks) {
+        if (click.x != -1 || click.y != -1) {
+            click.x += dx;
+            click.y += dy;
+        }
+    }
+    return clicks;
+}
+
+// The frame the drawing's layers are coloured over, the preview layer left out.
+drawing::RectValues ColouringFrameWithout(const drawing::DrawingDocument& document, int leftOut) {
+    render::PointBounds bounds;
+    for (int i = 0; i < document.layerCount(); ++i) {
+        if (i != leftOut) {
+            bounds.add(document.doc.layers[i]);
+        }
+    }
+    return bounds.rounded();
+}
+
 void takeLayout(drawing::DrawingDocument& document, int layer, SemeLayout&& layout) {
     drawing::Calq& target = document.doc.layers[layer];
     const std::string stateMark = target.stateMark;
@@ -74,7 +98,12 @@ void takeLayout(drawing::DrawingDocument& document, int layer, SemeLayout&& layo
     target.stateMark = stateMark;
     target.s[drawing::kImagePlacement] = "0!0!0!0";
     target.runtime = std::make_shared<drawing::LayerRuntime>();
-    document.clicks[layer] = std::move(layout.clicks);
+    // The layout places the clicks from the top-left of the semé's own
+    // extent; the drawing colours every layer over its whole frame.
+    const drawing::RectValues extent = LayerExtent(target);
+    const drawing::RectValues frame = render::ColouringFrameOf(document);
+    document.clicks[layer] =
+        MovedClicks(std::move(layout.clicks), extent.left - frame.left, extent.top - frame.top);
 }
 
 } // namespace
@@ -391,9 +420,15 @@ void SemesController::previewRebuild() {
             : SemeSteps{current_.stepX, current_.stepY};
     current_.stepX = steps.x;
     current_.stepY = steps.y;
-    current_.motif =
-        drawing::WriteLayerText(source, document.settings[sourceLayer_], document.clicks[sourceLayer_], false,
-                                common::UserDecimalSeparator());
+    // The drawing's clicks are placed from the top-left of the frame every
+    // layer is coloured over; the motif keeps them where they fell in the
+    // drawing, so that the layout's move by the motif's point frame puts
+    // them in each tile.
+    const drawing::RectValues drawingFrame = ColouringFrameWithout(document, previewLayer_);
+    current_.motif = drawing::WriteLayerText(
+        source, document.settings[sourceLayer_],
+        MovedClicks(document.clicks[sourceLayer_], drawingFrame.left, drawingFrame.top), false,
+        common::UserDecimalSeparator());
     keepRowEdits();
     if (creationLine_ >= 0 && creationLine_ < static_cast<int>(library_.size())) {
         // The name typed in the row stays the semé's.

@@ -45,6 +45,14 @@ struct Fixture {
         addClosed({{300, 300}, {310, 280}, {320, 300}, {310, 330}});
         addClosed({{290, 305}, {300, 300}, {305, 315}});
         addClosed({{320, 300}, {330, 305}, {315, 315}});
+        // The first path painted red, its click placed from the drawing's
+        // top-left (290, 280).
+        drawing::UnClic red;
+        red.kind = 3;
+        red.colour = 255;
+        red.x = 310 - 290;
+        red.y = 300 - 280;
+        document().clicks[0].push_back(red);
         context().refreshAfterCommand(kImportStep);
     }
 
@@ -140,6 +148,7 @@ class SemesControllerTest : public QObject {
     Q_OBJECT
 private slots:
     void makeAndUseASeme();
+    void colouredTiles();
     void deleteAsksFirst();
     void multiDeleteGivesTheCommandsBack();
 };
@@ -221,6 +230,35 @@ void SemesControllerTest::makeAndUseASeme() {
     QCOMPARE(after.size(), before.size() + 1);
     QCOMPARE(after.first(), testing::OperationLabel(f.context(), kNewSemeStep));
     QCOMPARE(f.filledPaths(1), 3 * fewer);
+}
+
+// "avec coloriage": the semé's tiles show the motif's colours, whether the
+// tiles overlap (the layer coloured whole) or not (the motif's picture
+// stamped at every tile).
+void SemesControllerTest::colouredTiles() {
+    Fixture f;
+    QVERIFY(f.drawing);
+    f.action(ActionId::unMO01)->trigger();
+    f.action(ActionId::unMO10)->trigger();
+    f.action(ActionId::unMO21)->trigger();
+    const auto shownAt = [&f](QPoint at) { return f.drawing->image()->grab().toImage().pixelColor(at); };
+    // The frame starts at (200, 20) at zoom 1: tile (0, 0)'s first path
+    // has its middle at (510, 320); on the staggered row 1 it is moved by
+    // half a step across and a step down.
+    for (const auto& [stepX, stepY] : {std::pair{40, 40}, std::pair{80, 60}}) {
+        f.action(ActionId::unCQ01)->trigger();
+        f.action(ActionId::unMO01)->trigger();
+        f.child<QCheckBox>("tsxh_smco")->setChecked(true);
+        SemeRowWidget* row = f.rows()[0];
+        QVERIFY(row->choice()->isChecked());
+        row->stepXField()->setText(QString::number(stepX));
+        row->stepYField()->setText(QString::number(stepY));
+        f.action(ActionId::unMO13)->trigger();
+        QVERIFY(f.filledPaths(f.document().currentLayer()) > 0);
+        QCOMPARE(shownAt({510, 320}), QColor(Qt::red));
+        QCOMPARE(shownAt({510 + stepX / 2, 320 + stepY}), QColor(Qt::red));
+        f.action(ActionId::unMO21)->trigger();
+    }
 }
 
 void SemesControllerTest::deleteAsksFirst() {
