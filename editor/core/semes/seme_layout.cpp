@@ -4,6 +4,8 @@
 #include "drawing/clicks_text.h"
 #include "drawing/vtg_reader.h"
 
+#include <algorithm>
+
 namespace editor {
 namespace {
 
@@ -204,6 +206,29 @@ bool LayOutMotifInto(const drawing::Calq& motif, const Seme& seme, const SemeFra
         }
     }
     leaveEmpty(layer.paths.size(), slot);
+    out.extent = {};
+    bool anyPoint = false;
+    drawing::PointI low{}, high{};
+    for (const drawing::Segm& path : motif.paths) {
+        for (const drawing::PointI p : path.screenPoints) {
+            low = anyPoint ? drawing::PointI{std::min(low.x, p.x), std::min(low.y, p.y)} : p;
+            high = anyPoint ? drawing::PointI{std::max(high.x, p.x), std::max(high.y, p.y)} : p;
+            anyPoint = true;
+        }
+    }
+    const std::vector<drawing::PointI> origins = SemeTileOrigins(seme, frame, z);
+    if (anyPoint && !origins.empty()) {
+        drawing::PointI first = origins.front(), last = origins.front();
+        for (const drawing::PointI o : origins) {
+            first = {std::min(first.x, o.x), std::min(first.y, o.y)};
+            last = {std::max(last.x, o.x), std::max(last.y, o.y)};
+        }
+        const int left = common::RoundHalfEven(view.toModelX(low.x + first.x));
+        const int top = common::RoundHalfEven(view.toModelY(low.y + first.y));
+        const int right = common::RoundHalfEven(view.toModelX(high.x + last.x));
+        const int bottom = common::RoundHalfEven(view.toModelY(high.y + last.y));
+        out.extent = {right - left, bottom - top, left, top};
+    }
     out.clicks = FilterSemeClicks(
         TileClicks(motifClicks, drawing::ParseRectString(motif.s[drawing::kPointFrame]), seme, frame, z));
     out.clicksText = out.clicks.empty() ? std::string(drawing::kEmptyClicksText)

@@ -59,6 +59,10 @@ struct SemeLayout {
     drawing::CalqClics clicks; // the filtered clicks
     std::string clicksText;    // their text (s3), the fixed empty text without any
     int tiles = 0;             // tiles laid (skipped ones not counted)
+    // The bounding box of the layer's model points, edges rounded (ties to
+    // even), as LayerExtent gives it; all zero without any point. Found from
+    // the motif's box and the tiles' places, without a walk over every point.
+    drawing::RectValues extent;
 };
 
 // Lays `seme` out in `frame` through the window's `view` (its zoom z).

@@ -30,6 +30,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 namespace editor {
 namespace {
 
@@ -99,11 +101,22 @@ void takeLayout(drawing::DrawingDocument& document, int layer, SemeLayout&& layo
     target.s[drawing::kImagePlacement] = "0!0!0!0";
     target.runtime = std::make_shared<drawing::LayerRuntime>();
     // The layout places the clicks from the top-left of the semé's own
-    // extent; the drawing colours every layer over its whole frame.
-    const drawing::RectValues extent = LayerExtent(target);
-    const drawing::RectValues frame = render::ColouringFrameOf(document);
-    document.clicks[layer] =
-        MovedClicks(std::move(layout.clicks), extent.left - frame.left, extent.top - frame.top);
+    // extent; the drawing colours every layer over its whole frame, whose
+    // top-left is the least of the semé's and the other layers'.
+    const drawing::RectValues& extent = layout.extent;
+    int left = extent.left, top = extent.top;
+    for (int i = 0; i < document.layerCount(); ++i) {
+        const drawing::Calq& other = document.doc.layers[i];
+        const bool hasPoint =
+            std::any_of(other.paths.begin(), other.paths.end(),
+                        [](const drawing::Segm& path) { return !path.modelPoints.empty(); });
+        if (i != layer && hasPoint) {
+            const drawing::RectValues box = LayerExtent(other);
+            left = std::min(left, box.left);
+            top = std::min(top, box.top);
+        }
+    }
+    document.clicks[layer] = MovedClicks(std::move(layout.clicks), extent.left - left, extent.top - top);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "seme_fixtures.h"
 
+#include "render/point_bounds.h"
+
 #include <gtest/gtest.h>
 
 using namespace editor;
@@ -238,4 +240,15 @@ TEST(SemeLayout, TileOriginsLeaveSkippedTilesOut) {
     const std::vector<drawing::PointI> expected{{100, 50},  {300, 50},  {500, 50}, {700, 50},
                                                 {200, 110}, {400, 110}, {600, 110}};
     EXPECT_EQ(origins, expected);
+}
+
+TEST(SemeLayout, ExtentIsTheLayersExtent) {
+    for (const double zoom : {1.0, 2.0, 0.5}) {
+        const auto layout =
+            LayOutSeme(seme_fixtures::MotifSeme(1, 50, 40, 3), {30, 20, 400, 300}, AtZoom(zoom), ',');
+        ASSERT_TRUE(layout);
+        render::PointBounds bounds;
+        bounds.add(layout->layer);
+        EXPECT_EQ(layout->extent, bounds.rounded()) << "zoom " << zoom;
+    }
 }
