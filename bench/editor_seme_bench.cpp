@@ -25,6 +25,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace {
 
@@ -86,6 +87,13 @@ void sendMouse(QWidget* picture, QEvent::Type type, QPoint at, Qt::MouseButtons 
     QMouseEvent event(type, at, picture->mapToGlobal(at),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(picture, &event);
+}
+
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 int filledPaths(const drawing::Calq& layer) {
@@ -152,11 +160,15 @@ void BM_SemeFrameDragStep(benchmark::State& state) {
     sendMouse(picture, QEvent::MouseMove, inside, Qt::NoButton);
     sendMouse(picture, QEvent::MouseButtonPress, inside, Qt::LeftButton);
     int step = 0;
+    const double cpuBefore = processCpuMs();
     for (auto _ : state) {
         ++step;
         sendMouse(picture, QEvent::MouseMove, inside + QPoint(step % 7, step % 5), Qt::LeftButton);
         picture->repaint();
     }
+    // Every thread of the process (the painter's helpers too), per step: what
+    // the step costs on a machine that is not shared.
+    state.counters["process_cpu_ms"] = (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     state.counters["paths"] = filledPaths(document.doc.layers[layer]);
     state.counters["clicks"] = static_cast<double>(document.clicks[layer].size());
     state.counters["width"] = picture->width();
