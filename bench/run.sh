@@ -3,7 +3,8 @@
 # reading and writing a large drawing, the peak memory of reading it, the
 # viewer, the editor's undo history on the large drawing, the editor's input
 # (hover hit-test, one anchor drag step with its refresh) and its windows
-# (start-up of the main window, one drag step repainted in a drawing window).
+# (start-up of the main window, one drag step repainted in a drawing window),
+# and one step of a live semé frame drag (20 x 20 tiles of a 50-path motif).
 # viewer, the editor's undo history on the large drawing and its free
 # transformation on 2,000 paths.
 # viewer, the editor's undo history on the large drawing and its automatic weld.
@@ -24,6 +25,7 @@ trap 'rm -f "$file"' EXIT
 "$build/bench/register_index_bench"
 "$build/bench/editor_input_bench"
 "$build/bench/editor_window_bench"
+"$build/bench/editor_seme_bench"
 "$build/bench/editor_files_bench"
 "$build/bench/editor_transform_bench"
 "$build/bench/editor_paths_bench"

@@ -217,6 +217,14 @@ Calq readLayer(std::string_view text, const ReadOptions& options) {
 
 } // namespace
 
+std::optional<Calq> ReadLayerText(std::string_view text, const ReadOptions& options) {
+    try {
+        return readLayer(text, options);
+    } catch (const ReadStop&) {
+        return std::nullopt;
+    }
+}
+
 St20 ReadDocumentStrings(std::string_view text) {
     St20 strings = SplitSt20(text);
     // The three free texts keep their line breaks as 0x0B on the file's single line.

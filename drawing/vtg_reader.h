@@ -34,6 +34,10 @@ struct ReadResult {
 
 ReadResult ReadDocumentText(std::string_view text, const ReadOptions& options);
 
+// One layer's text without its "<" and ">" (a semé's motif); nothing when a
+// number fails to convert.
+std::optional<Calq> ReadLayerText(std::string_view text, const ReadOptions& options);
+
 // The document strings, the text after "#": cut at "£", the line breaks of
 // the three free texts given back.
 St20 ReadDocumentStrings(std::string_view text);

@@ -14,6 +14,7 @@
 #include "editor/ui/controllers/paths_controller.h"
 #include "editor/ui/controllers/texts_controller.h"
 #include "editor/ui/controllers/preferences_controller.h"
+#include "editor/ui/controllers/semes_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/transform_controller.h"
 #include "editor/ui/controllers/view_controller.h"
@@ -77,6 +78,7 @@ void TFP::createControllers() {
     new ColourController(*context_);
     new TextsController(*context_);
     new LibraryController(*context_, *files);
+    new SemesController(*context_);
 }
 
 void TFP::connectZoom() {

@@ -9,6 +9,23 @@
 
 namespace editor {
 
+void PaintFrame(QPainter& painter, const FrameDrawing& shown) {
+    const auto at = [&shown](int handle) {
+        const drawing::PointI p = shown.handles[static_cast<std::size_t>(handle - 1)];
+        return QPoint(p.x, p.y);
+    };
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(render::ToQColor(kFrameLineColour), 1, Qt::SolidLine));
+    for (const auto& [from, to] : kFrameLines) {
+        painter.drawLine(at(from), at(to));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(render::ToQColor(kFrameHandleColour));
+    for (int handle = 1; handle <= 8; ++handle) {
+        painter.drawEllipse(at(handle), kHandleRadius, kHandleRadius);
+    }
+}
+
 template <typename Frame>
 FrameMode<Frame>::FrameMode(TFEV& drawing, Frame frame, Ended ended)
     : drawing_(drawing), image_(drawing.image()), frame_(std::move(frame)), ended_(std::move(ended)) {
@@ -78,21 +95,7 @@ template <typename Frame> void FrameMode<Frame>::end(int operation) {
 }
 
 template <typename Frame> void FrameMode<Frame>::paint(QPainter& painter) const {
-    const FrameDrawing shown = frame_.drawing();
-    const auto at = [&shown](int handle) {
-        const drawing::PointI p = shown.handles[static_cast<std::size_t>(handle - 1)];
-        return QPoint(p.x, p.y);
-    };
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(render::ToQColor(kFrameLineColour), 1, Qt::SolidLine));
-    for (const auto& [from, to] : kFrameLines) {
-        painter.drawLine(at(from), at(to));
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(render::ToQColor(kFrameHandleColour));
-    for (int handle = 1; handle <= 8; ++handle) {
-        painter.drawEllipse(at(handle), kHandleRadius, kHandleRadius);
-    }
+    PaintFrame(painter, frame_.drawing());
 }
 
 template class FrameMode<FreeTransform>;

@@ -21,6 +21,9 @@ namespace editor {
 class DrawingImage;
 class TFEV;
 
+// The frame drawn over a picture: red lines, blue handles, no antialiasing.
+void PaintFrame(QPainter& painter, const FrameDrawing& shown);
+
 // What the owner of a running frame drives, whichever frame it is.
 class FrameModeBase : public MouseMode {
 public:

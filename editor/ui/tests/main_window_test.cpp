@@ -159,7 +159,14 @@ private slots:
         // undo commands. A menu of unhandled actions does not show.
         QVERIFY(s->window->findChild<QMenu*>("dFichier")->menuAction()->isVisible());
         QVERIFY(s->window->findChild<QMenu*>("dEdition")->menuAction()->isVisible());
-        QVERIFY(!s->window->findChild<QMenu*>("dSemes")->menuAction()->isVisible());
+        QVERIFY(s->window->findChild<QMenu*>("dSemes")->menuAction()->isVisible());
+        for (const QMenu* menu : s->window->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            bool anyShown = false;
+            for (const QAction* entry : menu->actions()) {
+                anyShown = anyShown || (!entry->isSeparator() && entry->isVisible());
+            }
+            QCOMPARE(menu->menuAction()->isVisible(), anyShown);
+        }
     }
 
     void togglesShowAndHideWithTheirCaptions() {
