@@ -47,6 +47,7 @@
 #include <memory>
 
 using namespace search::ui;
+using search::ListLayout;
 
 namespace {
 
