@@ -7,7 +7,7 @@ seconds=${1:-60}
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DSUITE_FUZZ=ON -DBUILD_TESTING=OFF \
     -DSUITE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets="vtg_reader_fuzz swap_alphabet_fuzz image_decode_fuzz drawing_render_fuzz version_list_fuzz armorial_db_fuzz search_query_fuzz armorial_source_fuzz server_settings_fuzz register_index_fuzz"
+targets="vtg_reader_fuzz swap_alphabet_fuzz image_decode_fuzz drawing_render_fuzz version_list_fuzz armorial_db_fuzz search_query_fuzz armorial_source_fuzz server_settings_fuzz register_index_fuzz drawing_library_fuzz preferences_lines_fuzz drawing_catalogue_fuzz"
 cmake --build "$build" --target $targets
 for target in $targets; do
     seeds="$root/fuzz/seeds/${target%_fuzz}"

@@ -28,6 +28,9 @@ struct WeldMark {
 struct DisplayState {
     std::int32_t backgroundColour = 16777215;
     bool showBackgroundImage = false; // "Arrière-plan"
+    // Left out for the drag in progress (paths or points follow the pointer
+    // and "G" is not ticked).
+    bool backgroundHiddenForDrag = false;
     GridSettings grid;
     int markerMode = 0;
 

@@ -30,7 +30,7 @@ void RenderRefresh(drawing::DrawingDocument& document, const DisplayState& state
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const int current = document.currentLayer();
-    if (state.showBackgroundImage && current >= 0) {
+    if (state.showBackgroundImage && !state.backgroundHiddenForDrag && current >= 0) {
         drawing::Calq& layer = document.doc.layers[current];
         const auto placement = BackgroundPlacement(layer.s[drawing::kImagePlacement], document.view);
         if (placement && placement->height > 0) {

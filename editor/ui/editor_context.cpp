@@ -30,7 +30,7 @@ constexpr int kMemoryEntry = 122;
 
 EditorContext::EditorContext(QMainWindow* window, ShellParts parts, StartOptions options)
     : QObject(window), window_(window), parts_(std::move(parts)), options_(std::move(options)),
-      folders_(EditorFoldersUnder(options_.base)) {
+      folders_(EditorFoldersUnder(options_.base)), preferences_(StartPreferences(options_.base, {})) {
     qRegisterMetaType<editor::TFEV*>();
     connect(parts_.mdi, &QMdiArea::subWindowActivated, this, &EditorContext::subWindowActivated);
 }
@@ -54,6 +54,11 @@ QString EditorContext::text(int entry) const {
 void EditorContext::setLanguage(int language, common::EditorLang lang) {
     language_ = language;
     lang_ = std::move(lang);
+}
+
+void EditorContext::setPreferences(Preferences preferences) {
+    preferences_ = std::move(preferences);
+    emit preferencesChanged();
 }
 
 void EditorContext::setServerTexts(ServerTexts texts) {

@@ -5,6 +5,7 @@
 // refresh after a command. Controllers reach the window only through this.
 
 #include "editor/core/commands/restrict.h"
+#include "editor/core/preferences/preferences.h"
 #include "editor/ui/server_texts.h"
 #include "editor/ui/shell_parts.h"
 #include "editor/ui/start_options.h"
@@ -57,6 +58,14 @@ public:
     // Entry n of the strings as a widget text; empty outside the table.
     QString text(int entry) const;
     void setLanguage(int language, common::EditorLang lang);
+
+    // The live preferences, loaded at start-up and replaced by "Valider".
+    const Preferences& preferences() const { return preferences_; }
+    void setPreferences(Preferences preferences);
+    // The folder in use of a kind: the chosen one when its flag is on, else the built-in one.
+    std::filesystem::path folderInUse(FolderKind kind) const {
+        return FolderPath(preferences_.folder(kind).inUse());
+    }
 
     // The texts read from the server at start-up; empty until they arrive
     // (serverTextsArrived), and for good when the server does not answer.
@@ -131,6 +140,8 @@ signals:
     // The interface strings were rebuilt and the translation pass ran.
     void languageApplied();
     void serverTextsArrived();
+    // The live preferences were loaded or replaced.
+    void preferencesChanged();
     // A notch of the wheel over the active drawing's picture.
     void wheelOverDrawing(editor::TFEV* drawing, QWheelEvent* event);
     // The common refresh after a command has redrawn the drawing (nullptr
@@ -159,6 +170,7 @@ private:
     common::EditorLang lang_;
     int language_ = 0;
     ServerTexts serverTexts_;
+    Preferences preferences_;
     common::MemoryTexts memoryTexts_;
     AfterCommand afterCommand_;
     PointerMode pointerMode_;

@@ -14,6 +14,17 @@ namespace editor {
 inline constexpr std::string_view kBannerPath = "integral/tramel/pub6.txt";
 inline constexpr std::string_view kVersionListPath = "logiciels/versions.txt";
 inline constexpr std::string_view kMottoListPath = "logiciels/tramel6/lezdevis.txt";
+// The help and exercises pages of the public site.
+inline constexpr std::string_view kFrenchHelpHomePath = "logiciels/tramel6/aide/index.html";
+inline constexpr std::string_view kOtherHelpHomePath = "logiciels/tramel6/help/index.html";
+inline constexpr std::string_view kExercisesHomePath = "logiciels/tramel6/exercices/index.html";
+
+// The help home page of a language: the French pages for French (language
+// 0), the "help" pages for every other language.
+constexpr std::string_view HelpHomePath(int language) {
+    return language == 0 ? kFrenchHelpHomePath : kOtherHelpHomePath;
+}
+
 // The program's name in the version list.
 inline constexpr std::string_view kVersionListName = "tramel";
 

@@ -2,14 +2,18 @@
 #include "editor/ui/tfp.h"
 
 #include "editor/core/commands/zoom_rules.h"
+#include "editor/ui/controllers/background_controller.h"
 #include "editor/ui/controllers/colour_controller.h"
 #include "editor/ui/controllers/drawing_input_controller.h"
 #include "editor/ui/controllers/export_controller.h"
 #include "editor/ui/controllers/files_controller.h"
+#include "editor/ui/controllers/help_controller.h"
 #include "editor/ui/controllers/history_controller.h"
 #include "editor/ui/controllers/layers_controller.h"
+#include "editor/ui/controllers/library_controller.h"
 #include "editor/ui/controllers/paths_controller.h"
 #include "editor/ui/controllers/texts_controller.h"
+#include "editor/ui/controllers/preferences_controller.h"
 #include "editor/ui/controllers/tools_controller.h"
 #include "editor/ui/controllers/transform_controller.h"
 #include "editor/ui/controllers/view_controller.h"
@@ -60,7 +64,11 @@ void TFP::createControllers() {
     new ViewController(*context_);
     new HistoryController(*context_);
     auto* files = new FilesController(*context_);
-    new ExportController(*context_, files->panel());
+    auto* exports = new ExportController(*context_, files->panel());
+    // The preferences are loaded here; the controllers after it read them.
+    new PreferencesController(*context_, exports, files->panel());
+    new BackgroundController(*context_, files->panel());
+    new HelpController(*context_);
     new ToolsController(*context_);
     new DrawingInputController(*context_);
     auto* transform = new TransformController(*context_);
@@ -68,6 +76,7 @@ void TFP::createControllers() {
     new PathsController(*context_, *transform);
     new ColourController(*context_);
     new TextsController(*context_);
+    new LibraryController(*context_, *files);
 }
 
 void TFP::connectZoom() {

@@ -1,6 +1,6 @@
 #include "raster/ui/interaction.h"
 
-#include "raster/ui/capture_page.h"
+#include "raster/ui/panels/capture_page.h"
 
 #include "common/widgets/print_screen_key.h"
 

@@ -1,9 +1,9 @@
 #include "registers/ui/korvandel_window.h"
 
+#include "common/web/page_display.h"
 #include "registers/index/register_urls.h"
 #include "registers/ui/clipboard_guard.h"
 #include "registers/ui/loading_window.h"
-#include "registers/ui/page_display.h"
 #include "registers/ui/register_browser.h"
 
 #include "common/net/version_list.h"

@@ -17,10 +17,14 @@
 class QLabel;
 class QTabWidget;
 
+namespace common {
+class PageDisplay;
+}
+
 namespace registers {
 
 class LoadingWindow;
-class PageDisplay;
+using common::PageDisplay;
 class RegisterBrowser;
 
 inline constexpr const char* kKorvandelProgram = "korvandel";

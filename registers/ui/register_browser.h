@@ -26,6 +26,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 
+namespace common {
+class PageDisplay;
+}
+
 namespace registers {
 
 class ClassesPanel;
@@ -33,7 +37,7 @@ class ClipboardGuard;
 class CommunitiesPanel;
 class ImageFetcher;
 class NamesPanel;
-class PageDisplay;
+using common::PageDisplay;
 class PlateView;
 
 enum class BrowserView { Names, Classes, Communities };

@@ -1,7 +1,8 @@
 // register-samples SOURCES ARMORIAUX_TSV SERVER: writes the sample register
 // collection into SERVER (integral/dravosk/: the index files in both
 // variants, the pages, the thumbnails and full drawings; the names base
-// pages; the armorials list), from the sources in SOURCES.
+// pages; the armorials list; the drawing search's catalogue of the drawings
+// and their blazons in integral/squaero/dessins/), from the sources in SOURCES.
 
 #include "arms_drawing.h"
 #include "collection.h"
@@ -13,6 +14,7 @@
 #include "common/image/jpeg_file.h"
 #include "registers/index/register_index_loader.h"
 #include "registers/index/register_urls.h"
+#include "search/drawings/catalogue_writer.h"
 
 #include <QGuiApplication>
 
@@ -79,6 +81,21 @@ int main(int argc, char** argv) {
     if (!register_samples::AddArmorialsPage(argv[2], files, error)) {
         return fail(error);
     }
+
+    // The drawing search's catalogue: the drawings in index order, so that a
+    // drawing's number there is its line in aN3.
+    std::vector<search::CatalogueDrawing> catalogue;
+    for (const auto& entry : collection->entries) {
+        catalogue.push_back({entry.drawing.key, entry.drawing.name, entry.drawing.complement, entry.blazon});
+    }
+    const auto catalogueFiles = search::WriteDrawingCatalogue(catalogue, error);
+    if (!catalogueFiles) {
+        return fail(error);
+    }
+    const std::string dessins = search::kDrawingsFolder;
+    files[dessins + search::kBlazonsFile] = catalogueFiles->blazons;
+    files[dessins + search::kWordListFile] = catalogueFiles->wordList;
+    files[dessins + search::kWordCodesFile] = catalogueFiles->wordCodes;
 
     // The drawings: each description drawn and rendered once.
     std::map<std::string, std::pair<std::string, std::string>> pictures; // description -> full, thumbnail

@@ -1,10 +1,10 @@
 #include "editor/core/colour/personal_palette.h"
 
-#include "common/atomic_file.h"
 #include "editor/core/colour/palette.h"
 
+#include "common/text_lines.h"
+
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace editor {
@@ -13,19 +13,6 @@ namespace {
 
 // 48 values of at most 11 characters and their separators, with room to spare.
 constexpr std::uintmax_t kMaxPaletteFile = 4096;
-
-std::vector<std::string> splitLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(bytes);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 } // namespace
 
@@ -38,19 +25,8 @@ std::optional<std::string> PaletteFromPreferenceLines(const std::vector<std::str
     return std::nullopt;
 }
 
-void StorePaletteLine(std::vector<std::string>& lines, std::string_view text) {
-    std::string line = "M" + std::string(text);
-    for (std::string& l : lines) {
-        if (!l.empty() && l.front() == 'M') {
-            l = std::move(line);
-            return;
-        }
-    }
-    lines.push_back(std::move(line));
-}
-
-std::string LoadPersonalPalette(const std::filesystem::path& sourceFolder) {
-    const std::filesystem::path file = sourceFolder / kPaletteFileName;
+std::string PaletteHeldAtStart(const std::filesystem::path& sourceFolder) {
+    const std::filesystem::path file = sourceFolder / kLegacyPaletteFileName;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (ec || size > kMaxPaletteFile) {
@@ -61,30 +37,11 @@ std::string LoadPersonalPalette(const std::filesystem::path& sourceFolder) {
     if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
         return kDefaultPaletteText;
     }
-    const std::optional<std::string> text = PaletteFromPreferenceLines(splitLines(bytes));
+    const std::optional<std::string> text = PaletteFromPreferenceLines(common::TextLines(bytes));
     if (!text || text->empty()) {
         return kDefaultPaletteText;
     }
     return *text;
-}
-
-bool SavePersonalPalette(const std::filesystem::path& sourceFolder, std::string_view text,
-                         std::string* error) {
-    std::vector<std::string> lines;
-    StorePaletteLine(lines, text);
-    std::string bytes;
-    for (const std::string& l : lines) {
-        bytes += l + "\r\n";
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(sourceFolder, ec);
-    if (!common::WriteFileAtomically(sourceFolder / kPaletteFileName, bytes)) {
-        if (error) {
-            *error = "Impossible d'enregistrer la palette dans le dossier source.";
-        }
-        return false;
-    }
-    return true;
 }
 
 } // namespace editor

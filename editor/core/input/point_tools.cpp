@@ -1,5 +1,6 @@
 #include "editor/core/input/point_tools.h"
 
+#include "editor/core/backgrounds/background_placement.h"
 #include "editor/core/input/edit_operations.h"
 #include "editor/core/input/hover_table.h"
 #include "editor/core/input/key_moves.h"
@@ -85,9 +86,11 @@ void PointTools::reset() {
     drag_ = Drag::None;
     inflexion_.reset();
     entries_ = {};
+    backgroundLayers_.clear();
     chosenPath_ = -1;
     chosenPoint_ = -1;
     display_.draggingPoint = false;
+    display_.backgroundHiddenForDrag = false;
     setEffective(spaceHeld_ ? tool::kMoveDrawing : base_, {});
 }
 
@@ -143,6 +146,7 @@ InputOutcome PointTools::mouseDown(drawing::PointI pos, Modifiers modifiers) {
     clickModel_ = document_.view.toModel(pos);
     moved_ = false;
     drag_ = Drag::None;
+    backgroundLayers_.clear();
     drawing::Calq* current = layer();
     if (!current) {
         return {};
@@ -165,14 +169,24 @@ InputOutcome PointTools::mouseDown(drawing::PointI pos, Modifiers modifiers) {
         for (int p = 0; p < static_cast<int>(current->paths.size()); ++p) {
             all.insert(p);
         }
+        if (background_.attached) {
+            takeBackground();
+        }
         return startEntryMove(EntryMove::OfPaths(current->paths, all), operation::kDrawingMoved);
     }
+    case tool::kMoveBackground:
+        if (!takeBackground()) {
+            return {};
+        }
+        drag_ = Drag::Background;
+        dragOperation_ = operation::kDrawingMoved;
+        return {0, true};
     default:
         if (effective_ == tool::kJoinOverEnd ||
             (effective_ >= tool::kSplitOverPoint && effective_ <= tool::kResetHandleChoosePath)) {
             return pathToolPress(hit);
         }
-        // The background move and the transformation frame act elsewhere.
+        // The transformation frame acts elsewhere.
         return {};
     }
 }
@@ -314,6 +328,23 @@ InputOutcome PointTools::startPathSelection(const HitResult& hit) {
     return startEntryMove(EntryMove::OfPaths(layer()->paths, selected), operation::kPathsDragged);
 }
 
+bool PointTools::takeBackground() {
+    const int current = document_.currentLayer();
+    backgroundLayers_ = LayersSharingBackground(document_.doc, current);
+    if (backgroundLayers_.empty()) {
+        return false;
+    }
+    backgroundStart_ = drawing::ParseRectString(document_.doc.layers[current].s[drawing::kImagePlacement]);
+    return true;
+}
+
+void PointTools::moveBackgroundBy(drawing::PointF offset) {
+    const std::string text = drawing::FormatRectString(MovedPlacement(backgroundStart_, offset.x, offset.y));
+    for (const int i : backgroundLayers_) {
+        document_.doc.layers[static_cast<std::size_t>(i)].s[drawing::kImagePlacement] = text;
+    }
+}
+
 void PointTools::dragTo(drawing::PointI pos) {
     // Until the pointer leaves the pressed pixel nothing moves: a press on
     // an anchor with the symmetric inflexion would fold its handles.
@@ -329,6 +360,12 @@ void PointTools::dragTo(drawing::PointI pos) {
     } else if (drag_ == Drag::Entries) {
         entries_.apply(current->paths, offset, document_.view);
     }
+    if (!backgroundLayers_.empty()) {
+        moveBackgroundBy(offset);
+    }
+    // Without "G" the image is left out while paths or points follow the pointer.
+    display_.backgroundHiddenForDrag =
+        !background_.showWhileDragging && (drag_ == Drag::Inflexion || drag_ == Drag::Entries);
 }
 
 InputOutcome PointTools::mouseMove(drawing::PointI pos, Modifiers modifiers) {
@@ -382,7 +419,9 @@ InputOutcome PointTools::mouseUp(drawing::PointI pos, Modifiers modifiers) {
     drag_ = Drag::None;
     inflexion_.reset();
     entries_ = {};
+    backgroundLayers_.clear();
     display_.draggingPoint = false;
+    display_.backgroundHiddenForDrag = false;
     out.redraw = hover(pos) || out.redraw;
     return out;
 }
@@ -462,6 +501,10 @@ InputOutcome PointTools::moveAllPathsBy(drawing::PointF offset) {
     }
     selectAllPaths();
     EntryMove::OfPaths(current->paths, display_.selectedPaths).apply(current->paths, offset, document_.view);
+    if (background_.attached && takeBackground()) {
+        moveBackgroundBy(offset);
+        backgroundLayers_.clear();
+    }
     return {0, true};
 }
 

@@ -30,6 +30,8 @@
 #include "editor/core/input/selection_rect.h"
 #include "render/display_state.h"
 
+#include "drawing/layer_settings.h"
+
 #include <functional>
 #include <optional>
 
@@ -65,6 +67,12 @@ struct PathToolOutcome {
 
 using PathToolHandler = std::function<PathToolOutcome(const PathToolClick&)>;
 
+// The main window's background-image boxes the tools follow.
+struct BackgroundOptions {
+    bool attached = false;          // "attaché": the image moves with the whole drawing
+    bool showWhileDragging = false; // "G": the image stays drawn while paths or points are dragged
+};
+
 class PointTools {
 public:
     PointTools(drawing::DrawingDocument& document, render::DisplayState& display);
@@ -89,6 +97,9 @@ public:
     // handler those presses do nothing.
     void setPathToolHandler(PathToolHandler handler) { pathTools_ = std::move(handler); }
 
+    void setBackgroundOptions(BackgroundOptions options) { background_ = options; }
+    BackgroundOptions backgroundOptions() const { return background_; }
+
     InputOutcome mouseDown(drawing::PointI pos, Modifiers modifiers);
     InputOutcome mouseMove(drawing::PointI pos, Modifiers modifiers);
     InputOutcome mouseUp(drawing::PointI pos, Modifiers modifiers);
@@ -99,8 +110,9 @@ public:
     // Selects every path of the current layer ("Sélectionner tous les tracés").
     InputOutcome selectAllPaths();
     // The wheel's move: every path of the current layer is selected and
-    // moved by `offset` drawing pixels. It records no undo step; nothing
-    // moves while a button is held.
+    // moved by `offset` drawing pixels, with the background image when it
+    // is attached. It records no undo step; nothing moves while a button is
+    // held.
     InputOutcome moveAllPathsBy(drawing::PointF offset);
 
     // The red rectangle to draw while a selection rectangle is dragged.
@@ -112,7 +124,7 @@ public:
     void reset();
 
 private:
-    enum class Drag { None, Inflexion, Entries, Rectangle };
+    enum class Drag { None, Inflexion, Entries, Rectangle, Background };
 
     drawing::Calq* layer();
     bool hover(drawing::PointI pos);
@@ -124,6 +136,10 @@ private:
     InputOutcome startPointSelection(const HitResult& hit);
     InputOutcome startPathSelection(const HitResult& hit);
     InputOutcome startEntryMove(EntryMove move, int operation);
+    // Takes the placement of the current layer's background image and the
+    // layers showing it; false when the layer has none.
+    bool takeBackground();
+    void moveBackgroundBy(drawing::PointF offset);
     void dragTo(drawing::PointI pos);
     void finishRectangle(drawing::PointI pos);
     InputOutcome moveSelectionBy(drawing::PointF offset);
@@ -153,6 +169,11 @@ private:
     std::optional<InflexionDrag> inflexion_;
     EntryMove entries_;
     int rectangleTool_ = 0;
+    BackgroundOptions background_;
+    // The background image moved by the drag: its placement at the press
+    // and the layers showing it (none when the drag leaves it in place).
+    drawing::RectValues backgroundStart_;
+    std::vector<int> backgroundLayers_;
     bool rectangleAdds_ = false;
     std::optional<std::pair<int, int>> toggledAnchor_; // a Shift-click on an anchor that did not move
 };

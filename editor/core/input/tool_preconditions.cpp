@@ -1,5 +1,7 @@
 #include "editor/core/input/tool_preconditions.h"
 
+#include "editor/core/backgrounds/background_placement.h"
+
 #include <algorithm>
 
 namespace editor {
@@ -25,7 +27,7 @@ bool ToolNeedMet(ToolNeed need, const drawing::Calq* layer, bool backgroundShown
     case ToolNeed::CuttableTrace:
         return std::any_of(layer->paths.begin(), layer->paths.end(), CanBeCut);
     case ToolNeed::BackgroundShown:
-        return backgroundShown && !layer->s[drawing::kBackgroundImage].empty();
+        return backgroundShown && HasBackgroundImage(*layer);
     }
     return false;
 }

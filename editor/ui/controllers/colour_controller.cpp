@@ -1,6 +1,7 @@
 #include "editor/ui/controllers/colour_controller.h"
 
-#include "editor/core/colour/personal_palette.h"
+#include "editor/core/colour/palette.h"
+#include "editor/core/preferences/preferences_file.h"
 #include "editor/ui/drawing_image.h"
 #include "editor/ui/message_box.h"
 #include "editor/ui/panels/colour_panels.h"
@@ -38,7 +39,9 @@ Qt::CursorShape cursorOf(ColouringMode mode) {
 } // namespace
 
 ColourController::ColourController(EditorContext& context) : Controller(context) {
-    personalText_ = LoadPersonalPalette(context.folders().source);
+    // The preferences were loaded before: their line "M" is the personal palette.
+    personalText_ = context.preferences().palette.empty() ? std::string(kDefaultPaletteText)
+                                                          : context.preferences().palette;
     buildPage();
     buildChooser();
     connectControls();
@@ -250,11 +253,13 @@ void ColourController::loadPalette(const std::string& text, bool bothSets) {
 
 void ColourController::savePalette() {
     personalText_ = PaletteText(palette_.chooser);
-    std::string error;
-    if (!SavePersonalPalette(context().folders().source, personalText_, &error)) {
-        Inform(context(), error);
+    if (!StorePreferenceLine(context().folders().source, 'M', personalText_)) {
+        Inform(context(), "Impossible d'enregistrer la palette dans le fichier des préférences.");
         return;
     }
+    Preferences prefs = context().preferences();
+    prefs.palette = personalText_;
+    context().setPreferences(std::move(prefs));
     shownText_ = personalText_;
 }
 

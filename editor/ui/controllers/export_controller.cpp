@@ -36,7 +36,6 @@ namespace editor {
 
 namespace {
 
-constexpr int kBlurFactor = 3;           // the supersampling factor f
 constexpr int kExportDoneStep = 75;      // the undo step of leaving export or print
 constexpr int kBackToDrawingEntry = 447; // "Revenir au dessin"
 constexpr int kInputErrorEntry = 135;    // "Erreur de saisie."
@@ -147,7 +146,7 @@ bool ExportController::start(TFEV& drawing) {
     render::RenderOutcome outcome;
     {
         const WaitCursor wait;
-        outcome = render::ExportRender(drawing.document(), kBlurFactor);
+        outcome = render::ExportRender(drawing.document(), context().preferences().blurCoefficient());
     }
     if (!outcome) {
         return false;
@@ -190,7 +189,7 @@ void ExportController::exportCommand() {
     FilePanel::Request request;
     request.mode = PanelMode::ImageExport;
     const auto last = lastFolders_.find(row.format);
-    request.folder = last != lastFolders_.end() ? last->second : context().folders().images;
+    request.folder = last != lastFolders_.end() ? last->second : imageFolderOf(row.format);
     request.typeLabel = std::string(row.filter);
     request.typePatterns = std::string(row.pattern);
     request.main = [this](const std::filesystem::path& folder, const std::string& name) {
@@ -204,6 +203,19 @@ void ExportController::exportCommand() {
     }
     const QString drawingName = QString::fromStdString(drawing->filePath().filename().string());
     panel_->setNameText(common::ProposedImageName(drawingName, existing).toStdString());
+}
+
+std::filesystem::path ExportController::imageFolderOf(ExportFormat format) const {
+    switch (format) {
+    case ExportFormat::Bmp:
+        return context().folderInUse(FolderKind::Bmp);
+    case ExportFormat::Jpg:
+        return context().folderInUse(FolderKind::Jpg);
+    case ExportFormat::Gif:
+        return context().folderInUse(FolderKind::Gif);
+    default:
+        return context().folders().images;
+    }
 }
 
 ExportFormat ExportController::format() const {

@@ -62,6 +62,8 @@ private:
     // Gives the drawing back: preview gone, images freed, undo step recorded.
     void finish();
     ExportFormat format() const;
+    // The first folder of a format: the preferences' folder of BMP, JPG or GIF images.
+    std::filesystem::path imageFolderOf(ExportFormat format) const;
 
     FilePanel* panel_;
     ExportSection* section_ = nullptr;

@@ -40,7 +40,9 @@ void closeWindowOf(TFEV& drawing) {
 FilesController::FilesController(EditorContext& context) : Controller(context) {
     panel_ = new FilePanel(context, context.sidePage(SidePage::opGEST));
     recovery_ = new RecoveryKeeper(
-        context, [this] { return NewDrawingPath(this->context().folders().drawings, ++newDrawings_); }, this);
+        context,
+        [this] { return NewDrawingPath(this->context().folderInUse(FolderKind::Drawings), ++newDrawings_); },
+        this);
 
     handle(ActionId::unFH01_nw, [this] { newDrawing(); });
     handle(ActionId::unFH02_ou, [this] { openCommand(); });
@@ -77,7 +79,8 @@ void FilesController::startUp() {
 }
 
 void FilesController::newDrawing() {
-    TFEV* drawing = context().createDrawing(NewDrawingPath(context().folders().drawings, ++newDrawings_));
+    TFEV* drawing =
+        context().createDrawing(NewDrawingPath(context().folderInUse(FolderKind::Drawings), ++newDrawings_));
     drawing->document().setCurrentLayer(0);
     context().refreshAfterCommand(kFirstStep);
     if (context().layerOptions().Any()) {
@@ -129,7 +132,7 @@ void FilesController::openCommand() {
             openDrawingText(path, *text);
         }
     };
-    panel_->open({PanelMode::Open, context().folders().drawings, {}, open, open, {}, {}, {}});
+    panel_->open({PanelMode::Open, context().folderInUse(FolderKind::Drawings), {}, open, open, {}, {}, {}});
 }
 
 void FilesController::addCommand() {
@@ -139,7 +142,7 @@ void FilesController::addCommand() {
     const FilePanel::Handler add = [this](const std::filesystem::path& folder, const std::string& name) {
         addDrawingFile(folder / name);
     };
-    panel_->open({PanelMode::Add, context().folders().drawings, {}, add, add, {}, {}, {}});
+    panel_->open({PanelMode::Add, context().folderInUse(FolderKind::Drawings), {}, add, add, {}, {}, {}});
 }
 
 void FilesController::addDrawingFile(const std::filesystem::path& path) {
@@ -148,11 +151,15 @@ void FilesController::addDrawingFile(const std::filesystem::path& path) {
         return;
     }
     panel_->close();
+    addDrawingText(*text);
+}
+
+void FilesController::addDrawingText(const std::string& text) {
     TFEV* drawing = context().activeDrawing();
     if (drawing == nullptr) {
         return;
     }
-    TakeDrawingText(drawing->document(), *text, drawing::TakeMode::Addition, drawing->areaCentre(),
+    TakeDrawingText(drawing->document(), text, drawing::TakeMode::Addition, drawing->areaCentre(),
                     drawing::LayerPreferences{});
     emit context().drawingTaken(drawing);
     context().refreshAfterCommand(kImportStep);
@@ -162,7 +169,7 @@ void FilesController::addDrawingFile(const std::filesystem::path& path) {
 bool FilesController::save(TFEV& drawing, bool closeAfter) {
     const std::filesystem::path previous = drawing.filePath();
     const SaveDecision decision =
-        DecideSave(drawing.document().doc, drawing.filePath(), context().folders().drawings);
+        DecideSave(drawing.document().doc, drawing.filePath(), context().folderInUse(FolderKind::Drawings));
     switch (decision.action) {
     case SaveAction::NoPath:
         Inform(context(), NoPathToSaveText(context().lang().strings));
@@ -215,7 +222,7 @@ void FilesController::saveAs(TFEV& drawing, bool closeAfter,
     const std::string background =
         current >= 0 ? document.doc.layers[static_cast<std::size_t>(current)].s[drawing::kBackgroundImage]
                      : "";
-    const std::filesystem::path& folder = context().folders().drawings;
+    const std::filesystem::path folder = context().folderInUse(FolderKind::Drawings);
     const std::string proposal = ProposeSaveAsName(previous, background, VtgBaseNames(folder));
     QPointer<TFEV> target(&drawing);
     FilePanel::Request request;
@@ -268,7 +275,7 @@ void FilesController::closeCommand() {
 
 void FilesController::addRecentFile(const std::filesystem::path& path) {
     AddToRecentFilesFile(RecentFilesPath(context().folders().source), path.string(),
-                         kDefaultRecentFilesMaximum);
+                         context().preferences().recentFilesMaximum());
     rebuildRecentMenu();
 }
 

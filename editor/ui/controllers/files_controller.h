@@ -26,6 +26,9 @@ public:
     // Opens the drawing file at `path` in a new window; messages for an
     // empty or unreadable file. Returns the window, nullptr when none opened.
     TFEV* openDrawingFile(const std::filesystem::path& path);
+    // Adds the layers of a decoded drawing text to the active drawing (undo
+    // step 58), as "Ajouter" does with a file.
+    void addDrawingText(const std::string& text);
 
 private:
     void newDrawing();

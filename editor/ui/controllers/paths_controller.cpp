@@ -26,9 +26,6 @@ constexpr int kWeldDoneEntry = 276;
 constexpr int kNoWeldEntry = 278;
 // The markers of the automatic weld's preview.
 constexpr int kWeldPreviewMarkers = 20;
-// "Précision des soudures :" as a new preferences file holds it; the
-// preferences page will give its own value here.
-constexpr double kWeldPrecision = 2;
 
 drawing::Tracet* currentPaths(TFEV& drawing) {
     drawing::DrawingDocument& document = drawing.document();
@@ -174,7 +171,8 @@ void PathsController::autoWeld() {
         return;
     }
     render::DisplayState& display = drawing->display();
-    const paths::AutoWeldPlan plan = paths::PlanAutoWeld(*paths, kWeldPrecision, display.selectedAnchors);
+    const paths::AutoWeldPlan plan =
+        paths::PlanAutoWeld(*paths, context().preferences().weldPrecision(), display.selectedAnchors);
     if (plan.empty()) {
         Inform(context(), context().text(kNoWeldEntry).toStdString());
         return;

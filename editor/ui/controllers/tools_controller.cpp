@@ -11,12 +11,13 @@
 namespace editor {
 
 ToolsController::ToolsController(EditorContext& context) : Controller(context) {
-    // The tools of the drawing window's point tools and of the path
-    // operations (their clicks reach the path operations through the point
-    // tools); the background move has a controller of its own.
+    // The tools of the drawing window's point tools, of the path operations
+    // (their clicks reach the path operations through the point tools) and
+    // the background image's move.
     for (const ActionSpec& spec : ActionTable()) {
         if (spec.kind == ActionKind::Tool &&
-            (spec.feature == Feature::Tools || spec.feature == Feature::Paths) &&
+            (spec.feature == Feature::Tools || spec.feature == Feature::Paths ||
+             spec.feature == Feature::Background) &&
             spec.toolbar != ToolbarPlace::None) {
             tools_.push_back(spec.id);
             handleToggle(spec.id, [this, id = spec.id](bool down) { toolToggled(id, down); });

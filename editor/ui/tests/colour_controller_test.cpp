@@ -1,7 +1,8 @@
 // The colour chooser and the zone-colouring page, offscreen on the real
 // window: colouring a closed zone by clicking it, the outside made
 // transparent, a click undone, the chooser's fields and the palette slots.
-#include "editor/core/colour/personal_palette.h"
+#include "editor/core/colour/palette.h"
+#include "editor/core/preferences/preferences_file.h"
 #include "editor/ui/controllers/colour_controller.h"
 #include "editor/ui/drawing_image.h"
 #include "editor/ui/panels/colour_panels.h"
@@ -262,7 +263,10 @@ private slots:
         testing::answerNextBox(QMessageBox::No, &asked);
         c->session->window->close();
         QVERIFY(asked.contains("palette"));
-        QVERIFY(!std::filesystem::exists(c->context().folders().source / kPaletteFileName));
+        const auto lines = ReadPreferenceLines(PreferencesPath(c->context().folders().source));
+        QVERIFY(lines.has_value());
+        QVERIFY(std::find(lines->begin(), lines->end(), "M" + std::string(kDefaultPaletteText)) !=
+                lines->end());
     }
 };
 

@@ -97,7 +97,7 @@ private slots:
         // view toggles have their controller, the rest waits for theirs.
         QVERIFY(w.action(ActionId::unFH20_qu)->isVisible());
         QVERIFY(w.action(ActionId::unAF09_pn)->isVisible());
-        QVERIFY(!w.action(ActionId::unIE09_mq)->isVisible());
+        QVERIFY(!w.action(ActionId::unAD10_ap)->isVisible());
         QCOMPARE(w.action(ActionId::unFH20_qu)->text(), QStringLiteral("Quitter"));
     }
 

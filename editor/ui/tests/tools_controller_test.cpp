@@ -30,10 +30,10 @@
 #include <vector>
 
 using namespace editor;
+using drawing::PointF;
 using editor::testing::OperationLabel;
 using editor::testing::OperationLabels;
 using editor::testing::UndoListLabels;
-using drawing::PointF;
 
 namespace {
 
@@ -143,11 +143,13 @@ private slots:
         s->action(ActionId::unDE01M_se)->trigger();
         QVERIFY(!s->action(ActionId::unDE01_se)->isChecked());
         QVERIFY(!s->action(ActionId::unDE01M_se)->isChecked());
-        // The background move waits for its controller.
-        QVERIFY(!s->action(ActionId::unED07_de)->isVisible());
-        for (const ActionId id : {ActionId::unCR01, ActionId::unCR04m, ActionId::unCR05, ActionId::unDE01_se,
-                                  ActionId::unDE02M_se, ActionId::unED06_db, ActionId::unDE05_re,
-                                  ActionId::unCR02, ActionId::unDE07_de, ActionId::unDE13M_in}) {
+        // The background move needs a drawing whose current layer shows a picture.
+        s->clickButton(ActionId::unED07_de);
+        QVERIFY(!s->action(ActionId::unED07_de)->isChecked());
+        for (const ActionId id :
+             {ActionId::unCR01, ActionId::unCR04m, ActionId::unCR05, ActionId::unDE01_se,
+              ActionId::unDE02M_se, ActionId::unED06_db, ActionId::unDE05_re, ActionId::unCR02,
+              ActionId::unDE07_de, ActionId::unDE13M_in, ActionId::unED07_de}) {
             QVERIFY(s->action(id)->isVisible());
         }
     }

@@ -5,15 +5,22 @@
 #include "raster/core/gallery_layout.h"
 #include "raster/core/tests/test_images.h"
 #include "raster/core/tool_tags.h"
-#include "raster/ui/capture_page.h"
-#include "raster/ui/crop_page.h"
-#include "raster/ui/cutting_page.h"
-#include "raster/ui/file_panel.h"
-#include "raster/ui/gallery.h"
+#include "raster/ui/controllers/capture_controller.h"
+#include "raster/ui/controllers/cropping_controller.h"
+#include "raster/ui/controllers/cutting_controller.h"
+#include "raster/ui/controllers/files_controller.h"
+#include "raster/ui/controllers/output_controller.h"
+#include "raster/ui/controllers/start_up_controller.h"
 #include "raster/ui/image_control.h"
-#include "raster/ui/options_bar.h"
-#include "raster/ui/output_size_fields.h"
-#include "raster/ui/print_page.h"
+#include "raster/ui/panels/capture_page.h"
+#include "raster/ui/panels/crop_page.h"
+#include "raster/ui/panels/cutting_page.h"
+#include "raster/ui/panels/file_panel.h"
+#include "raster/ui/panels/gallery.h"
+#include "raster/ui/panels/options_bar.h"
+#include "raster/ui/panels/output_size_fields.h"
+#include "raster/ui/panels/print_page.h"
+#include "raster/ui/tests/window_session.h"
 #include "raster/ui/tfd.h"
 
 #include "common/image/bitmap_load.h"
@@ -31,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,78 +62,25 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    struct Session {
-        QTemporaryDir base;
-        QStringList messages;
-        QList<QMessageBox::StandardButton> answers; // given in turn; Yes when none is left
-        QStringList questions;
-        QString pdf;
-        QString folder;             // the folder dialog's answer
-        bool keyDown = false;       // Print Screen
-        bool modalMessages = false; // each message also shows a real modal box, closed at once
-        std::unique_ptr<TFP> window;
-    };
+    using Session = raster::testing::WindowSession;
 
     // A window on a fresh base folder; `serverSettings`, when given, is
     // written as the folder's serveur.ini first.
-    std::unique_ptr<Session> start(bool contactServers = false, const QByteArray& serverSettings = {}) {
-        auto s = std::make_unique<Session>();
-        if (!serverSettings.isEmpty()) {
-            QFile ini(s->base.filePath("serveur.ini"));
-            if (!ini.open(QIODevice::WriteOnly) || ini.write(serverSettings) != serverSettings.size()) {
-                return nullptr;
-            }
-        }
-        StartOptions options;
-        options.base = s->base.path().toStdString();
+    static std::unique_ptr<Session> start(bool contactServers = false,
+                                          const QByteArray& serverSettings = {}) {
+        raster::testing::WindowStart options;
         options.contactServers = contactServers;
-        options.openHelp = false;
-        Session* raw = s.get();
-        options.interaction.inform = [raw](QWidget* parent, const QString& text) {
-            raw->messages << text;
-            if (raw->modalMessages) {
-                // Takes the activation from the main window and gives it back, as a message does.
-                QMessageBox box(QMessageBox::Information, "PINCELLO", text, QMessageBox::Ok, parent);
-                QTimer::singleShot(50, &box, &QDialog::accept);
-                box.exec();
-            }
-        };
-        options.interaction.ask = [raw](QWidget*, const QString& text, QMessageBox::StandardButtons) {
-            raw->questions << text;
-            return raw->answers.isEmpty() ? QMessageBox::Yes : raw->answers.takeFirst();
-        };
-        options.interaction.printScreenSeen = [raw] { return raw->keyDown; };
-        options.interaction.grabScreen = [] {
-            QImage screen(30, 20, QImage::Format_RGB32);
-            screen.fill(qRgb(0, 128, 255));
-            return screen;
-        };
-        options.interaction.chooseFolder = [raw](QWidget*, const QString&) { return raw->folder; };
-        options.interaction.choosePrinter = [raw](QWidget*, QPrinter& printer) {
-            if (raw->pdf.isEmpty()) {
-                return false;
-            }
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(raw->pdf);
-            return true;
-        };
-        s->window = std::make_unique<TFP>(std::move(options));
-        s->window->resize(1400, 900);
-        s->window->show();
-        return s;
+        options.serverSettings = serverSettings;
+        return raster::testing::StartWindow(options);
     }
 
-    // A picture file in the images folder: white with a black square.
     static QString writePicture(Session& s, const QString& name, QSize size) {
-        const QImage image = raster::testing::MarkedPicture(size);
-        const QString path = s.base.filePath("images/" + name);
-        common::SaveImage(path.toStdString(), image, common::ImageFormat::Bmp, 100);
-        return path;
+        return raster::testing::WritePicture(s, name, size);
     }
 
     // Drags a rectangle with the rectangle selection tool.
     static void selectRectangle(TFP& w, ImageControl* control, QPoint from, QPoint to) {
-        w.action("actSE150")->trigger();
+        w.action(ActionId::actSE150)->trigger();
         QTest::mousePress(control, Qt::LeftButton, {}, from);
         QTest::mouseMove(control, to);
         QTest::mouseRelease(control, Qt::LeftButton, {}, to);
@@ -133,13 +88,13 @@ private:
 
     static TFD* openThroughPanel(Session& s, const QString& name) {
         TFP& w = *s.window;
-        w.actFI02ouvrir();
+        w.controllers().files->actFI02ouvrir();
         const int row = w.filePanel()->files().indexOf(s.base.filePath("images/" + name));
         if (row < 0) {
             return nullptr;
         }
         w.filePanel()->chooseFile(row);
-        w.FEouvrir();
+        w.controllers().files->FEouvrir();
         return w.activeDocument();
     }
 
@@ -155,13 +110,13 @@ private slots:
         QCOMPARE(w.statusText(5), QString("L:"));
         QCOMPARE(w.rightPage(), TFP::RightPage::Empty);
         QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::Empty);
-        QVERIFY(w.action("actFI06")->isEnabled());
-        QVERIFY(w.action("actSE150")->isEnabled());
-        QVERIFY(w.action("actED01")->isEnabled());
-        QVERIFY(w.action("actSE350")->isEnabled());
-        QCOMPARE(w.action("actFI03")->shortcut(), QKeySequence(Qt::Key_F4));
-        QCOMPARE(w.action("actFI05")->shortcut(), QKeySequence(Qt::Key_F3));
-        QCOMPARE(w.action("actFI04")->shortcut(), QKeySequence("Ctrl+B"));
+        QVERIFY(w.action(ActionId::actFI06)->isEnabled());
+        QVERIFY(w.action(ActionId::actSE150)->isEnabled());
+        QVERIFY(w.action(ActionId::actED01)->isEnabled());
+        QVERIFY(w.action(ActionId::actSE350)->isEnabled());
+        QCOMPARE(w.action(ActionId::actFI03)->shortcut(), QKeySequence(Qt::Key_F4));
+        QCOMPARE(w.action(ActionId::actFI05)->shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(w.action(ActionId::actFI04)->shortcut(), QKeySequence("Ctrl+B"));
 
         // The commands' toolbar, then the tool box beside the documents.
         QStringList order;
@@ -180,6 +135,27 @@ private slots:
         QCOMPARE(order, expected);
     }
 
+    void everyCommandOfTheTableIsBuiltOnceAndPlaced() {
+        auto s = start();
+        TFP& w = *s->window;
+        for (const ActionSpec& spec : ActionTable()) {
+            const QString name = QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size()));
+            QAction* a = w.action(spec.id);
+            QVERIFY2(a != nullptr, qPrintable(name));
+            QCOMPARE(a->objectName(), name);
+            QCOMPARE(w.findChildren<QAction*>(name).size(), 1);
+            QCOMPARE(a->text(), QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())));
+            QCOMPARE(a->property("tag").toInt(), spec.tag);
+            QCOMPARE(a->isCheckable(), spec.kind == ActionKind::Tool);
+            // Reachable from a menu (the toolbar and the tool box repeat some).
+            bool inMenu = false;
+            for (QObject* holder : a->associatedObjects()) {
+                inMenu = inMenu || qobject_cast<QMenu*>(holder) != nullptr;
+            }
+            QVERIFY2(inMenu, qPrintable(name));
+        }
+    }
+
     void availableVersionFromTheSampleServer() {
         // No serveur.ini in the base folder: the bundled sample server, whose
         // version list names the version this program was built as.
@@ -193,7 +169,7 @@ private slots:
         const auto* shown = s->window->findChild<QLabel*>("labVersionDispo");
         QVERIFY(shown);
         QCOMPARE(shown->text(), "Version disponible : " + QString::fromStdString(common::VersionText()));
-        s->window->actAD02apropos();
+        s->window->controllers().startUp->actAD02apropos();
         QCOMPARE(s->window->rightPage(), TFP::RightPage::About);
     }
 
@@ -215,7 +191,7 @@ private slots:
         bool ticked = false;
         QTimer::singleShot(0, &w, [&ticked] { ticked = true; });
         QTRY_VERIFY_WITH_TIMEOUT(ticked, 1000);
-        w.actAD02apropos();
+        w.controllers().startUp->actAD02apropos();
         QCOMPARE(w.rightPage(), TFP::RightPage::About);
         QCOMPARE(w.availableVersion(), QString()); // nothing has come
 
@@ -239,7 +215,7 @@ private slots:
         }
         auto s = start();
         TFP& w = *s->window;
-        w.actAD01aide();
+        w.controllers().startUp->actAD01aide();
         QVERIFY(w.centrePanelsShown());
         QCOMPARE(w.centrePage(), TFP::CentrePage::Help);
         auto* view = w.findChild<QWebEngineView*>();
@@ -258,7 +234,7 @@ private slots:
         writePicture(*s, "b.bmp", sizes[1]);
         writePicture(*s, "c.bmp", sizes[2]);
         QFile(s->base.filePath("images/d.bmp")).open(QIODevice::WriteOnly); // empty: unreadable
-        w.actFI02ouvrir();
+        w.controllers().files->actFI02ouvrir();
         Gallery* gallery = w.gallery();
         QCOMPARE(gallery->files().size(), 4);
         // Placeholders first: the thumbnails come through the event loop.
@@ -277,7 +253,7 @@ private slots:
         // A new list drops the former one: only its own thumbnails arrive.
         writePicture(*s, "e.bmp", {50, 50});
         w.closePanels();
-        w.actFI02ouvrir();
+        w.controllers().files->actFI02ouvrir();
         QCOMPARE(gallery->files().size(), 5);
         QTRY_COMPARE(gallery->decodedCount(), 5);
     }
@@ -285,25 +261,25 @@ private slots:
     void toolChoiceWithoutADocument() {
         auto s = start();
         TFP& w = *s->window;
-        w.action("actFI03")->trigger(); // F4 with nothing open does nothing
-        w.action("actDE700")->trigger();
+        w.action(ActionId::actFI03)->trigger(); // F4 with nothing open does nothing
+        w.action(ActionId::actDE700)->trigger();
         QCOMPARE(w.activeTool(), int(kToolPencil));
         QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::PencilWidth);
         QCOMPARE(w.rightPage(), TFP::RightPage::Colours);
-        w.action("actDE600")->trigger();
-        QVERIFY(w.action("actDE600")->isChecked());
-        QVERIFY(!w.action("actDE700")->isChecked());
+        w.action(ActionId::actDE600)->trigger();
+        QVERIFY(w.action(ActionId::actDE600)->isChecked());
+        QVERIFY(!w.action(ActionId::actDE700)->isChecked());
         QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::PotTolerance);
     }
 
     void newImageFromTheStrip() {
         auto s = start();
         TFP& w = *s->window;
-        w.action("actFI01")->trigger();
+        w.action(ActionId::actFI01)->trigger();
         QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::NewImage);
         w.optionsBar()->widthField()->clear();
         w.optionsBar()->heightField()->clear();
-        w.FEvalidercreer();
+        w.controllers().files->FEvalidercreer();
         TFD* tfd = w.activeDocument();
         QVERIFY(tfd);
         QCOMPARE(tfd->document().image().size(), QSize(500, 600));
@@ -319,7 +295,7 @@ private slots:
         w.optionsBar()->heightField()->setText("50");
         w.optionsBar()->heightUnit()->setCurrentIndex(1);
         w.optionsBar()->heightField()->setText("50");
-        w.FEvalidercreer();
+        w.controllers().files->FEvalidercreer();
         QCOMPARE(w.activeDocument()->document().image().size(), QSize(378, 189));
         QCOMPARE(w.activeDocument()->document().path().string(), std::string("Sans titre 2"));
     }
@@ -334,7 +310,7 @@ private slots:
         ImageControl* control = tfd->imageControl();
 
         // The wand takes the black square (2..5, 2..5); its outline is animated.
-        w.action("actSE155")->trigger();
+        w.action(ActionId::actSE155)->trigger();
         QCOMPARE(w.optionsBar()->currentPage(), OptionsPage::WandTolerance);
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(doc.selection().count(), 16);
@@ -345,24 +321,24 @@ private slots:
         // "Effacer" fills it with the back colour, with a history state first.
         w.colours().chooseSwatch(EditedColour::Back);
         w.colours().setChannels(255, 0, 0);
-        w.action("actED01")->trigger();
+        w.action(ActionId::actED01)->trigger();
         QCOMPARE(doc.image().pixel(3, 3), qRgb(255, 0, 0));
         QCOMPARE(doc.image().pixel(1, 1), qRgb(255, 255, 255));
         QVERIFY(doc.modified());
 
         // Grow by N = 1 from the list: two passes, 8 x 8.
         w.optionsBar()->selectionPixels()->setCurrentText("1");
-        w.action("actSE195")->trigger();
+        w.action(ActionId::actSE195)->trigger();
         QCOMPARE(doc.selection().count(), 64);
 
         // Negative on the selection only.
-        w.action("actFL602")->trigger();
+        w.action(ActionId::actFL602)->trigger();
         QCOMPARE(doc.image().pixel(3, 3), qRgb(0, 255, 255));
         QCOMPARE(doc.image().pixel(1, 1), qRgb(0, 0, 0));
         QCOMPARE(doc.image().pixel(12, 8), qRgb(255, 255, 255));
 
         // Brightness from its snapshot on the selection.
-        w.action("actFL604")->trigger();
+        w.action(ActionId::actFL604)->trigger();
         QSlider* slider = w.optionsBar()->brightnessSlider();
         slider->setValue(-40);
         slider->setValue(-100);
@@ -370,17 +346,17 @@ private slots:
         QCOMPARE(doc.image().pixel(3, 3), qRgb(0, 155, 155));
         QCOMPARE(doc.image().pixel(12, 8), qRgb(255, 255, 255));
         QCOMPARE(w.optionsBar()->brightnessLabel()->text(), QString("-100"));
-        w.action("actFL604")->trigger(); // chosen again: back to 0, picture unchanged
+        w.action(ActionId::actFL604)->trigger(); // chosen again: back to 0, picture unchanged
         QCOMPARE(slider->value(), 0);
         QCOMPARE(doc.image().pixel(3, 3), qRgb(0, 155, 155));
 
         // Deselect, select all, invert.
-        w.action("actSE01")->trigger();
+        w.action(ActionId::actSE01)->trigger();
         QVERIFY(!doc.selection().any());
         QVERIFY(control->outline().empty());
-        w.action("actSE02")->trigger();
+        w.action(ActionId::actSE02)->trigger();
         QVERIFY(!doc.selection().any());
-        w.action("actSE03")->trigger();
+        w.action(ActionId::actSE03)->trigger();
         QCOMPARE(doc.selection().count(), 240);
 
         // A rectangle dragged with the tool replaces the selection.
@@ -402,11 +378,11 @@ private slots:
         w.colours().chooseSwatch(EditedColour::Back);
         w.colours().setChannels(255, 0, 0);
         selectRectangle(w, control, {10, 1}, {14, 4});
-        w.action("actED01")->trigger();
+        w.action(ActionId::actED01)->trigger();
         QCOMPARE(doc.image().pixel(11, 2), red);
 
         selectRectangle(w, control, {10, 7}, {14, 10});
-        w.action("actFL604")->trigger();
+        w.action(ActionId::actFL604)->trigger();
         QSlider* slider = w.optionsBar()->brightnessSlider();
         slider->setValue(-100);
         emit slider->sliderReleased();
@@ -414,14 +390,14 @@ private slots:
 
         // Each command is undone on its own, and redone on its own.
         const struct {
-            void (TFP::*command)();
+            void (FilesController::*command)();
             QRgb erased, brightened;
-        } steps[] = {{&TFP::actED04annuler, red, white},
-                     {&TFP::actED04annuler, white, white},
-                     {&TFP::actED05refaire, red, white},
-                     {&TFP::actED05refaire, red, dimmed}};
+        } steps[] = {{&FilesController::actED04annuler, red, white},
+                     {&FilesController::actED04annuler, white, white},
+                     {&FilesController::actED05refaire, red, white},
+                     {&FilesController::actED05refaire, red, dimmed}};
         for (const auto& step : steps) {
-            (w.*step.command)();
+            (w.controllers().files->*step.command)();
             QCOMPARE(doc.image().pixel(11, 2), step.erased);
             QCOMPARE(doc.image().pixel(11, 8), step.brightened);
         }
@@ -433,17 +409,17 @@ private slots:
         writePicture(*s, "lion.bmp", {100, 100});
         TFD* tfd = openThroughPanel(*s, "lion.bmp");
         QVERIFY(tfd);
-        w.action("actSE350")->trigger();
+        w.action(ActionId::actSE350)->trigger();
         QVERIFY(w.centrePanelsShown());
         QCOMPARE(w.centrePage(), TFP::CentrePage::Crop);
         QCOMPARE(w.rightPage(), TFP::RightPage::Crop);
-        QVERIFY(!w.action("actFI01")->isEnabled());
+        QVERIFY(!w.action(ActionId::actFI01)->isEnabled());
         CropPage* page = w.cropPage();
         page->nudge(CropEdge::Top, 1); // ten pixels a nudge
         page->nudge(CropEdge::Left, 1);
         QCOMPARE(page->newWidthField()->text(), QString("90"));
         QCOMPARE(page->newHeightField()->text(), QString("110"));
-        w.FRECvalider();
+        w.controllers().cropping->FRECvalider();
         QCOMPARE(tfd->document().image().size(), QSize(90, 110));
         // The black square of columns 2..5 went with the ten leftmost columns.
         const QImage& cropped = tfd->document().image();
@@ -456,7 +432,7 @@ private slots:
         QVERIFY(!black);
         QVERIFY(tfd->document().modified());
         QVERIFY(!w.centrePanelsShown());
-        QVERIFY(w.action("actFI01")->isEnabled());
+        QVERIFY(w.action(ActionId::actFI01)->isEnabled());
         QCOMPARE(w.statusText(5), QString("L: 90"));
     }
     void cutTheDocumentAndAFolderIntoTiles() {
@@ -465,7 +441,7 @@ private slots:
         writePicture(*s, "lion.bmp", {40, 32});
         TFD* tfd = openThroughPanel(*s, "lion.bmp");
         QVERIFY(tfd);
-        w.action("actCA04")->trigger();
+        w.action(ActionId::actCA04)->trigger();
         QCOMPARE(s->questions.last(), QString("Attention ! cette commande vide la corbeille... Continuer ?"));
         QVERIFY(w.centrePanelsShown());
         QCOMPARE(w.centrePage(), TFP::CentrePage::Cutting);
@@ -511,24 +487,24 @@ private slots:
 
         page->command("acUAA07")->trigger();
         QVERIFY(!w.centrePanelsShown());
-        QVERIFY(w.action("actFI01")->isEnabled());
+        QVERIFY(w.action(ActionId::actFI01)->isEnabled());
     }
     void screenCaptureOpensOrNumbersThePicture() {
         auto s = start();
         TFP& w = *s->window;
-        w.action("actCA01")->trigger();
+        w.action(ActionId::actCA01)->trigger();
         QCOMPARE(w.rightPage(), TFP::RightPage::Capture);
-        QCOMPARE(w.action("actCA02")->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(w.action(ActionId::actCA02)->shortcut(), QKeySequence(Qt::Key_F2));
 
         // Without automatic recording: "capture.bmp" in the images folder, opened.
-        w.action("actCA02")->trigger();
+        w.action(ActionId::actCA02)->trigger();
         QVERIFY(w.capture().running());
-        w.captureTick();
+        w.controllers().capture->captureTick();
         s->keyDown = true;
-        w.captureTick(); // armed
+        w.controllers().capture->captureTick(); // armed
         QVERIFY(w.documents().isEmpty());
         s->keyDown = false;
-        w.captureTick(); // taken
+        w.controllers().capture->captureTick(); // taken
         QVERIFY(!w.capture().running());
         QCOMPARE(w.documents().size(), 1);
         QCOMPARE(w.activeDocument()->document().image().size(), QSize(30, 20));
@@ -544,14 +520,14 @@ private slots:
         QTest::keyClicks(page->startField(), "x");
         QCOMPARE(page->startField()->text(), QString("1"));
         QTest::keyClicks(page->startField(), "2");
-        w.action("actCA02")->trigger();
+        w.action(ActionId::actCA02)->trigger();
         s->keyDown = true;
-        w.captureTick();
-        w.captureTick();
+        w.controllers().capture->captureTick();
+        w.controllers().capture->captureTick();
         QVERIFY(QFileInfo::exists(s->base.filePath("images/vue0012.bmp")));
         QCOMPARE(w.documents().size(), 1);
-        w.action("actCA02")->trigger();
-        w.action("actCA03")->trigger();
+        w.action(ActionId::actCA02)->trigger();
+        w.action(ActionId::actCA03)->trigger();
         QVERIFY(!w.capture().running());
     }
     void openPaintUndoAndRedo() {
@@ -559,17 +535,17 @@ private slots:
         TFP& w = *s->window;
         writePicture(*s, "lion.bmp", {40, 30});
         writePicture(*s, "aigle.bmp", {20, 20});
-        w.actFI02ouvrir();
+        w.controllers().files->actFI02ouvrir();
         QVERIFY(w.centrePanelsShown());
         QCOMPARE(w.gallery()->files().size(), 2);
-        QVERIFY(!w.action("actFI01")->isEnabled());
-        QVERIFY(w.action("actFI06")->isEnabled());
+        QVERIFY(!w.action(ActionId::actFI01)->isEnabled());
+        QVERIFY(w.action(ActionId::actFI06)->isEnabled());
         w.closePanels();
 
         TFD* tfd = openThroughPanel(*s, "lion.bmp");
         QVERIFY(tfd);
         QVERIFY(!w.centrePanelsShown());
-        QVERIFY(w.action("actFI01")->isEnabled());
+        QVERIFY(w.action(ActionId::actFI01)->isEnabled());
         QCOMPARE(w.windowTitle(), QString("PINCELLO - lion.bmp"));
         QCOMPARE(w.statusText(5), QString("L: 40"));
         // The same path again is refused.
@@ -579,11 +555,11 @@ private slots:
         w.closePanels();
 
         // Zoom level 6 (factor 2): control pixel (20, 20) is image pixel (10, 10).
-        w.action("actAF01")->trigger();
-        w.action("actAF01")->trigger();
+        w.action(ActionId::actAF01)->trigger();
+        w.action(ActionId::actAF01)->trigger();
         QCOMPARE(tfd->document().zoomLevel(), 6);
         QCOMPARE(tfd->imageControl()->size(), QSize(80, 60));
-        w.action("actDE700")->trigger();
+        w.action(ActionId::actDE700)->trigger();
         ImageControl* control = tfd->imageControl();
         QTest::mousePress(control, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseMove(control, QPoint(30, 20));
@@ -596,19 +572,19 @@ private slots:
         QVERIFY(tfd->document().modified());
         QCOMPARE(tfd->document().history().current(), 2);
 
-        w.action("actED04")->trigger();
+        w.action(ActionId::actED04)->trigger();
         QCOMPARE(tfd->document().image().pixel(10, 10), qRgb(255, 255, 255));
-        w.action("actED05")->trigger();
+        w.action(ActionId::actED05)->trigger();
         QCOMPARE(tfd->document().image().pixel(10, 10), qRgb(0, 0, 0));
 
         // The paint pot fills the white around the square with the front colour.
         w.colours().setChannels(255, 0, 0);
-        w.action("actDE600")->trigger();
+        w.action(ActionId::actDE600)->trigger();
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(70, 50));
         QCOMPARE(tfd->document().image().pixel(35, 25), qRgb(255, 0, 0));
         QCOMPARE(tfd->document().image().pixel(3, 3), qRgb(0, 0, 0));
         // The picker with Alt takes the back colour.
-        w.action("actDE500")->trigger();
+        w.action(ActionId::actDE500)->trigger();
         QTest::mouseClick(control, Qt::LeftButton, Qt::AltModifier, QPoint(6, 6));
         QCOMPARE(w.colours().back(), common::MakeColour(0, 0, 0));
         QCOMPARE(w.colours().front(), common::MakeColour(255, 0, 0));
@@ -625,7 +601,7 @@ private slots:
         tfd->document().setModified(true);
 
         s->answers = {QMessageBox::Cancel};
-        w.action("actFI03")->trigger();
+        w.action(ActionId::actFI03)->trigger();
         QCOMPARE(w.documents().size(), 1);
         QCOMPARE(s->questions.last(),
                  QString("Enregistrer les modifications: \r\n %1?").arg(s->base.filePath("images/lion.bmp")));
@@ -633,7 +609,7 @@ private slots:
         // Yes saves in place, then closes; the saved document does not ask again.
         tfd->document().image().setPixel(0, 0, qRgb(0, 0, 255));
         s->answers = {QMessageBox::Yes};
-        w.action("actFI03")->trigger();
+        w.action(ActionId::actFI03)->trigger();
         QTRY_COMPARE(w.documents().size(), 0);
         QCOMPARE(common::LoadAsBitmap24(s->base.filePath("images/lion.bmp").toStdString())->pixel(0, 0),
                  qRgb(0, 0, 255));
@@ -643,16 +619,16 @@ private slots:
 
         // A new image answered Yes cannot be saved in place: it stays open
         // with the save panel instead of losing its changes.
-        w.FEvalidercreer();
+        w.controllers().files->FEvalidercreer();
         w.activeDocument()->document().setModified(true);
         s->answers = {QMessageBox::Yes};
-        w.action("actFI03")->trigger();
+        w.action(ActionId::actFI03)->trigger();
         QCOMPARE(w.documents().size(), 1);
         QCOMPARE(w.rightPage(), TFP::RightPage::Files);
         QCOMPARE(w.filePanel()->mode(), FilePanel::Mode::Save);
         w.closePanels();
         s->answers = {QMessageBox::No};
-        w.action("actFI03")->trigger();
+        w.action(ActionId::actFI03)->trigger();
         QTRY_COMPARE(w.documents().size(), 0);
     }
 
@@ -667,7 +643,7 @@ private slots:
         QVERIFY(tfd);
         tfd->document().image().fill(qRgb(200, 10, 10));
         tfd->document().setModified(true);
-        QVERIFY(w.actFI04enregistrer());
+        QVERIFY(w.controllers().output->actFI04enregistrer());
         QVERIFY(!tfd->document().modified());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -675,8 +651,8 @@ private slots:
         const QRgb back = common::LoadAsBitmap24(path.toStdString())->pixel(5, 5);
         QVERIFY(std::abs(qRed(back) - 200) <= 2 && std::abs(qGreen(back) - 10) <= 2); // quality 100
         // A new image has no extension: the save panel opens instead.
-        w.FEvalidercreer();
-        QVERIFY(!w.actFI04enregistrer());
+        w.controllers().files->FEvalidercreer();
+        QVERIFY(!w.controllers().output->actFI04enregistrer());
         QCOMPARE(w.filePanel()->mode(), FilePanel::Mode::Save);
         QCOMPARE(w.rightPage(), TFP::RightPage::Files);
     }
@@ -688,7 +664,7 @@ private slots:
         TFD* tfd = openThroughPanel(*s, "lion.bmp");
         QVERIFY(tfd);
         tfd->document().setModified(true);
-        w.action("actFI05")->trigger();
+        w.action(ActionId::actFI05)->trigger();
         FilePanel* panel = w.filePanel();
         QCOMPARE(panel->mode(), FilePanel::Mode::Save);
         QCOMPARE(panel->nameField()->text(), QString("lion.bmp"));
@@ -702,7 +678,7 @@ private slots:
         QCOMPARE(panel->sizes().outputWidth()->text(), QString("20"));
         QCOMPARE(panel->sizes().outputHeight()->text(), QString("15"));
         panel->nameField()->setText("lion.bmp");
-        w.FEenregistrer();
+        w.controllers().output->FEenregistrer();
 
         const QString written = s->base.filePath("images/lion.jpg");
         QVERIFY(QFile::exists(written));
@@ -714,15 +690,15 @@ private slots:
         QCOMPARE(w.rightPage(), TFP::RightPage::Empty);
 
         // Writing over an existing file asks first; No keeps the panel open.
-        w.action("actFI05")->trigger();
+        w.action(ActionId::actFI05)->trigger();
         panel->setFormat(SaveFormat::Jpeg);
         s->answers = {QMessageBox::No};
-        w.FEenregistrer();
+        w.controllers().output->FEenregistrer();
         QCOMPARE(s->questions.last(), QString("Fichier existant. Remplacer ?"));
         QCOMPARE(w.rightPage(), TFP::RightPage::Files);
         // A name reaching outside the folder is refused.
         panel->nameField()->setText("../dehors");
-        w.FEenregistrer();
+        w.controllers().output->FEenregistrer();
         QCOMPARE(s->messages.last(), QString("Nom de fichier incorrect."));
         QVERIFY(!QFile::exists(s->base.filePath("dehors.jpg")));
     }
@@ -761,12 +737,12 @@ private slots:
         QCOMPARE(enabledAfter, enabledBefore);
 
         // The crop page works on the document.
-        w.action("actSE350")->trigger();
+        w.action(ActionId::actSE350)->trigger();
         QVERIFY(w.cropPage()->state());
         QCOMPARE(w.cropPage()->newWidthField()->text(), QString("40"));
         w.closePanels();
 
-        w.action("actFI05")->trigger();
+        w.action(ActionId::actFI05)->trigger();
         QCOMPARE(w.rightPage(), TFP::RightPage::Files);
         QCOMPARE(w.filePanel()->mode(), FilePanel::Mode::Save);
         w.filePanel()->nameField()->setText("copie");
@@ -782,7 +758,7 @@ private slots:
         QImage picture(12, 8, QImage::Format_RGB32);
         picture.fill(qRgb(10, 200, 30));
         QVERIFY(picture.save(s->base.filePath("images/vert.png"), "PNG"));
-        w.actFI02ouvrir();
+        w.controllers().files->actFI02ouvrir();
         QComboBox* filter = w.filePanel()->filter();
         QCOMPARE(filter->currentText(), QString("Tous les formats"));
         QVERIFY(filter->currentData().toString().split(';').contains("*.png"));
@@ -815,7 +791,7 @@ private slots:
                      {"aigle.gif", SaveFormat::Gif, "aigle.gif", "Fichiers GIF"}};
         for (const auto& c : cases) {
             QVERIFY(openThroughPanel(*s, c.file));
-            w.action("actFI05")->trigger();
+            w.action(ActionId::actFI05)->trigger();
             QCOMPARE(panel->format(), c.format);
             QCOMPARE(panel->nameField()->text(), QString(c.name));
             QCOMPARE(panel->filter()->currentText(), QString(c.filter));
@@ -827,13 +803,13 @@ private slots:
         // It is the session's first new image, whatever else is open.
         w.optionsBar()->widthField()->setText("10");
         w.optionsBar()->heightField()->setText("10");
-        w.FEvalidercreer();
+        w.controllers().files->FEvalidercreer();
         QCOMPARE(w.activeDocument()->document().path().string(), std::string("Sans titre 1"));
-        w.action("actFI05")->trigger();
+        w.action(ActionId::actFI05)->trigger();
         QCOMPARE(panel->format(), SaveFormat::Gif);
         QCOMPARE(panel->nameField()->text(), QString("Sans titre 1.gif"));
         w.closePanels();
-        w.FEvalidercreer();
+        w.controllers().files->FEvalidercreer();
         QCOMPARE(w.activeDocument()->document().path().string(), std::string("Sans titre 2"));
     }
 
@@ -861,21 +837,21 @@ private slots:
         QVERIFY(shows("aigle.bmp", "20"));
 
         // The folder walk shows its own figures, and they go with the page.
-        w.action("actCA04")->trigger();
+        w.action(ActionId::actCA04)->trigger();
         s->folder = s->base.filePath("images");
-        w.DECOdossier();
+        w.controllers().cutting->DECOdossier();
         QCOMPARE(w.statusText(1), QString("0/2"));
         w.cuttingPage()->useFolder()->setChecked(true);
-        w.DECOcharger();
+        w.controllers().cutting->DECOcharger();
         QCOMPARE(w.statusText(1), QString("1/2"));
         QCOMPARE(w.statusText(2), QString("aigle.bmp"));
-        w.DECOfermer();
+        w.controllers().cutting->DECOfermer();
         QVERIFY(shows("aigle.bmp", "20"));
 
         // Closing the active document: the caption names the one left.
-        w.actFI03fermer();
+        w.controllers().files->actFI03fermer();
         QTRY_VERIFY(shows("lion.bmp", "40"));
-        w.actFI03fermer();
+        w.controllers().files->actFI03fermer();
         QCOMPARE(w.windowTitle(), QString("PINCELLO - "));
         QCOMPARE(w.statusText(1), QString("Fichier :"));
         QCOMPARE(w.statusText(2), QString("Nom :"));
@@ -887,7 +863,7 @@ private slots:
         w.resize(w.minimumSize());
         writePicture(*s, "lion.bmp", {100, 100});
         QVERIFY(openThroughPanel(*s, "lion.bmp"));
-        w.action("actSE350")->trigger();
+        w.action(ActionId::actSE350)->trigger();
         CropPage* page = w.cropPage();
         QTRY_VERIFY(page->isVisible());
         QCoreApplication::processEvents();
@@ -912,14 +888,14 @@ private slots:
     void openPageStartsInTheImagesFolderThenTheLastOne() {
         auto s = start();
         TFP& w = *s->window;
-        w.actFI02ouvrir();
+        w.controllers().files->actFI02ouvrir();
         auto* tree = w.filePanel()->findChild<QTreeView*>("dlbGC");
         QCOMPARE(w.filePanel()->folder(), s->base.filePath("images"));
         QTRY_COMPARE(tree->currentIndex().data(QFileSystemModel::FilePathRole).toString(),
                      s->base.filePath("images"));
         w.filePanel()->setFolder(s->base.filePath("tempi"));
         w.closePanels();
-        w.actFI02ouvrir();
+        w.controllers().files->actFI02ouvrir();
         QCOMPARE(w.filePanel()->folder(), s->base.filePath("tempi"));
         QTRY_COMPARE(tree->currentIndex().data(QFileSystemModel::FilePathRole).toString(),
                      s->base.filePath("tempi"));
@@ -930,23 +906,23 @@ private slots:
         TFP& w = *s->window;
         writePicture(*s, "lion.bmp", {40, 30});
         QVERIFY(openThroughPanel(*s, "lion.bmp"));
-        w.action("actFI10")->trigger();
+        w.action(ActionId::actFI10)->trigger();
         QCOMPARE(w.rightPage(), TFP::RightPage::Print);
-        QVERIFY(w.action("actFI10")->isEnabled());
-        QVERIFY(!w.action("actFI01")->isEnabled());
+        QVERIFY(w.action(ActionId::actFI10)->isEnabled());
+        QVERIFY(!w.action(ActionId::actFI01)->isEnabled());
         PrintPage* page = w.printPage();
         QCOMPARE(page->sizes().outputWidth()->text(), QString("40"));
 
         page->ratioField()->setText("x");
         s->pdf = s->base.filePath("page.pdf");
-        w.FEimprimerPARAM();
+        w.controllers().output->FEimprimerPARAM();
         QCOMPARE(s->messages.last(), QString("'x' n'est pas une valeur entière correcte"));
         QVERIFY(!QFile::exists(s->pdf));
 
         page->ratioField()->setText("5");
         page->fullPage()->setChecked(true);
         page->landscapeButton()->setChecked(true);
-        w.FEimprimerPARAM();
+        w.controllers().output->FEimprimerPARAM();
         QFile pdf(s->pdf);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");

@@ -4,6 +4,7 @@
 
 #include "raster/core/tests/test_images.h"
 #include "raster/ui/image_control.h"
+#include "raster/ui/tests/window_session.h"
 #include "raster/ui/tfd.h"
 
 #include "common/image/image_save.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,9 +25,14 @@ using namespace raster;
 namespace {
 
 // The tool commands, in the order of the tool box.
-const QStringList kToolNames = {"actSE150", "actSE151", "actSE152", "actSE153", "actSE155",
-                                "actDE700", "actDE701", "actDE702", "actDE600", "actDE500",
-                                "actFL604", "actFL605", "actFL602", "actFL603", "actSE350"};
+using enum ActionId;
+const QList<ActionId> kTools = {actSE150, actSE151, actSE152, actSE153, actSE155,
+                                actDE700, actDE701, actDE702, actDE600, actDE500,
+                                actFL604, actFL605, actFL602, actFL603, actSE350};
+
+QString nameOf(ActionId id) {
+    return QString::fromUtf8(Spec(id).name.data(), qsizetype(Spec(id).name.size()));
+}
 
 } // namespace
 
@@ -35,29 +40,14 @@ class ToolsAndKeysTest : public QObject {
     Q_OBJECT
 
 private:
-    struct Session {
-        QTemporaryDir base;
-        QStringList messages;
-        std::unique_ptr<TFP> window;
-    };
+    using Session = raster::testing::WindowSession;
 
+    // Every question is answered "Non".
     static std::unique_ptr<Session> start() {
-        auto s = std::make_unique<Session>();
-        StartOptions options;
-        options.base = s->base.path().toStdString();
-        options.contactServers = false;
-        options.openHelp = false;
-        Session* raw = s.get();
-        options.interaction.inform = [raw](QWidget*, const QString& text) { raw->messages << text; };
-        options.interaction.ask = [](QWidget*, const QString&, QMessageBox::StandardButtons) {
-            return QMessageBox::No;
-        };
-        options.interaction.choosePrinter = [](QWidget*, QPrinter&) { return false; };
-        options.interaction.chooseFolder = [](QWidget*, const QString&) { return QString(); };
-        options.interaction.printScreenSeen = [] { return false; };
-        options.interaction.grabScreen = [] { return QImage(); };
-        s->window = std::make_unique<TFP>(std::move(options));
-        return s;
+        raster::testing::WindowStart options;
+        options.lastAnswer = QMessageBox::No;
+        options.show = false;
+        return raster::testing::StartWindow(options);
     }
 
     // Shown at its smallest size and active, so that its keys reach it.
@@ -81,8 +71,9 @@ private slots:
         auto* box = w.findChild<QToolBar*>("toolBox");
         QVERIFY(box != nullptr);
         QVERIFY(box->isVisible());
-        for (const QString& name : kToolNames) {
-            QAction* a = w.action(name);
+        for (ActionId id : kTools) {
+            const QString name = nameOf(id);
+            QAction* a = w.action(id);
             QVERIFY2(a != nullptr, qPrintable(name));
             QToolButton* button = buttonOf(box, a);
             QVERIFY2(button != nullptr, qPrintable(name));
@@ -140,14 +131,13 @@ private slots:
         auto* box = w.findChild<QToolBar*>("toolBox");
         QVERIFY(box != nullptr);
         // Each tool in turn, then the last one chosen again: it stays down.
-        QStringList order = kToolNames;
-        order.removeAll("actSE350"); // cropping opens its own panel mode
-        order << "actDE700"
-              << "actDE700";
-        for (const QString& chosen : order) {
+        QList<ActionId> order = kTools;
+        order.removeAll(actSE350); // cropping opens its own panel mode
+        order << actDE700 << actDE700;
+        for (ActionId chosen : order) {
             QTest::mouseClick(buttonOf(box, w.action(chosen)), Qt::LeftButton);
-            for (const QString& name : kToolNames) {
-                QCOMPARE(buttonOf(box, w.action(name))->isChecked(), name == chosen);
+            for (ActionId id : kTools) {
+                QCOMPARE(buttonOf(box, w.action(id))->isChecked(), id == chosen);
             }
             QCOMPARE(w.activeTool(), w.action(chosen)->property("tag").toInt());
         }
@@ -209,8 +199,8 @@ private slots:
         QCOMPARE(owner.at(QKeySequence(Qt::Key_F5)), QString("Découper et charger le dessin suivant"));
         QCOMPARE(owner.at(QKeySequence(Qt::Key_F6)), QString("Passer l'image"));
         // The program's own key stays the first of its command.
-        QCOMPARE(w.action("actFI04")->shortcut(), QKeySequence("Ctrl+B"));
-        QCOMPARE(w.action("actED05")->shortcuts(),
+        QCOMPARE(w.action(ActionId::actFI04)->shortcut(), QKeySequence("Ctrl+B"));
+        QCOMPARE(w.action(ActionId::actED05)->shortcuts(),
                  (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     }
 

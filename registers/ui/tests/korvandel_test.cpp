@@ -1,12 +1,12 @@
 // KORVANDEL offscreen: the start-up on the bundled sample server, the names
 // view moving the page, the plates and their thumbnails, and the clipboard
 // guard that acts only while a window of the program is active.
+#include "common/web/page_display.h"
 #include "registers/ui/choice_panels.h"
 #include "registers/ui/clipboard_guard.h"
 #include "registers/ui/image_fetcher.h"
 #include "registers/ui/korvandel_window.h"
 #include "registers/ui/loading_window.h"
-#include "registers/ui/page_display.h"
 #include "registers/ui/plate_view.h"
 #include "registers/ui/register_browser.h"
 

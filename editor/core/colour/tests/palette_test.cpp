@@ -74,34 +74,27 @@ TEST(Palette, PageButtonsLoadOnlyThe21PageSlots) {
     EXPECT_EQ(slots.chooser[0], 16711680);
 }
 
-TEST(PersonalPalette, LineMReplacedOrAppended) {
-    std::vector<std::string> lines = {"A1", "M1!2!3", "Z"};
-    EXPECT_EQ(PaletteFromPreferenceLines(lines), "1!2!3");
-    StorePaletteLine(lines, "4!5");
-    EXPECT_EQ(lines, (std::vector<std::string>{"A1", "M4!5", "Z"}));
-    std::vector<std::string> none = {"A1"};
-    EXPECT_FALSE(PaletteFromPreferenceLines(none));
-    StorePaletteLine(none, "9");
-    EXPECT_EQ(none.back(), "M9");
+TEST(PersonalPalette, LineMFound) {
+    EXPECT_EQ(PaletteFromPreferenceLines({"A1", "M1!2!3", "M4"}), "1!2!3");
+    EXPECT_FALSE(PaletteFromPreferenceLines({"A1"}));
 }
 
-TEST(PersonalPalette, SavedAndLoadedFromTheSourceFolder) {
+TEST(PersonalPalette, HeldAtStartFromAnOlderPaletteFile) {
     const auto dir = std::filesystem::temp_directory_path() / "editor_colour_palette_test";
     std::filesystem::remove_all(dir);
-    EXPECT_EQ(LoadPersonalPalette(dir), kDefaultPaletteText);
-    ASSERT_TRUE(SavePersonalPalette(dir, "1!2!3"));
-    EXPECT_EQ(LoadPersonalPalette(dir), "1!2!3");
+    EXPECT_EQ(PaletteHeldAtStart(dir), kDefaultPaletteText);
+    std::filesystem::create_directories(dir);
     {
-        std::ifstream in(dir / kPaletteFileName, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_EQ(bytes, "M1!2!3\r\n");
+        std::ofstream out(dir / kLegacyPaletteFileName, std::ios::binary);
+        out << "M1!2!3\r\n";
     }
+    EXPECT_EQ(PaletteHeldAtStart(dir), "1!2!3");
     // An oversized file is not read.
     {
-        std::ofstream out(dir / kPaletteFileName, std::ios::binary);
+        std::ofstream out(dir / kLegacyPaletteFileName, std::ios::binary);
         out << "M" << std::string(1 << 20, '1');
     }
-    EXPECT_EQ(LoadPersonalPalette(dir), kDefaultPaletteText);
+    EXPECT_EQ(PaletteHeldAtStart(dir), kDefaultPaletteText);
     std::filesystem::remove_all(dir);
 }
 

@@ -295,3 +295,87 @@ TEST_F(Tools, ANewLayerWithoutPathsKeepsTheBaseTool) {
 }
 
 } // namespace
+
+namespace {
+
+// Two layers: the first with `file` placed at 200 x 100 from (300, 250), the
+// second with another picture.
+void PutBackgrounds(drawing::DrawingDocument& document, const std::string& file) {
+    document.doc.layers.push_back(document.doc.layers[0]);
+    document.doc.layers[0].s[drawing::kBackgroundImage] = file;
+    document.doc.layers[0].s[drawing::kImagePlacement] = "200!100!300!250";
+    document.doc.layers[1].s[drawing::kBackgroundImage] = "autre.bmp";
+    document.doc.layers[1].s[drawing::kImagePlacement] = "50!50!0!0";
+}
+
+const std::string& Placement(const drawing::DrawingDocument& document, int layer) {
+    return document.doc.layers[static_cast<std::size_t>(layer)].s[drawing::kImagePlacement];
+}
+
+} // namespace
+
+TEST_F(Tools, TheBackgroundToolDragsThePlacementInDrawingPixels) {
+    open({PathThrough({{0, 0}, {50, 0}})}, {2, 0, 0});
+    PutBackgrounds(document, "fond.bmp");
+    tools.setBaseTool(tool::kMoveBackground);
+    EXPECT_EQ(drag({100, 100}, {{120, 90}, {141, 80}}), (InputOutcome{51, true}));
+    // 41 and -20 screen pixels at zoom 2: 20.5 rounds to 20, -10.
+    EXPECT_EQ(Placement(document, 0), "200!100!320!240");
+    EXPECT_EQ(paths()[0].modelPoints[1], (PointF{0, 0})); // the paths stay
+    EXPECT_EQ(Placement(document, 1), "50!50!0!0");       // another picture stays
+    // A press that does not move records nothing.
+    EXPECT_EQ(click({10, 10}), (InputOutcome{0, true}));
+}
+
+TEST_F(Tools, TheBackgroundToolMovesEveryLayerShowingTheSamePicture) {
+    open({PathThrough({{0, 0}, {50, 0}})});
+    PutBackgrounds(document, "fond.bmp");
+    document.doc.layers[1].s[drawing::kBackgroundImage] = "fond.bmp";
+    tools.setBaseTool(tool::kMoveBackground);
+    drag({100, 100}, {{90, 130}});
+    EXPECT_EQ(Placement(document, 0), "200!100!290!280");
+    EXPECT_EQ(Placement(document, 1), "200!100!290!280");
+}
+
+TEST_F(Tools, TheBackgroundToolDoesNothingWithoutAPicture) {
+    for (const char* none : {"", "0"}) {
+        open({PathThrough({{0, 0}, {50, 0}})});
+        PutBackgrounds(document, none);
+        tools.setBaseTool(tool::kMoveBackground);
+        EXPECT_EQ(drag({100, 100}, {{90, 130}}), (InputOutcome{})) << none;
+        EXPECT_EQ(Placement(document, 0), "200!100!300!250");
+    }
+}
+
+TEST_F(Tools, AnAttachedPictureFollowsTheMovesOfTheWholeDrawing) {
+    for (const bool attached : {false, true}) {
+        open({PathThrough({{0, 0}, {50, 0}})});
+        PutBackgrounds(document, "fond.bmp");
+        tools.setBackgroundOptions({attached, false});
+        tools.setBaseTool(tool::kSelectPoints);
+        tools.keyDown(InputKey::Space, kNoKeys);
+        EXPECT_EQ(drag({300, 300}, {{310, 305}}), (InputOutcome{51, true}));
+        tools.keyUp(InputKey::Space, kNoKeys);
+        EXPECT_EQ(paths()[0].modelPoints[1], (PointF{10, 5}));
+        EXPECT_EQ(Placement(document, 0), attached ? "200!100!310!255" : "200!100!300!250");
+        // The wheel's move as well.
+        tools.moveAllPathsBy({0, -25});
+        EXPECT_EQ(Placement(document, 0), attached ? "200!100!310!230" : "200!100!300!250");
+        EXPECT_EQ(Placement(document, 1), "50!50!0!0");
+    }
+}
+
+TEST_F(Tools, WithoutGThePictureIsLeftOutWhilePathsAreDragged) {
+    for (const bool shown : {false, true}) {
+        open({PathThrough({{0, 0}, {100, 0}})});
+        PutBackgrounds(document, "fond.bmp");
+        tools.setBackgroundOptions({false, shown});
+        tools.setBaseTool(tool::kSelectPaths);
+        tools.mouseMove({50, 0}, kNoKeys);
+        tools.mouseDown({50, 0}, kNoKeys);
+        tools.mouseMove({60, 10}, kNoKeys);
+        EXPECT_EQ(display.backgroundHiddenForDrag, !shown);
+        tools.mouseUp({60, 10}, kNoKeys);
+        EXPECT_FALSE(display.backgroundHiddenForDrag);
+    }
+}
