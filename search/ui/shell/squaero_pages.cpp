@@ -4,17 +4,20 @@
 #include "search/ui/assistant/assistant_page.h"
 #include "search/ui/assistant/search_runner.h"
 #include "search/ui/assistant/simple_search_box.h"
+#include "search/ui/drawings/drawing_search_panel.h"
 #include "search/ui/lists/family_list_panel.h"
 #include "search/ui/lists/family_lists_page.h"
 #include "search/ui/lists/results_page.h"
 #include "search/ui/shell/arms_picture.h"
 #include "search/ui/shell/squaero_window.h"
 
+#include "common/net/server_settings.h"
 #include "common/widgets/lang_translate.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace search::ui {
@@ -47,6 +50,18 @@ private:
 } // namespace
 
 SquaeroPages::SquaeroPages(SquaeroWindow& window) : QObject(&window), window_(window) {
+    // The drawing catalogue, after the database, with its own loading messages.
+    const auto access = std::make_shared<const common::ServerAccess>(window_.serverSettings());
+    window_.addStartUpLoad([access, self = QPointer<SquaeroPages>(this)](const LoadProgress& progress) {
+        auto load = std::make_shared<DrawingCatalogueLoad>(
+            LoadDrawingCatalogue(common::DataServerFetch(access), progress));
+        return std::function<void()>([self, load] {
+            if (self != nullptr) {
+                self->catalogue_ = std::make_shared<const DrawingCatalogue>(std::move(load->catalogue));
+                self->catalogueIssues_ = std::move(load->issues);
+            }
+        });
+    });
     connect(&window_, &SquaeroWindow::databaseLoaded, this, &SquaeroPages::build);
 }
 
@@ -83,11 +98,29 @@ void SquaeroPages::build() {
     results_->detailedKeysHeld = [this] { return window_.controlDown() && window_.shiftDown(); };
     window_.setResultsPage(results_);
 
+    buildDrawingSearch();
     connectWindow();
     connectSearch();
     applyStrings();
     // The new controls take the captions of the chosen language.
     window_.translate();
+}
+
+void SquaeroPages::buildDrawingSearch() {
+    drawingPanel_ = new squaero::DrawingSearchPanel(catalogue_, window_.serverSettings(),
+                                                    squaero::DrawingSearchVariant::Panel);
+    window_.setDrawingSearchPanel(drawingPanel_);
+    drawingPage_ = new squaero::DrawingSearchPanel(catalogue_, window_.serverSettings(),
+                                                   squaero::DrawingSearchVariant::Page);
+    window_.setDrawingSearchPage(drawingPage_);
+    for (squaero::DrawingSearchPanel* search : {drawingPanel_, drawingPage_}) {
+        connect(search, &squaero::DrawingSearchPanel::searchStarted, this,
+                [this] { setCommandsEnabled(false); });
+        connect(search, &squaero::DrawingSearchPanel::searchFinished, this,
+                [this] { setCommandsEnabled(true); });
+        // A resize lays the first page out again in the columns of the new width.
+        connect(&window_, &SquaeroWindow::resized, search, &squaero::DrawingSearchPanel::rebuildFirstPage);
+    }
 }
 
 void SquaeroPages::connectWindow() {
@@ -169,6 +202,8 @@ void SquaeroPages::applyStrings() {
     assistant_->setStrings(strings);
     lists_->setLangStrings(strings);
     results_->setLangStrings(strings);
+    drawingPanel_->setStrings(strings);
+    drawingPage_->setStrings(strings);
     for (squaero::ArmorialPanel* panel : armorialPanels_) {
         if (panel != nullptr) {
             panel->setStrings(strings);

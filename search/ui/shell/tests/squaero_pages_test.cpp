@@ -1,8 +1,8 @@
 // S_QUAERO as the program runs it, offscreen on the bundled sample server:
 // the window with its pages built on the loaded database, searches of the
 // assistant and of the simple search box reaching the lists and the results
-// page, both lists with their own armorial panels, result files, and the
-// language switch over every page.
+// page, both lists with their own armorial panels, result files, the drawing
+// search on its panel and page, and the language switch over every page.
 #include "search/ui/shell/arms_picture.h"
 #include "search/ui/shell/squaero_pages.h"
 #include "search/ui/shell/squaero_window.h"
@@ -12,6 +12,8 @@
 #include "search/ui/assistant/search_runner.h"
 #include "search/ui/assistant/simple_search_box.h"
 #include "search/ui/assistant/word_page.h"
+#include "search/ui/drawings/drawing_search_panel.h"
+#include "search/ui/drawings/thumbnail_grid.h"
 #include "search/ui/lists/family_list_panel.h"
 #include "search/ui/lists/family_lists_page.h"
 #include "search/ui/lists/results_page.h"
@@ -22,8 +24,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
@@ -383,6 +387,49 @@ private slots:
         QCOMPARE(p->recorder.messages.size(), 1); // the question, answered Yes
         QVERIFY(!std::filesystem::exists(file));
         QCOMPARE(results->fileList()->count(), 0);
+    }
+
+    void drawingSearchShowsThumbnailsOnThePanelAndThePage() {
+        auto p = start();
+        QVERIFY(p);
+        SquaeroWindow& w = *p->window;
+        // The catalogue came with the start-up.
+        QVERIFY(p->pages->drawingCatalogueIssues().empty());
+        QVERIFY(p->pages->drawingCatalogue()->drawings.size() >= 100);
+
+        w.run(Command::SampleDrawings);
+        QVERIFY(w.drawingPanelShown());
+        squaero::DrawingSearchPanel* panel = p->pages->drawingPanel();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->variant(), squaero::DrawingSearchVariant::Panel);
+        w.run(Command::DrawingSearch);
+        QCOMPARE(w.currentPage(), Page::Drawings);
+        squaero::DrawingSearchPanel* page = p->pages->drawingPage();
+        QVERIFY(page->isVisible());
+        QVERIFY(page->wordList()->model()->rowCount() > 0);
+
+        // The page's search: 40 thumbnails a page, the toolbar off meanwhile.
+        QCOMPARE(page->pageSize(), 40);
+        page->memo()->setPlainText("gueules");
+        bool toolbarDisabled = false;
+        connect(page, &squaero::DrawingSearchPanel::searchStarted, this,
+                [&] { toolbarDisabled = !w.action(Command::Assistant)->isEnabled(); });
+        QSignalSpy finished(page, &squaero::DrawingSearchPanel::searchFinished);
+        page->searchButton()->click();
+        QVERIFY(finished.count() == 1 || finished.wait(20000));
+        QVERIFY(toolbarDisabled);
+        QVERIFY(w.action(Command::Assistant)->isEnabled());
+        QVERIFY(page->results().size() > 40);
+        squaero::ThumbnailGrid* grid = page->thumbnails();
+        QCOMPARE(grid->cells().size(), std::size_t{40});
+        QVERIFY(QTest::qWaitFor([grid] { return grid->answered() == grid->cells().size(); }, 20000));
+        QVERIFY(grid->hasPicture(0));
+        QTest::mouseClick(grid->cells()[0], Qt::LeftButton);
+        QCOMPARE(page->nameField()->text(),
+                 QString::fromStdString(common::Cp1252ToUtf8(
+                     p->pages->drawingCatalogue()->drawings[page->results().front()].name)));
+        // The panel keeps its own results.
+        QVERIFY(panel->results().empty());
     }
 
     void englishAndBackReachEveryPage() {
