@@ -12,7 +12,6 @@
 
 #include "search/db/armorial_db_loader.h"
 
-#include "common/web/page_display.h"
 #include "registers/index/register_index_loader.h"
 #include "registers/ui/choice_panels.h"
 #include "registers/ui/clipboard_guard.h"
@@ -22,6 +21,7 @@
 #include "common/lang/lang_resources.h"
 #include "common/net/server_settings.h"
 #include "common/system/version_text.h"
+#include "common/web/page_display.h"
 
 #include <QAction>
 #include <QApplication>
