@@ -33,8 +33,8 @@ trap 'rm -f "$file"' EXIT
 # folder the armorial side-by-side script uses: the assistant's type-ahead,
 # the family list paged at 5000 names, then the start-up through file://
 # with the sample register collection, dictionary and drawing catalogue beside
-# the database, and
-# "Valider la recherche" for a common word until the left list shows it.
+# the database, and "Valider la recherche" for a common word until the left
+# list shows it.
 armorial_server=$("$root/bench/armorial_synthetic_server.sh" "$build" 1000000 "${ARMORIAL_BENCH_WORK:-/tmp/armorial-bench}")
 "$build/bench/search_assistant_bench" --server="$armorial_server"
 "$build/bench/family_list_paging_bench" "$armorial_server"
