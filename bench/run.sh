@@ -34,10 +34,14 @@ trap 'rm -f "$file"' EXIT
 # S_QUAERO on the 1,000,000-family synthetic database, made once in the
 # folder the armorial side-by-side script uses: the assistant's type-ahead,
 # the family list paged at 5000 names, then the start-up through file://
-# with the sample register collection and dictionary beside the database.
+# with the sample register collection, dictionary and drawing catalogue beside
+# the database, and "Valider la recherche" for a common word until the left
+# list shows it.
 armorial_server=$("$root/bench/armorial_synthetic_server.sh" "$build" 1000000 "${ARMORIAL_BENCH_WORK:-/tmp/armorial-bench}")
 "$build/bench/search_assistant_bench" --server="$armorial_server"
 "$build/bench/family_list_paging_bench" "$armorial_server"
 ln -sfn "$build/server/integral/dravosk" "$armorial_server/integral/dravosk"
 ln -sfn "$build/server/integral/dico" "$armorial_server/integral/dico"
+ln -sfn "$build/server/integral/squaero/dessins" "$armorial_server/integral/squaero/dessins"
 "$build/bench/squaero_startup_bench" "$armorial_server"
+"$build/bench/squaero_search_bench" "$armorial_server" azur

@@ -1,22 +1,21 @@
 // S_QUAERO's start-up: from the creation of the main window until it shows
 // itself with the caption "S_QUAERO" (database, register index and pages
-// loaded), on a data server read through file:// (the 1,000,000-family
-// synthetic database made by bench/run.sh). The window thread must stay
-// free meanwhile: a 5-ms timer ticks in the event loop and the longest gap
-// between its ticks is reported. Target: at most 4 s.
+// loaded, the pages built on the database as the program builds them), on a data server read through file://
+// (the 1,000,000-family synthetic database made by bench/run.sh). The window thread must stay free meanwhile:
+// a 5-ms timer ticks in the event loop and the longest gap between its ticks is reported. Target: at most 4
+// s.
 //
 //   squaero_startup_bench SERVER_FOLDER [RUNS]
 // Prints "startup <median s> families <count> longest gap <ms> peak <MiB>";
 // exits with 1 when the target is missed or the database did not load.
 
+#include "bench/squaero_bench_server.h"
+#include "search/ui/shell/squaero_pages.h"
 #include "search/ui/shell/squaero_window.h"
-
-#include "common/net/server_settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -41,14 +40,9 @@ struct Run {
 
 Run StartOnce(const std::filesystem::path& server) {
     QTemporaryDir base;
-    // The data server is the given folder; the public site stays the bundled one.
-    QFile settings(base.filePath("serveur.ini"));
-    if (!settings.open(QIODevice::WriteOnly)) {
+    if (!PointDataServerAt(base.path(), server)) {
         return {};
     }
-    const std::string donnees = "file://" + std::filesystem::absolute(server).string() + "/";
-    settings.write(("[serveur]\r\ndonnees=" + donnees + "\r\n").c_str());
-    settings.close();
 
     Run run;
     QElapsedTimer gap;
@@ -60,6 +54,7 @@ Run StartOnce(const std::filesystem::path& server) {
     QElapsedTimer clock;
     clock.start();
     search::ui::SquaeroWindow window(base.path().toStdString());
+    search::ui::SquaeroPages pages(window);
     QEventLoop loop;
     QObject::connect(&window, &search::ui::SquaeroWindow::startedUp, &loop, &QEventLoop::quit);
     if (window.startUp()) {

@@ -2,11 +2,8 @@
 
 #include "common/widgets/lang_translate.h"
 #include "search/ui/assistant/choice_rules.h"
-#include "search/ui/assistant/search_runner.h"
 #include "search/ui/assistant/search_strings.h"
 #include "search/ui/assistant/tagged_widget.h"
-
-#include "search/query/validation.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -126,12 +123,8 @@ void ArmorialPanel::setOneArmorialMode(bool on) {
 }
 
 void ArmorialPanel::returnToList() {
-    if (!AnyArmorialTicked(states_)) {
-        ShowSearchMessages(this, {search::EntryMessage(search::kMessageNoArmorial)}, strings_);
-        TickAllArmorials(states_, true);
-        refresh();
-        emit changed();
-    }
+    // The list owning the states ticks them all when none is ticked (and says
+    // so) as it refills; the panel only hands the states back.
     emit returned();
 }
 

@@ -40,7 +40,8 @@ public:
 public slots:
     void tickAll();                   // "Tous": every armorial, one-armorial mode left
     void setOneArmorialMode(bool on); // "Un seul armorial": only the first, then one at a time
-    // "Revenir": when no armorial is ticked, message 145 and all ticked; then returned().
+    // "Revenir": returned(); the list owning the states applies the rule of
+    // an empty choice (all ticked, with its message) as it refills.
     void returnToList();
 
 signals:

@@ -195,8 +195,8 @@ void FamilyListPanel::enterName() {
 void FamilyListPanel::refillFromFirstPage() {
     const bool allTicked = model_.closeArmorialPanel();
     pageChanged();
-    if (allTicked && interaction.inform) {
-        interaction.inform(this, EntryText(strings_, kEntryAllArmorials));
+    if (allTicked && interaction.warn) {
+        interaction.warn(this, EntryText(strings_, kEntryAllArmorials));
     }
 }
 

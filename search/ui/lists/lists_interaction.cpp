@@ -18,6 +18,7 @@ ListsInteraction ListsInteraction::Platform() {
                QMessageBox::Yes;
     };
     i.inform = [](QWidget* parent, const QString& text) { QMessageBox::information(parent, kCaption, text); };
+    i.warn = [](QWidget* parent, const QString& text) { QMessageBox::warning(parent, kCaption, text); };
     i.choosePrinter = [](QWidget* parent, QPrinter& printer) {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;

@@ -16,6 +16,8 @@ struct ListsInteraction {
     std::function<bool(QWidget* parent, const QString& text)> ask;
     // An information box.
     std::function<void(QWidget* parent, const QString& text)> inform;
+    // A warning box.
+    std::function<void(QWidget* parent, const QString& text)> warn;
     // The platform's print dialog on `printer`; false when cancelled.
     std::function<bool(QWidget* parent, QPrinter& printer)> choosePrinter;
 

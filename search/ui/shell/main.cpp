@@ -1,4 +1,5 @@
 // S_QUAERO, the search program of the armorial collection.
+#include "search/ui/shell/squaero_pages.h"
 #include "search/ui/shell/squaero_window.h"
 
 #include "common/base_folder.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     }
     search::ui::SquaeroWindow window(
         common::BaseFolderFromEnvironment(parsed.base, search::ui::kProgramName));
+    search::ui::SquaeroPages pages(window);
     if (const auto failure = window.startUp()) {
         QMessageBox::critical(nullptr, "S_QUAERO", *failure);
         return 1;

@@ -249,9 +249,9 @@ void SquaeroWindow::run(Command command) {
     case Command::LeftList:
     case Command::BothLists:
     case Command::RightList:
-        listLayout_ = command == Command::LeftList    ? ListLayout::Left
+        listLayout_ = command == Command::LeftList    ? ListLayout::LeftAlone
                       : command == Command::BothLists ? ListLayout::Both
-                                                      : ListLayout::Right;
+                                                      : ListLayout::RightAlone;
         showPage(Page::Lists);
         emit listLayoutRequested(listLayout_);
         break;
@@ -447,7 +447,7 @@ void SquaeroWindow::finishStartUp() {
     }
     // 7. The lists page with the left list alone, the dictionary at its home,
     // the register browser on its first name, the caption.
-    listLayout_ = ListLayout::Left;
+    listLayout_ = ListLayout::LeftAlone;
     showPage(Page::Lists);
     emit listLayoutRequested(listLayout_);
     dictionary_->goHome();

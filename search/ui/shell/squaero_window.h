@@ -106,6 +106,9 @@ public:
     Page currentPage() const;
     QWidget* page(Page page) const;
     ListLayout listLayout() const { return listLayout_; }
+    // The layout the lists page took by itself (a search, "Réduire la
+    // fenêtre"): a resize asks for it again rather than for the toolbar's last one.
+    void recordListLayout(ListLayout layout) { listLayout_ = layout; }
     bool armsPanelShown() const;
     bool simpleSearchShown() const;
     bool drawingPanelShown() const;
@@ -185,7 +188,7 @@ private:
     ArmsPicture* armsPicture_ = nullptr;
     ArmsPictureView* armsPanel_ = nullptr;
     ModifierKeys* modifiers_ = nullptr;
-    ListLayout listLayout_ = ListLayout::Left;
+    ListLayout listLayout_ = ListLayout::LeftAlone;
 
     std::vector<StartUpLoad> further_;
     DatabaseLoading* databaseLoading_ = nullptr;

@@ -3,6 +3,8 @@
 // the action's name (its first letter says what the translation replaces),
 // the language entry of its hint and its French hint.
 
+#include "search/engine/list_layout.h"
+
 #include <array>
 #include <string_view>
 
@@ -76,8 +78,5 @@ inline std::string_view PageName(Page page) {
                                                                 "M6", "M7", "M8", "M9", "M10"};
     return names[static_cast<std::size_t>(page)];
 }
-
-// The layouts of the lists page.
-enum class ListLayout { Left, Both, Right };
 
 } // namespace search::ui

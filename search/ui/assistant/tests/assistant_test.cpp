@@ -502,13 +502,13 @@ void AssistantTest::armorialReturnWithNothingTicked() {
     QCOMPARE(returned.count(), 1);
     QCOMPARE(states[1].state, std::string("P"));
 
+    // Nothing ticked: the panel hands the states back as they are; the list
+    // owning them ticks them all with its message as it refills.
     clickBox(panel.box(0));
     QVERIFY(!squaero::AnyArmorialTicked(states));
-    QCOMPARE(answerBoxes([&] { QTest::mouseClick(panel.returnButton(), Qt::LeftButton); }),
-             QStringList{french(145)});
+    QCOMPARE(answerBoxes([&] { QTest::mouseClick(panel.returnButton(), Qt::LeftButton); }), QStringList{});
     QCOMPARE(returned.count(), 2);
-    QCOMPARE(states[0].state + states[1].state, std::string("AA"));
-    QVERIFY(panel.box(0)->isChecked() && panel.box(1)->isChecked());
+    QCOMPARE(states[0].state + states[1].state, std::string("PP"));
     // Without the return mode there is no such button.
     squaero::ArmorialPanel plain(states, false);
     QVERIFY(!plain.returnButton());

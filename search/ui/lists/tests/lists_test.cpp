@@ -77,6 +77,7 @@ struct Recorder {
     ListsInteraction interaction() {
         ListsInteraction i;
         i.inform = [this](QWidget*, const QString& text) { messages << text; };
+        i.warn = [this](QWidget*, const QString& text) { messages << text; };
         i.ask = [this](QWidget*, const QString& text) {
             questions << text;
             return answer;

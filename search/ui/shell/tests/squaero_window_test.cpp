@@ -15,13 +15,13 @@
 #include "registers/index/register_index_loader.h"
 #include "registers/ui/choice_panels.h"
 #include "registers/ui/clipboard_guard.h"
-#include "registers/ui/page_display.h"
 #include "registers/ui/register_browser.h"
 
 #include "common/cp1252.h"
 #include "common/lang/lang_resources.h"
 #include "common/net/server_settings.h"
 #include "common/system/version_text.h"
+#include "common/web/page_display.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +47,7 @@
 #include <memory>
 
 using namespace search::ui;
+using search::ListLayout;
 
 namespace {
 
@@ -165,9 +166,9 @@ private slots:
         QCOMPARE(window.currentPage(), Page::Lists);
         QCOMPARE(window.page(Page::Lists)->objectName(), QString("M1"));
         QCOMPARE(window.page(Page::Plates)->objectName(), QString("M10"));
-        QCOMPARE(window.listLayout(), ListLayout::Left);
+        QCOMPARE(window.listLayout(), ListLayout::LeftAlone);
         QVERIFY(!layouts.isEmpty());
-        QCOMPARE(layouts.last().at(0).value<ListLayout>(), ListLayout::Left);
+        QCOMPARE(layouts.last().at(0).value<ListLayout>(), ListLayout::LeftAlone);
         QCOMPARE(window.dictionaryPage()->display()->requestedUrl(), DataUrl(kDictionaryHome));
 
         // The list of works: every reference, sorted, each followed by an empty line.
@@ -217,7 +218,7 @@ private slots:
         w.showNormal();
         w.resize(w.width() - 100, w.height() - 50);
         QTRY_VERIFY(!resized.isEmpty());
-        QCOMPARE(layouts.last().at(0).value<ListLayout>(), ListLayout::Right);
+        QCOMPARE(layouts.last().at(0).value<ListLayout>(), ListLayout::RightAlone);
 
         w.hide();
         QVERIFY(!guard->timerRunning());
@@ -409,7 +410,7 @@ private slots:
         QCOMPARE(w.currentPage(), Page::Assistant);
         w.action(Command::RightList)->trigger();
         QCOMPARE(w.currentPage(), Page::Lists);
-        QCOMPARE(layouts.last().at(0).value<ListLayout>(), ListLayout::Right);
+        QCOMPARE(layouts.last().at(0).value<ListLayout>(), ListLayout::RightAlone);
         w.run(Command::BothLists);
         QCOMPARE(layouts.last().at(0).value<ListLayout>(), ListLayout::Both);
         QVERIFY(lists->isVisible());
