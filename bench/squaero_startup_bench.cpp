@@ -41,7 +41,9 @@ struct Run {
 
 Run StartOnce(const std::filesystem::path& server) {
     QTemporaryDir base;
-    // The data server is the given folder; the public site stays the bundled one.
+    // The data server is the given folder; the public site stays the bundled one. The suite's own
+    // settings file would come first: the settings home is the empty temporary folder.
+    qputenv("XDG_CONFIG_HOME", base.filePath("config").toUtf8());
     QFile settings(base.filePath("serveur.ini"));
     if (!settings.open(QIODevice::WriteOnly)) {
         return {};
