@@ -11,6 +11,9 @@
 #include <string>
 
 inline bool PointDataServerAt(const QString& baseFolder, const std::filesystem::path& server) {
+    // The suite's own settings file would come first: the settings home is an
+    // empty folder of the base folder.
+    qputenv("XDG_CONFIG_HOME", (baseFolder + "/config").toUtf8());
     QFile settings(baseFolder + "/serveur.ini");
     if (!settings.open(QIODevice::WriteOnly)) {
         return false;

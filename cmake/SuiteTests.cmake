@@ -1,10 +1,14 @@
 # The tests run as root in containers and CI, where the Chromium sandbox of
 # the help browser cannot start; the shipped programs keep their sandbox.
+# The settings and data homes point into the build, so that no test reads the
+# developer's own serveur.ini or writes under their home.
 set(SUITE_TEST_ENVIRONMENT
     "SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "SUITE_BINARY_DIR=${PROJECT_BINARY_DIR}"
     "QT_QPA_PLATFORM=offscreen"
-    "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox")
+    "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox"
+    "XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-homes/config"
+    "XDG_DATA_HOME=${PROJECT_BINARY_DIR}/test-homes/data")
 
 # suite_add_gtest(NAME SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
 function(suite_add_gtest name)

@@ -49,13 +49,8 @@ std::filesystem::path ChooseBaseFolder(const std::optional<std::string>& baseArg
         const std::filesystem::path base(*baseArgument);
         return (base.is_absolute() ? base : currentFolder / base).lexically_normal();
     }
-    if (isSet(xdgDataHome) && std::filesystem::path(xdgDataHome).is_absolute()) {
-        return std::filesystem::path(xdgDataHome) / program;
-    }
-    if (isSet(home)) {
-        return std::filesystem::path(home) / ".local" / "share" / program;
-    }
-    return currentFolder;
+    const std::filesystem::path dataHome = XdgFolder(xdgDataHome, home, ".local/share");
+    return dataHome.empty() ? currentFolder : dataHome / program;
 }
 
 std::filesystem::path BaseFolderFromEnvironment(const std::optional<std::string>& baseArgument,
@@ -67,6 +62,25 @@ std::filesystem::path BaseFolderFromEnvironment(const std::optional<std::string>
     }
     return ChooseBaseFolder(baseArgument, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), program,
                             current);
+}
+
+std::filesystem::path XdgFolder(const char* variable, const char* home, std::string_view underHome) {
+    if (isSet(variable) && std::filesystem::path(variable).is_absolute()) {
+        return variable;
+    }
+    if (isSet(home)) {
+        return std::filesystem::path(home) / underHome;
+    }
+    return {};
+}
+
+std::filesystem::path SuiteConfigFolder(const char* xdgConfigHome, const char* home) {
+    const std::filesystem::path config = XdgFolder(xdgConfigHome, home, ".config");
+    return config.empty() ? config : config / "heraldique";
+}
+
+std::filesystem::path SuiteConfigFolder() {
+    return SuiteConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
 } // namespace common

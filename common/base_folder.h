@@ -3,7 +3,8 @@
 // program keeps its files under one base folder: the one given by
 // "--base DIR", else "$XDG_DATA_HOME/<program>", else
 // "~/.local/share/<program>" (a program started from a desktop menu starts
-// in the home folder, which its folders must not litter).
+// in the home folder, which its folders must not litter). The settings the
+// programs share live in "$XDG_CONFIG_HOME/heraldique".
 
 #include <filesystem>
 #include <optional>
@@ -37,5 +38,16 @@ std::filesystem::path ChooseBaseFolder(const std::optional<std::string>& baseArg
 // The same from the process's environment and current folder.
 std::filesystem::path BaseFolderFromEnvironment(const std::optional<std::string>& baseArgument,
                                                 std::string_view program);
+
+// A folder named by an XDG base-directory variable: its value when it is an
+// absolute path (the variable's rules ignore a relative one), else
+// `home`/`underHome`; empty when there is no home either.
+std::filesystem::path XdgFolder(const char* variable, const char* home, std::string_view underHome);
+
+// The settings folder the whole suite shares: $XDG_CONFIG_HOME/heraldique,
+// else ~/.config/heraldique; empty when neither is known.
+std::filesystem::path SuiteConfigFolder(const char* xdgConfigHome, const char* home);
+// The same from the process's environment.
+std::filesystem::path SuiteConfigFolder();
 
 } // namespace common

@@ -1,12 +1,12 @@
 #include "common/net/server_settings.h"
 
 #include "common/atomic_file.h"
+#include "common/base_folder.h"
 #include "common/cp1252.h"
 #include "common/text_lines.h"
 
 #include <cctype>
 #include <fstream>
-#include <sstream>
 
 #ifndef SUITE_BUILD_SERVER_DIR
 #error "SUITE_BUILD_SERVER_DIR must name the sample server folder of the build"
@@ -66,8 +66,8 @@ std::string_view authorityPart(std::string_view url) {
 
 } // namespace
 
-std::filesystem::path ServerSettingsPath(const std::filesystem::path& baseFolder) {
-    return baseFolder / "serveur.ini";
+std::filesystem::path ServerSettingsPath(const std::filesystem::path& folder) {
+    return folder / "serveur.ini";
 }
 
 std::filesystem::path BundledServerFolder() {
@@ -111,19 +111,38 @@ ServerSettings ParseServerSettings(std::string_view text) {
 }
 
 ServerSettings LoadServerSettings(const std::filesystem::path& baseFolder) {
-    std::ifstream file(ServerSettingsPath(baseFolder), std::ios::binary);
-    std::ostringstream text;
-    if (file) {
-        text << file.rdbuf();
-    }
-    return ParseServerSettings(text.str());
+    return LoadServerSettings(SuiteConfigFolder(), baseFolder);
 }
 
-bool SaveServerSettings(const std::filesystem::path& baseFolder, const ServerSettings& settings) {
+ServerSettings LoadServerSettings(const std::filesystem::path& configFolder,
+                                  const std::filesystem::path& baseFolder) {
+    std::string text;
+    for (const std::filesystem::path& folder : {configFolder, baseFolder}) {
+        std::error_code error;
+        const std::filesystem::path file = ServerSettingsPath(folder);
+        if (folder.empty() || !std::filesystem::is_regular_file(file, error)) {
+            continue;
+        }
+        // The first file found decides, even when it cannot be used.
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        if (!error && size <= kMaxServerSettingsBytes) {
+            std::ifstream in(file, std::ios::binary);
+            text.resize(static_cast<size_t>(size));
+            in.read(text.data(), static_cast<std::streamsize>(size));
+            text.resize(static_cast<size_t>(in.gcount()));
+        }
+        break;
+    }
+    return ParseServerSettings(text);
+}
+
+bool SaveServerSettings(const std::filesystem::path& folder, const ServerSettings& settings) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
     const std::string text = "[serveur]\r\nsite=" + settings.site + "\r\ndonnees=" + settings.donnees +
                              "\r\nutilisateur=" + settings.utilisateur +
                              "\r\nmotdepasse=" + settings.motdepasse + "\r\n";
-    return WriteFileAtomically(ServerSettingsPath(baseFolder), text, nullptr, 0600);
+    return WriteFileAtomically(ServerSettingsPath(folder), text, nullptr, 0600);
 }
 
 std::string ServerUrl(const std::string& base, std::string_view path) {

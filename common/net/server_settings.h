@@ -1,7 +1,8 @@
 #pragma once
 // Where the programs read their server texts, pages and databases.
 //
-// The file "serveur.ini" in the base folder may give:
+// The file "serveur.ini", shared by the whole suite in
+// $XDG_CONFIG_HOME/heraldique (~/.config/heraldique), may give:
 //
 //   [serveur]
 //   site=https://www.example.org/        public site (versions, help pages)
@@ -13,11 +14,14 @@
 // server bundled with the programs, read as a file:// URL, so that every
 // program runs offline out of the box. The credentials are sent to the data
 // server only and are never logged, shown or written anywhere but this file,
-// which is created readable by its owner only.
+// which is created readable by its owner only. A program whose base folder
+// holds a "serveur.ini" of its own reads that one when the suite has none
+// (older installations kept it there).
 
 #include "common/fetch_file.h"
 #include "common/net/url_to_stream.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,7 +37,11 @@ struct ServerSettings {
     std::string motdepasse;
 };
 
-std::filesystem::path ServerSettingsPath(const std::filesystem::path& baseFolder);
+// The settings file of a folder: `folder`/serveur.ini.
+std::filesystem::path ServerSettingsPath(const std::filesystem::path& folder);
+
+// The largest settings file read; a larger one is ignored as not ours.
+inline constexpr std::uintmax_t kMaxServerSettingsBytes = 64 * 1024;
 
 // The folder of the bundled sample server: the installed data folder beside
 // the program (../share/heraldry/server) when there is one, else the folder the
@@ -42,14 +50,20 @@ std::filesystem::path BundledServerFolder();
 // That folder as a file:// URL ending with "/".
 std::string BundledServerUrl();
 
-// The settings of the base folder; the bundled server for a missing file, a
-// missing key or an address that is not file://, http:// or https://.
+// The settings of a program: the serveur.ini of the suite's settings folder
+// when there is one, else that of its base folder; the bundled server for no
+// file, an unreadable or oversized one, a missing key or an address that is
+// not file://, http:// or https://.
 ServerSettings LoadServerSettings(const std::filesystem::path& baseFolder);
+// The same with the suite's settings folder given (empty for none).
+ServerSettings LoadServerSettings(const std::filesystem::path& configFolder,
+                                  const std::filesystem::path& baseFolder);
 // The same settings read from the file's text.
 ServerSettings ParseServerSettings(std::string_view text);
 
-// Writes the settings file with mode 0600 (through a temporary file).
-bool SaveServerSettings(const std::filesystem::path& baseFolder, const ServerSettings& settings);
+// Writes `folder`/serveur.ini with mode 0600 (through a temporary file),
+// creating the folder when missing.
+bool SaveServerSettings(const std::filesystem::path& folder, const ServerSettings& settings);
 
 // The URL of a path on a server: the base followed by the path without a
 // leading "/"; nothing is escaped, the paths are the programs' own.

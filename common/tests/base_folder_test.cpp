@@ -33,6 +33,24 @@ TEST(ChooseBaseFolder, FollowsTheCommandLineThenTheDataHomeThenHome) {
     }
 }
 
+TEST(SuiteConfigFolder, FollowsTheConfigurationHomeThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"/etc-xdg", "/home/ana", "/etc-xdg/heraldique"},
+        {nullptr, "/home/ana", "/home/ana/.config/heraldique"},
+        {"", "/home/ana", "/home/ana/.config/heraldique"},
+        {"relative/config", "/home/ana", "/home/ana/.config/heraldique"}, // ignored when relative
+        {nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SuiteConfigFolder(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
 TEST(ParseStartArguments, TakesTheBaseAndTheOperands) {
     const StartArguments a = ParseStartArguments({"--base", "/tmp/b", "un.vtg", "--", "-deux.vtg"});
     EXPECT_EQ(a.base, "/tmp/b");

@@ -1,11 +1,17 @@
 #include "raster/core/raster_folders.h"
 
+#include "common/base_folder.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <system_error>
 
 namespace raster {
+
+std::filesystem::path RasterBaseFolder(const std::optional<std::string>& baseArgument) {
+    return common::BaseFolderFromEnvironment(baseArgument, kRasterProgram);
+}
 
 RasterFolders FoldersUnder(const std::filesystem::path& base) {
     return {base, base / "tempi", base / "images"};

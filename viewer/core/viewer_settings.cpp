@@ -1,9 +1,9 @@
 #include "viewer/core/viewer_settings.h"
 
 #include "common/atomic_file.h"
+#include "common/base_folder.h"
 #include "common/number_text.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -37,15 +37,8 @@ std::optional<int> inRange(std::string_view value, int low, int high) {
 } // namespace
 
 std::filesystem::path ViewerSettingsPath() {
-    std::filesystem::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {
-        config = xdg;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-        config = std::filesystem::path(home) / ".config";
-    } else {
-        return {};
-    }
-    return config / "heraldique" / "tramel-visuel.ini";
+    const std::filesystem::path folder = common::SuiteConfigFolder();
+    return folder.empty() ? folder : folder / "tramel-visuel.ini";
 }
 
 ViewerSettings ParseViewerSettings(std::string_view text) {

@@ -2,6 +2,8 @@
 // Test helpers: the sample server run as a child process, and a raw loopback
 // server that records requests and answers with fixed bytes or not at all.
 
+#include "common/net/tests/http_test_server.h"
+
 #include <QProcess>
 
 #include <atomic>
@@ -11,15 +13,16 @@
 #include <vector>
 
 // tools/sample-server serving a folder on a free loopback port; stopped when destroyed.
-class SampleServerProcess {
+class SampleServerProcess : public HttpTestServer {
 public:
     SampleServerProcess(const std::string& root, const std::string& user, const std::string& password);
-    ~SampleServerProcess();
+    ~SampleServerProcess() override;
     SampleServerProcess(const SampleServerProcess&) = delete;
     SampleServerProcess& operator=(const SampleServerProcess&) = delete;
 
-    bool started() const { return port_ > 0; }
-    std::string url(const std::string& path) const;
+    bool started() const override { return port_ > 0; }
+    std::string url(const std::string& path) const override;
+    std::string failure() const override { return started() ? "" : "the sample server did not start"; }
 
 private:
     QProcess process_;

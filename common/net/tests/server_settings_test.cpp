@@ -1,5 +1,8 @@
 #include "common/net/server_settings.h"
 
+#include "common/base_folder.h"
+
+#include "common/testing/scoped_environment.h"
 #include "common/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +56,65 @@ TEST(ServerSettings, SavedReadableByItsOwnerOnly) {
     EXPECT_EQ(loaded.donnees, settings.donnees);
     EXPECT_EQ(loaded.utilisateur, settings.utilisateur);
     EXPECT_EQ(loaded.motdepasse, settings.motdepasse);
+}
+
+// Writes a serveur.ini naming `site` into `folder`.
+void writeSettings(const fs::path& folder, const std::string& site) {
+    fs::create_directories(folder);
+    std::ofstream(ServerSettingsPath(folder), std::ios::binary) << "[serveur]\r\nsite=" << site << "\r\n";
+}
+
+TEST(ServerSettings, TheSuitesFileWinsOverTheBaseFolders) {
+    const std::string bundled = BundledServerUrl();
+    struct Case {
+        const char* name;
+        const char* inConfig; // the site the suite's file names; null: no file
+        const char* inBase;   // the site the base folder's file names; null: no file
+        bool configKnown;     // false: no home, no XDG_CONFIG_HOME
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"both", "http://config.exemple/", "http://base.exemple/", true, "http://config.exemple/"},
+        {"suite only", "http://config.exemple/", nullptr, true, "http://config.exemple/"},
+        {"base only", nullptr, "http://base.exemple/", true, "http://base.exemple/"},
+        {"no settings folder", nullptr, "http://base.exemple/", false, "http://base.exemple/"},
+        {"none", nullptr, nullptr, true, bundled},
+        // The suite's file decides even when it gives no usable address.
+        {"unusable suite file", "ftp://config.exemple/", "http://base.exemple/", true, bundled},
+    };
+    for (const Case& c : cases) {
+        const TempFolder temp("serveur-ini-order");
+        const fs::path config = temp / "config" / "heraldique";
+        const fs::path base = temp / "base";
+        fs::create_directories(base);
+        if (c.inConfig != nullptr) {
+            writeSettings(config, c.inConfig);
+        }
+        if (c.inBase != nullptr) {
+            writeSettings(base, c.inBase);
+        }
+        EXPECT_EQ(LoadServerSettings(c.configKnown ? config : fs::path(), base).site, c.expected) << c.name;
+    }
+}
+
+TEST(ServerSettings, AnOversizedFileIsIgnored) {
+    const TempFolder temp("serveur-ini-huge");
+    std::ofstream(ServerSettingsPath(temp.path()), std::ios::binary)
+        << "site=http://grand.exemple/\n"
+        << std::string(kMaxServerSettingsBytes, ';');
+    EXPECT_EQ(LoadServerSettings(fs::path(), temp.path()).site, BundledServerUrl());
+}
+
+TEST(ServerSettings, TheSuitesFileIsReadFromTheConfigurationHome) {
+    const TempFolder temp("serveur-ini-xdg");
+    const ScopedEnvironment xdg("XDG_CONFIG_HOME", (temp / "config").c_str());
+    ServerSettings settings{"http://site.exemple/", "http://donnees.exemple/", "lecteur", "secret"};
+    ASSERT_TRUE(SaveServerSettings(SuiteConfigFolder(), settings)); // creates config/heraldique
+    fs::create_directories(temp / "base");
+    const ServerSettings loaded = LoadServerSettings(temp / "base");
+    EXPECT_TRUE(fs::is_regular_file(temp / "config" / "heraldique" / "serveur.ini"));
+    EXPECT_EQ(loaded.donnees, "http://donnees.exemple/");
+    EXPECT_EQ(loaded.motdepasse, "secret");
 }
 
 TEST(ServerSettings, UrlsUnderTheDataServer) {

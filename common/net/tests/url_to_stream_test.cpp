@@ -1,4 +1,5 @@
 #include "common/net/server_settings.h"
+#include "common/net/tests/http_test_server.h"
 #include "common/net/url_to_stream.h"
 #include "sample_server_process.h"
 
@@ -30,19 +31,17 @@ std::string fileUrl(const std::string& path) {
     return "file://" + kFixtures + "/" + path;
 }
 
-// The sample server over the fixture tree, started once for the HTTP tests.
-class SampleServerTest : public ::testing::Test {
+// An HTTP server over the fixture tree, of each kind in turn: the sample
+// server and nginx.
+class HttpServerTest : public ::testing::TestWithParam<HttpServerKind> {
 protected:
-    static void SetUpTestSuite() { server_ = new SampleServerProcess(kFixtures, kUser, kPassword); }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
+    void SetUp() override {
+        server_ = StartHttpTestServer(GetParam(), kFixtures, kUser, kPassword);
+        ASSERT_TRUE(server_->started()) << server_->failure();
     }
-    void SetUp() override { ASSERT_TRUE(server_->started()) << "the sample server did not start"; }
 
-    static SampleServerProcess* server_;
+    std::unique_ptr<HttpTestServer> server_;
 };
-SampleServerProcess* SampleServerTest::server_ = nullptr;
 
 DownloadOptions withCredentials(const std::string& password) {
     DownloadOptions options;
@@ -78,14 +77,14 @@ TEST(UrlToStream, OnlyFileAndHttpSchemes) {
     }
 }
 
-TEST_F(SampleServerTest, PublicFileFound) {
+TEST_P(HttpServerTest, PublicFileFound) {
     const DownloadResult result = Download(server_->url("logiciels/long.txt"));
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.httpStatus, 200);
     EXPECT_EQ(result.bytes, fixture("logiciels/long.txt"));
 }
 
-TEST_F(SampleServerTest, ProtectedPathNeedsTheCredentials) {
+TEST_P(HttpServerTest, ProtectedPathNeedsTheCredentials) {
     const std::string url = server_->url("integral/tramel/pub6.txt");
     const DownloadResult anonymous = Download(url);
     EXPECT_FALSE(anonymous.ok);
@@ -105,7 +104,7 @@ TEST_F(SampleServerTest, ProtectedPathNeedsTheCredentials) {
     EXPECT_EQ(Download(server_->url("logiciels/../integral/tramel/pub6.txt")).httpStatus, 401);
 }
 
-TEST_F(SampleServerTest, MissingFileAndFolderListing) {
+TEST_P(HttpServerTest, MissingFileAndFolderListing) {
     const DownloadResult missing = Download(server_->url("logiciels/absent.txt"));
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.httpStatus, 404);
@@ -113,7 +112,7 @@ TEST_F(SampleServerTest, MissingFileAndFolderListing) {
     EXPECT_EQ(Download(server_->url("logiciels/")).httpStatus, 404);
 }
 
-TEST_F(SampleServerTest, ServerAccessSendsCredentialsToTheDataServerOnly) {
+TEST_P(HttpServerTest, ServerAccessSendsCredentialsToTheDataServerOnly) {
     ServerSettings settings;
     settings.site = server_->url("");
     settings.donnees = server_->url("");
@@ -127,6 +126,10 @@ TEST_F(SampleServerTest, ServerAccessSendsCredentialsToTheDataServerOnly) {
     const ServerAccess elsewhere(settings);
     EXPECT_EQ(elsewhere.Fetch(server_->url("integral/tramel/pub6.txt")).httpStatus, 401);
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, HttpServerTest,
+                         ::testing::Values(HttpServerKind::Sample, HttpServerKind::Nginx),
+                         [](const auto& info) { return HttpServerKindName(info.param); });
 
 TEST(UrlToStream, AStallingServerEndsAsAFailure) {
     RawServer silent("");

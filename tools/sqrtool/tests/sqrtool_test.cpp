@@ -1,6 +1,6 @@
 #include "tools/sqrtool/sqrtool_run.h"
 
-#include "common/net/tests/sample_server_process.h"
+#include "common/net/tests/http_test_server.h"
 #include "common/testing/temp_folder.h"
 #include "tools/sqr-build/tests/fixture_source.h"
 
@@ -113,10 +113,13 @@ TEST_F(SqrTool, AFileThatCannotBeReadIsNamed) {
     EXPECT_EQ(r.err.find("SQR102"), std::string::npos) << r.err;
 }
 
-TEST_F(SqrTool, OverHttpWithCredentials) {
-    SampleServerProcess server(root_.string(), "lecteur", "s3cret!");
-    ASSERT_TRUE(server.started());
-    const std::string base = server.url("");
+// The database read over HTTP from the sample server and from nginx.
+class SqrToolOverHttp : public SqrTool, public ::testing::WithParamInterface<HttpServerKind> {};
+
+TEST_P(SqrToolOverHttp, WithCredentials) {
+    const auto server = StartHttpTestServer(GetParam(), root_.string(), "lecteur", "s3cret!");
+    ASSERT_TRUE(server->started()) << server->failure();
+    const std::string base = server->url("");
     auto r = run({"--server", base, "--user", "lecteur", "--password", "s3cret!", "--blazon", "trois roses"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "1\n2\tBernard\n");
@@ -129,6 +132,10 @@ TEST_F(SqrTool, OverHttpWithCredentials) {
               1);
     EXPECT_EQ(run({"--server", base, "--blazon", "lion"}).status, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, SqrToolOverHttp,
+                         ::testing::Values(HttpServerKind::Sample, HttpServerKind::Nginx),
+                         [](const auto& info) { return HttpServerKindName(info.param); });
 
 TEST(SqrToolCredentials, SentOnlyOverHttpsOrToThisMachine) {
     EXPECT_TRUE(sqrtool::CredentialsAllowed("https://data.example.org/"));
