@@ -39,3 +39,5 @@ armorial_server=$("$root/bench/armorial_synthetic_server.sh" "$build" 1000000 "$
 ln -sfn "$build/server/integral/dravosk" "$armorial_server/integral/dravosk"
 ln -sfn "$build/server/integral/dico" "$armorial_server/integral/dico"
 "$build/bench/squaero_startup_bench" "$armorial_server"
+# One drawing preview, as a file manager makes it through the thumbnailer.
+"$root/bench/thumbnail_bench.sh" "$build"

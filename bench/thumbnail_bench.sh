@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Time of one preview as a file manager pays it: a whole `vtgtool thumbnail`
 # run (start, read, render, reduce, write the PNG) at 256 pixels, for each
-# sample drawing; the mean and the slowest of RUNS runs (20 by default).
+# sample drawing; the mean over RUNS runs (20 by default) of the wall time
+# and of the processor time (user + sys), the latter being what a busy
+# machine does not inflate.
 #   bench/thumbnail_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,17 +12,14 @@ runs=${2:-20}
 vtgtool="$build/tools/vtgtool/vtgtool"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-printf '%-14s %10s %10s\n' dessin "moyenne ms" "pire ms"
+TIMEFORMAT='%R %U %S'
+printf '%-14s %12s %12s\n' dessin "réel ms" "processeur ms"
 for drawing in "$root"/data/samples/*.vtg; do
-    total=0
-    worst=0
-    for _ in $(seq "$runs"); do
-        start=$(date +%s%N)
+    times=$({ time (for _ in $(seq "$runs"); do
         "$vtgtool" thumbnail "$drawing" "$out/apercu.png" 256
-        elapsed=$((($(date +%s%N) - start) / 1000))
-        total=$((total + elapsed))
-        if ((elapsed > worst)); then worst=$elapsed; fi
-    done
-    awk -v name="$(basename "$drawing")" -v total="$total" -v runs="$runs" -v worst="$worst" \
-        'BEGIN { printf "%-14s %10.1f %10.1f\n", name, total / runs / 1000, worst / 1000 }'
+    done); } 2>&1)
+    read -r real user system <<<"$times"
+    awk -v name="$(basename "$drawing")" -v real="$real" -v runs="$runs" \
+        -v user="$user" -v sys="$system" \
+        'BEGIN { printf "%-14s %12.1f %12.1f\n", name, real * 1000 / runs, (user + sys) * 1000 / runs }'
 done

@@ -28,7 +28,8 @@ int ThumbnailCommand(const std::vector<std::string>& args, std::ostream&, std::o
     }
     const auto preview = render::ViewerPreview(*drawing, *edge);
     if (!preview) {
-        err << "vtgtool : " << in << " : " << render::RenderRefusalText(preview.status) << "\n";
+        err << "vtgtool : " << in << " : "
+            << render::RenderRefusalText(preview.status, render::kPreviewBudget) << "\n";
         return 1;
     }
     std::string error;

@@ -174,8 +174,9 @@ TEST_F(RenderCommandsTest, ThumbnailRefusalsSayWhyAndWriteNothing) {
         std::ofstream f(garbage, std::ios::binary);
         f << std::string("\x00\xff\x01#;;;", 8) << std::string(5000, '\xff');
     }
-    const fs::path huge = dir_ / "immense.vtg";
-    ASSERT_TRUE(drawing::WriteVtgFile(huge, savedDrawing(true, 10000)));
+    // Frames of 5000 x 5000: the viewer shows it, a preview would cost too much.
+    const fs::path huge = dir_ / "grand.vtg";
+    ASSERT_TRUE(drawing::WriteVtgFile(huge, savedDrawing(true, 5000)));
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -184,7 +185,7 @@ TEST_F(RenderCommandsTest, ThumbnailRefusalsSayWhyAndWriteNothing) {
     const Case cases[] = {
         {{"thumbnail", (dir_ / "absent.vtg").string(), out, "256"}, 1, "impossible de lire le fichier"},
         {{"thumbnail", garbage.string(), out, "256"}, 1, "hostile.vtg"},
-        {{"thumbnail", huge.string(), out, "256"}, 1, "trop grand"},
+        {{"thumbnail", huge.string(), out, "256"}, 1, "trop grand pour être affiché (plus de 16 millions"},
         {{"thumbnail", drawing_, out, "0"}, 2, "la taille de l'aperçu va de 1 à 1024"},
         {{"thumbnail", drawing_, out, "4096"}, 2, "la taille de l'aperçu va de 1 à 1024"},
         {{"thumbnail", drawing_, out, "grand"}, 2, "la taille de l'aperçu"},
