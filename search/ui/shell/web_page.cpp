@@ -1,6 +1,6 @@
 #include "search/ui/shell/web_page.h"
 
-#include "registers/ui/page_display.h"
+#include "common/web/page_display.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -32,13 +32,13 @@ WebPage::WebPage(const common::ServerSettings& settings, QUrl home, QWidget* par
     buttons_->addWidget(forward_);
     buttons_->addStretch(1);
     column->addLayout(buttons_);
-    display_ = new registers::PageDisplay(settings, this);
+    display_ = new common::PageDisplay(settings, this);
     column->addWidget(display_, 1);
 
-    connect(back_, &QPushButton::clicked, display_, &registers::PageDisplay::back);
-    connect(forward_, &QPushButton::clicked, display_, &registers::PageDisplay::forward);
+    connect(back_, &QPushButton::clicked, display_, &common::PageDisplay::back);
+    connect(forward_, &QPushButton::clicked, display_, &common::PageDisplay::forward);
     connect(homeButton_, &QPushButton::clicked, this, &WebPage::goHome);
-    connect(display_, &registers::PageDisplay::navigated, this, [this](bool ok) {
+    connect(display_, &common::PageDisplay::navigated, this, [this](bool ok) {
         updateButtons();
         emit navigated(ok);
     });

@@ -12,7 +12,7 @@
 class QHBoxLayout;
 class QPushButton;
 
-namespace registers {
+namespace common {
 class PageDisplay;
 }
 
@@ -30,7 +30,7 @@ public:
     void load(const QUrl& url);
     QUrl home() const { return home_; }
 
-    registers::PageDisplay* display() const { return display_; }
+    common::PageDisplay* display() const { return display_; }
     QPushButton* backButton() const { return back_; }
     QPushButton* homeButton() const { return homeButton_; }
     QPushButton* forwardButton() const { return forward_; }
@@ -42,7 +42,7 @@ private:
     void updateButtons();
 
     QUrl home_;
-    registers::PageDisplay* display_;
+    common::PageDisplay* display_;
     QHBoxLayout* buttons_;
     QPushButton* back_;
     QPushButton* homeButton_;
