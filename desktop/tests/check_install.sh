@@ -5,7 +5,7 @@
 # file manager runs it.
 #   check_install.sh BUILD_DIR SAMPLE.vtg
 # The checkers come from the environment (DESKTOP_FILE_VALIDATE, APPSTREAMCLI,
-# XMLLINT, UPDATE_MIME_DATABASE) or from PATH.
+# XMLLINT, UPDATE_MIME_DATABASE, CMAKE_COMMAND) or from PATH.
 set -euo pipefail
 build=$1
 sample=$2
@@ -36,7 +36,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/heraldique-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 dest=$work/root
 prefix=/usr
-DESTDIR=$dest cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+DESTDIR=$dest "${CMAKE_COMMAND:-cmake}" --install "$build" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log" >&2; exit 1; }
 root=$dest$prefix
 
@@ -82,7 +82,9 @@ for program in "${programs[@]}"; do
     report=$("$desktop_file_validate" "$file" 2>&1) || fail "desktop-file-validate refuse $program.desktop"
     [ -z "$report" ] || fail "desktop-file-validate sur $program.desktop : $report"
     grep -qx "Exec=$program\( %[fF]\)\?" "$file" || fail "$program.desktop ne lance pas $program"
-    grep -qx "Name\[en\]=.*\|GenericName\[en\]=.*" "$file" || fail "$program.desktop n'a pas de nom anglais"
+    for key in GenericName Comment; do
+        grep -q "^$key\[en\]=." "$file" || fail "$program.desktop n'a pas de $key en anglais"
+    done
     grep -qx "Icon=$program" "$file" || fail "$program.desktop ne nomme pas son icône"
     [ -f "$root/share/icons/hicolor/scalable/apps/$program.svg" ] || fail "icône SVG de $program absente"
     "$xmllint" --noout "$root/share/icons/hicolor/scalable/apps/$program.svg" || fail "icône SVG de $program mal formée"
@@ -116,7 +118,8 @@ grep -q "^[0-9]*:application/x-tramel-vtg:\*\.vtg$" "$work/mime/globs2" 2>/dev/n
     fail "*.vtg n'est pas lu comme application/x-tramel-vtg"
 
 # The thumbnailer, run as a file manager runs it: its Exec line with %i, %o
-# and %s replaced, the program found through PATH.
+# and %s replaced, the program found through PATH, in a session that sets
+# neither a Qt platform nor a runtime folder.
 thumbnailer=$root/share/thumbnailers/tramel-vtg.thumbnailer
 grep -qx "MimeType=application/x-tramel-vtg;" "$thumbnailer" || fail "la vignette ne vise pas les dessins .vtg"
 exec_line=$(sed -n 's/^Exec=//p' "$thumbnailer")
@@ -125,10 +128,11 @@ command=${exec_line//%i/$sample}
 command=${command//%o/$out}
 command=${command//%s/256}
 read -r -a words <<<"$command"
-PATH="$root/bin:$PATH" "${words[@]}" || fail "la commande de la vignette échoue : $command"
+env -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR PATH="$root/bin:$PATH" "${words[@]}" || fail "la commande de la vignette échoue : $command"
 read -r width height < <(png_size "$out" || echo "0 0")
-if [ "$width" -lt 1 ] || [ "$height" -lt 1 ] || [ "$width" -gt 256 ] || [ "$height" -gt 256 ]; then
-    fail "l'aperçu fait ${width}x${height}, pas au plus 256x256"
+# The sample drawing is larger than 256 pixels: its longest side is brought to 256.
+if [ "$width" -gt 256 ] || [ "$height" -gt 256 ] || { [ "$width" -ne 256 ] && [ "$height" -ne 256 ]; }; then
+    fail "l'aperçu fait ${width}x${height}, pas 256 pixels sur son plus grand côté"
 fi
 
 if [ "$failures" -gt 0 ]; then
