@@ -17,11 +17,8 @@ set(CPACK_COMPONENTS_ALL tramel tramel-visuel pincello s-quaero korvandel commun
 
 set(suite_common_package heraldique-commun)
 set(CPACK_DEBIAN_COMMUN_PACKAGE_NAME ${suite_common_package})
-set(CPACK_DEBIAN_COMMUN_DESCRIPTION
-    "Outils, serveur d'exemple et type de fichier des programmes héraldiques
- vtgtool, sqrtool, sqr-build, sqr-synth et langtable, le serveur de données d'exemple
- (share/heraldique/server), le type de fichier des dessins .vtg et leurs aperçus
- dans les gestionnaires de fichiers.")
+set(CPACK_DEBIAN_COMMUN_DESCRIPTION "Outils, serveur d'exemple et type de fichier des programmes héraldiques
+ vtgtool, sqrtool, sqr-build, sqr-synth et langtable, le serveur de données d'exemple (share/heraldique/server), le type de fichier des dessins .vtg et leurs aperçus dans les gestionnaires de fichiers.")
 # Qt draws text with the fonts fontconfig finds; the thumbnailer writes mottoes.
 set(CPACK_DEBIAN_COMMUN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_COMMUN_PACKAGE_DEPENDS "python3")
