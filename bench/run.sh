@@ -45,3 +45,5 @@ ln -sfn "$build/server/integral/dico" "$armorial_server/integral/dico"
 ln -sfn "$build/server/integral/squaero/dessins" "$armorial_server/integral/squaero/dessins"
 "$build/bench/squaero_startup_bench" "$armorial_server"
 "$build/bench/squaero_search_bench" "$armorial_server" azur
+# One drawing preview, as a file manager makes it through the thumbnailer.
+"$root/bench/thumbnail_bench.sh" "$build"

@@ -11,6 +11,9 @@
 #ifndef SUITE_BUILD_SERVER_DIR
 #error "SUITE_BUILD_SERVER_DIR must name the sample server folder of the build"
 #endif
+#ifndef SUITE_INSTALLED_SERVER_FROM_BIN
+#error "SUITE_INSTALLED_SERVER_FROM_BIN must name the installed sample server from the programs' folder"
+#endif
 
 namespace common {
 namespace {
@@ -74,7 +77,7 @@ std::filesystem::path BundledServerFolder() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const auto installed = exe.parent_path().parent_path() / "share" / "heraldry" / "server";
+        const auto installed = (exe.parent_path() / SUITE_INSTALLED_SERVER_FROM_BIN).lexically_normal();
         if (std::filesystem::is_directory(installed, error)) {
             return installed;
         }

@@ -44,7 +44,7 @@ std::filesystem::path ServerSettingsPath(const std::filesystem::path& folder);
 inline constexpr std::uintmax_t kMaxServerSettingsBytes = 64 * 1024;
 
 // The folder of the bundled sample server: the installed data folder beside
-// the program (../share/heraldry/server) when there is one, else the folder the
+// the program (../share/heraldique/server) when there is one, else the folder the
 // build produced.
 std::filesystem::path BundledServerFolder();
 // That folder as a file:// URL ending with "/".

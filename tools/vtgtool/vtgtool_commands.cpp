@@ -10,6 +10,7 @@
 #include "editor_session.h"
 #include "render_command.h"
 #include "svg_command.h"
+#include "thumbnail_command.h"
 #include "vtg_json.h"
 
 #include <filesystem>
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
     "                                 rend le dessin en image comme TRAMEL Visuel\n"
     "  svg [--no-colouring] [--plain] ENTREE SORTIE\n"
     "                                 exporte le dessin en SVG\n"
+    "  thumbnail ENTREE SORTIE TAILLE aperçu PNG du dessin, au plus TAILLE x TAILLE pixels\n"
     "  apply ENTREE SORTIE [--op \"NOM ARGUMENTS\"]...\n"
     "                                 applique des opérations sur les tracés et les calques, enregistre\n";
 
@@ -113,6 +115,9 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     }
     if (command == "svg") {
         return SvgCommand(args, out, err);
+    }
+    if (command == "thumbnail") {
+        return ThumbnailCommand(args, out, err);
     }
     if (command == "apply") {
         return ApplyCommand(args, out, err);

@@ -141,6 +141,64 @@ TEST_F(RenderCommandsTest, SvgHoldsPathsTextsAndColouring) {
     EXPECT_EQ(readAll(out).find("<image"), std::string::npos);
 }
 
+TEST_F(RenderCommandsTest, ThumbnailIsTheViewerPictureFittedInTheSize) {
+    ASSERT_EQ(run({"render", "--format", "png", drawing_, (dir_ / "vue.png").string()}).status, 0);
+    const auto full = common::LoadAsBitmap24(dir_ / "vue.png");
+    ASSERT_TRUE(full);
+    // Larger than the drawing: the viewer's own picture, colouring included, not enlarged.
+    const auto large = (dir_ / "apercu-256").string(); // a thumbnail cache names files as it likes
+    ASSERT_EQ(run({"thumbnail", drawing_, large, "256"}).status, 0);
+    EXPECT_EQ(readAll(large).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const auto same = common::LoadAsBitmap24(large);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(*same, *full);
+    // Smaller: reduced to the size on its longest side, proportions kept, still coloured.
+    for (const int size : {64, 16}) {
+        const auto out = (dir_ / ("apercu-" + std::to_string(size) + ".png")).string();
+        ASSERT_EQ(run({"thumbnail", drawing_, out, std::to_string(size)}).status, 0) << size;
+        const auto small = common::LoadAsBitmap24(out);
+        ASSERT_TRUE(small) << size;
+        EXPECT_EQ(std::max(small->width(), small->height()), size);
+        const double ratio = double(full->width()) / full->height();
+        EXPECT_NEAR(small->width(), small->height() * ratio, 1.0) << size;
+        const QRgb centre = small->pixel(small->width() / 2, small->height() * 60 / full->height());
+        EXPECT_GT(qRed(centre), 180) << size;
+        EXPECT_LT(qBlue(centre), 90) << size;
+    }
+}
+
+TEST_F(RenderCommandsTest, ThumbnailRefusalsSayWhyAndWriteNothing) {
+    const auto out = (dir_ / "apercu.png").string();
+    const fs::path garbage = dir_ / "hostile.vtg";
+    {
+        std::ofstream f(garbage, std::ios::binary);
+        f << std::string("\x00\xff\x01#;;;", 8) << std::string(5000, '\xff');
+    }
+    // Frames of 5000 x 5000: the viewer shows it, a preview would cost too much.
+    const fs::path huge = dir_ / "grand.vtg";
+    ASSERT_TRUE(drawing::WriteVtgFile(huge, savedDrawing(true, 5000)));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"thumbnail", (dir_ / "absent.vtg").string(), out, "256"}, 1, "impossible de lire le fichier"},
+        {{"thumbnail", garbage.string(), out, "256"}, 1, "hostile.vtg"},
+        {{"thumbnail", huge.string(), out, "256"}, 1, "trop grand pour être affiché (plus de 16 millions"},
+        {{"thumbnail", drawing_, out, "0"}, 2, "la taille de l'aperçu va de 1 à 1024"},
+        {{"thumbnail", drawing_, out, "4096"}, 2, "la taille de l'aperçu va de 1 à 1024"},
+        {{"thumbnail", drawing_, out, "grand"}, 2, "la taille de l'aperçu"},
+        {{"thumbnail", drawing_, out}, 2, "Usage : vtgtool thumbnail"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[1] << " " << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(out)) << c.message;
+    }
+}
+
 // The tool run as a program with XDG_RUNTIME_DIR unset, as from a bare shell:
 // its exit status and everything it wrote on the error stream.
 CommandRun runProgram(const std::vector<std::string>& args, const fs::path& errFile) {

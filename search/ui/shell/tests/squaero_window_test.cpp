@@ -12,6 +12,7 @@
 
 #include "search/db/armorial_db_loader.h"
 
+#include "common/web/page_display.h"
 #include "registers/index/register_index_loader.h"
 #include "registers/ui/choice_panels.h"
 #include "registers/ui/clipboard_guard.h"
