@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "common/swap_alphabet.h"
 #include "drawing/layer_settings.h"
+#include "drawing/vtg_numbers.h"
 #include "drawing/vtg_writer.h"
 
 #include <fstream>
@@ -27,7 +28,7 @@ std::int32_t needInt(std::string_view text) {
 }
 
 double needDecimal(std::string_view text) {
-    const auto v = common::ParseDecimal(text);
+    const auto v = ParseVtgDecimal(text);
     if (!v) {
         throw ReadStop{};
     }
@@ -294,6 +295,12 @@ std::optional<std::string> ReadFirstLine(const std::filesystem::path& path, std:
         return refuse("fichier illisible");
     }
     std::string line;
+    // Room for the whole file up to the limit, so the line is not copied as
+    // it grows; a line break found early leaves the rest unused.
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error) {
+        line.reserve(static_cast<size_t>(std::min<std::uintmax_t>(size, kMostDrawingLineBytes)));
+    }
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         const std::string_view chunk(buffer, static_cast<size_t>(in.gcount()));
@@ -318,7 +325,8 @@ std::optional<std::string> ReadVtgText(const std::filesystem::path& path, std::s
     if (!line) {
         return std::nullopt;
     }
-    return common::SwapAlphabet(*line, common::SwapDirection::Decode);
+    common::SwapAlphabetInPlace(*line, common::SwapDirection::Decode);
+    return line;
 }
 
 } // namespace drawing

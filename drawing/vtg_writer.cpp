@@ -11,8 +11,9 @@
 namespace drawing {
 namespace {
 
-constexpr char kField = '\xA4';  // "¤"
+constexpr char kField = '\xA4';   // "¤"
 constexpr char kPathEnd = '\xB5'; // "µ"
+const std::string kNoText;
 
 void appendInt(std::string& out, std::int64_t v) {
     char buffer[24];
@@ -32,7 +33,7 @@ void appendStyle(std::string& out, const Pol& style) {
     }
 }
 
-void appendPath(std::string& out, const Segm& path, char separator) {
+void appendPath(std::string& out, const Segm& path, char separator, PointF shift) {
     out += '%';
     if (!path.text.empty()) {
         out += path.name;
@@ -60,10 +61,24 @@ void appendPath(std::string& out, const Segm& path, char separator) {
     out += kField;
     out += '{';
     for (const PointF& p : path.modelPoints) {
+        // "(x¤y)" made in a small buffer and appended at once.
+        const double x = p.x - shift.x, y = p.y - shift.y;
+        char buffer[40];
+        buffer[0] = '(';
+        char* end = WriteVtgFloatChars(buffer + 1, x, separator);
+        if (end) {
+            *end++ = kField;
+            end = WriteVtgFloatChars(end, y, separator);
+        }
+        if (end) {
+            *end++ = ')';
+            out.append(buffer, end);
+            continue;
+        }
         out += '(';
-        AppendVtgFloat(out, p.x, separator);
+        AppendVtgFloat(out, x, separator);
         out += kField;
-        AppendVtgFloat(out, p.y, separator);
+        AppendVtgFloat(out, y, separator);
         out += ')';
     }
     out += '}';
@@ -72,18 +87,24 @@ void appendPath(std::string& out, const Segm& path, char separator) {
 
 } // namespace
 
-void AppendLayerHead(std::string& out, const Calq& layer, const St20& settings, const CalqClics& clicks,
-                     bool omitBackgroundInfo, char decimalSeparator) {
+namespace {
+
+void appendLayerHead(std::string& out, const Calq& layer, const St20& settings, const CalqClics& clicks,
+                     bool omitBackgroundInfo, char decimalSeparator, const std::string* layerOffset) {
     out += '<';
-    for (std::int32_t v : {layer.thickness, layer.selColour, layer.background, layer.ownColour, layer.reserved}) {
+    for (std::int32_t v :
+         {layer.thickness, layer.selColour, layer.background, layer.ownColour, layer.reserved}) {
         appendInt(out, v);
         out += kField;
     }
-    const std::string imageName = omitBackgroundInfo ? std::string() : layer.s[kBackgroundImage];
+    const std::string& imageName = omitBackgroundInfo ? kNoText : layer.s[kBackgroundImage];
     for (size_t i = 0; i < layer.s.size(); ++i) {
         switch (i) {
         case kBackgroundImage:
             out += imageName;
+            break;
+        case kLayerOffset:
+            out += layerOffset ? *layerOffset : layer.s[i];
             break;
         case kSettingsText:
             out += JoinSt20(settings);
@@ -92,7 +113,7 @@ void AppendLayerHead(std::string& out, const Calq& layer, const St20& settings, 
             out += WriteClicksText(clicks, decimalSeparator);
             break;
         case kImagePlacement:
-            out += imageName.empty() ? std::string("0!0!0!0") : layer.s[i];
+            out += imageName.empty() ? std::string_view("0!0!0!0") : std::string_view(layer.s[i]);
             break;
         default:
             out += layer.s[i];
@@ -101,9 +122,57 @@ void AppendLayerHead(std::string& out, const Calq& layer, const St20& settings, 
     }
 }
 
+void appendLayer(std::string& out, const Calq& layer, const St20& settings, const CalqClics& clicks,
+                 bool omitBackgroundInfo, char separator, const WriteShift& shift) {
+    appendLayerHead(out, layer, settings, clicks, omitBackgroundInfo, separator,
+                    shift.layerOffset ? &*shift.layerOffset : nullptr);
+    bool anyPath = false;
+    for (const Segm& path : layer.paths) {
+        if (path.n() > 0) {
+            appendPath(out, path, separator, shift.points);
+            anyPath = true;
+        }
+    }
+    AppendLayerEnd(out, anyPath);
+}
+
+// Room for a document's text, so that it is written into one buffer: the
+// stored strings as they are, each number at its longest, and a generous
+// allowance for what is formatted on the way (settings, clicks, styles).
+size_t textCapacity(const std::vector<Calq>& layers, const St20& strings, const FichClics& clicks) {
+    constexpr size_t kLongestFloat = 13, kLongestInt = 11;
+    size_t bytes = 64;
+    for (const std::string& s : strings) {
+        bytes += s.size() + 1;
+    }
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const Calq& layer = layers[i];
+        bytes += 1024 + (i < clicks.size() ? clicks[i].size() * 512 : 0);
+        for (const std::string& s : layer.s) {
+            bytes += s.size() + 1;
+        }
+        for (const Segm& path : layer.paths) {
+            bytes += 512 + path.name.size() + path.text.size() + path.style.fontName.size();
+            for (const std::string& s : path.style.reservedStrings) {
+                bytes += s.size() + 1;
+            }
+            bytes += path.segmentLengths.size() * (kLongestInt + 1) +
+                     path.modelPoints.size() * (2 * kLongestFloat + 3);
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+void AppendLayerHead(std::string& out, const Calq& layer, const St20& settings, const CalqClics& clicks,
+                     bool omitBackgroundInfo, char decimalSeparator) {
+    appendLayerHead(out, layer, settings, clicks, omitBackgroundInfo, decimalSeparator, nullptr);
+}
+
 void AppendPathText(std::string& out, const Segm& path, char decimalSeparator) {
     if (path.n() > 0) {
-        appendPath(out, path, decimalSeparator);
+        appendPath(out, path, decimalSeparator, {});
     }
 }
 
@@ -114,60 +183,73 @@ void AppendLayerEnd(std::string& out, bool anyPathWritten) {
     out += '>';
 }
 
-namespace {
-
-void appendLayer(std::string& out, const Calq& layer, const St20& settings, const CalqClics& clicks,
-                 bool omitBackgroundInfo, char separator) {
-    AppendLayerHead(out, layer, settings, clicks, omitBackgroundInfo, separator);
-    bool anyPath = false;
-    for (const Segm& path : layer.paths) {
-        AppendPathText(out, path, separator);
-        anyPath = anyPath || path.n() > 0;
-    }
-    AppendLayerEnd(out, anyPath);
-}
-
-} // namespace
-
 std::string WriteLayerText(const Calq& layer, const St20& settings, const CalqClics& clicks,
                            bool omitBackgroundInfo, char decimalSeparator) {
     std::string out;
-    appendLayer(out, layer, settings, clicks, omitBackgroundInfo, decimalSeparator);
+    appendLayer(out, layer, settings, clicks, omitBackgroundInfo, decimalSeparator, {});
+    return out;
+}
+
+std::string WriteDocumentText(const std::vector<Calq>& layers, const St20& strings, const Arst20& settings,
+                              const FichClics& clicks, bool omitBackgroundInfo, char decimalSeparator,
+                              const WriteShift& shift) {
+    std::string out;
+    // Two more bytes for the line end the file adds.
+    out.reserve(textCapacity(layers, strings, clicks) + 2);
+    out += '8';
+    static const St20 kNoSettings{};
+    static const CalqClics kNoClicks{};
+    for (size_t i = 0; i < layers.size(); ++i) {
+        appendLayer(out, layers[i], i < settings.size() ? settings[i] : kNoSettings,
+                    i < clicks.size() ? clicks[i] : kNoClicks, omitBackgroundInfo, decimalSeparator, shift);
+    }
+    out += '#';
+    out += JoinSt20(strings);
     return out;
 }
 
 std::string WriteDocumentText(const FicCQS& doc, const Arst20& settings, const FichClics& clicks,
                               bool omitBackgroundInfo, char decimalSeparator) {
-    std::string out = "8";
-    static const St20 kNoSettings{};
-    static const CalqClics kNoClicks{};
-    for (size_t i = 0; i < doc.layers.size(); ++i) {
-        appendLayer(out, doc.layers[i], i < settings.size() ? settings[i] : kNoSettings,
-                    i < clicks.size() ? clicks[i] : kNoClicks, omitBackgroundInfo, decimalSeparator);
+    return WriteDocumentText(doc.layers, doc.strings, settings, clicks, omitBackgroundInfo, decimalSeparator,
+                             {});
+}
+
+namespace {
+
+bool holdsLineBreak(std::string_view text) {
+    return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
+}
+
+} // namespace
+
+std::string EncodeVtgFile(std::string&& documentText) {
+    if (holdsLineBreak(documentText)) {
+        return EncodeVtgFile(std::string_view(documentText));
     }
-    out += '#';
-    out += JoinSt20(doc.strings);
+    std::string out = std::move(documentText);
+    common::SwapAlphabetInPlace(out, common::SwapDirection::Encode);
+    out += "\r\n";
     return out;
 }
 
 std::string EncodeVtgFile(std::string_view documentText) {
-    if (documentText.find('\n') == std::string_view::npos && documentText.find('\r') == std::string_view::npos) {
-        std::string out = common::SwapAlphabet(documentText, common::SwapDirection::Encode);
-        out += "\r\n";
-        return out;
+    if (!holdsLineBreak(documentText)) {
+        return EncodeVtgFile(std::string(documentText));
     }
     std::string line;
     line.reserve(documentText.size() + 2);
     size_t start = 0;
     while (true) {
         size_t lineBreak = start;
-        while (lineBreak < documentText.size() && documentText[lineBreak] != '\r' && documentText[lineBreak] != '\n') {
+        while (lineBreak < documentText.size() && documentText[lineBreak] != '\r' &&
+               documentText[lineBreak] != '\n') {
             ++lineBreak;
         }
         if (lineBreak == documentText.size()) {
             lineBreak = std::string_view::npos;
         }
-        line.append(documentText.substr(start, lineBreak == std::string_view::npos ? lineBreak : lineBreak - start));
+        line.append(
+            documentText.substr(start, lineBreak == std::string_view::npos ? lineBreak : lineBreak - start));
         if (lineBreak == std::string_view::npos) {
             break;
         }
@@ -186,10 +268,12 @@ bool WriteVtgFile(const std::filesystem::path& path, std::string_view documentTe
     return common::WriteFileAtomically(path, EncodeVtgFile(documentText), error);
 }
 
-std::filesystem::path BackupPath(const std::filesystem::path& baseFolder, const std::filesystem::path& drawing) {
+std::filesystem::path BackupPath(const std::filesystem::path& baseFolder,
+                                 const std::filesystem::path& drawing) {
     std::string name = drawing.filename().string();
     constexpr std::string_view kExtension = ".vtg";
-    if (name.size() >= kExtension.size() && name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) == 0) {
+    if (name.size() >= kExtension.size() &&
+        name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) == 0) {
         name.resize(name.size() - kExtension.size());
     }
     return baseFolder / "lessav" / (name + "SAV.vtg");
