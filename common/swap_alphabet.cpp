@@ -64,14 +64,15 @@ void SwapAlphabetInPlace(std::string& line, SwapDirection direction) {
     const ByteMap& map = direction == SwapDirection::Encode ? kEncodeMap : kDecodeMap;
     // 1-based positions p with p mod 4 = 0 or 1 are 0-based indices i with
     // i mod 4 = 0 or 3.
-    const auto swap = [&](size_t i) {
-        line[i] = static_cast<char>(map[static_cast<unsigned char>(line[i])]);
-    };
-    for (size_t i = 0; i < line.size(); i += 4) {
-        swap(i);
-        if (i + 3 < line.size()) {
-            swap(i + 3);
-        }
+    auto* const bytes = reinterpret_cast<unsigned char*>(line.data());
+    const size_t size = line.size();
+    size_t i = 0;
+    for (; i + 4 <= size; i += 4) {
+        bytes[i] = map[bytes[i]];
+        bytes[i + 3] = map[bytes[i + 3]];
+    }
+    if (i < size) {
+        bytes[i] = map[bytes[i]];
     }
 }
 

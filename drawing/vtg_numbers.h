@@ -69,24 +69,23 @@ inline void AppendVtgFloat(std::string& out, double value, char decimalSeparator
     }
 }
 
-// A decimal read from a drawing: the value common::ParseDecimal gives, bit for
-// bit. The form drawings write ("-123,456": at most 15 digits, an optional
-// minus and one separator with digits on both sides) is read without a library call: its digits make a
+// The form drawings write a decimal in ("-123,456": at most 15 digits, an
+// optional minus and one separator with digits on both sides), read from `p`
+// up to the first character that does not belong to it. Its digits make a
 // whole number below 2^53 and the power of ten dividing it is exact, so the
-// one rounding of the division is the correctly rounded value of the text.
-// Every other form goes through common::ParseDecimal.
-inline std::optional<double> ParseVtgDecimal(std::string_view text) {
+// one rounding of the division is the correctly rounded value of the text:
+// the value common::ParseDecimal gives, bit for bit. Returns where the
+// reading stopped, or nullptr when the text there has another form.
+inline const char* ScanVtgDecimal(const char* p, const char* end, double& value) {
     static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* p = text.data();
-    const char* const end = p + text.size();
     const bool negative = p != end && *p == '-';
     p += negative ? 1 : 0;
     std::uint64_t digits = 0;
     int count = 0, decimals = 0;
     bool separator = false;
     for (; p != end; ++p) {
-        const unsigned d = static_cast<unsigned char>(*p) - '0';
+        const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
         if (d < 10) {
             digits = digits * 10 + d;
             ++count;
@@ -94,16 +93,26 @@ inline std::optional<double> ParseVtgDecimal(std::string_view text) {
         } else if ((*p == ',' || *p == '.') && !separator) {
             separator = true;
         } else {
-            return common::ParseDecimal(text);
+            break;
         }
     }
-    // Digits on both sides of a separator, as written; anything rarer is left
-    // to the general reader.
     if (count == 0 || count > 15 || (separator && (decimals == 0 || decimals == count))) {
-        return common::ParseDecimal(text);
+        return nullptr;
     }
-    const double value = static_cast<double>(digits) / kPowers[decimals];
-    return negative ? -value : value;
+    const double magnitude = static_cast<double>(digits) / kPowers[decimals];
+    value = negative ? -magnitude : magnitude;
+    return p;
+}
+
+// A decimal read from a drawing: the value common::ParseDecimal gives, bit
+// for bit; the usual form without a library call.
+inline std::optional<double> ParseVtgDecimal(std::string_view text) {
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    if (ScanVtgDecimal(text.data(), end, value) == end) {
+        return value;
+    }
+    return common::ParseDecimal(text);
 }
 
 } // namespace drawing

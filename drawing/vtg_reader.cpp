@@ -6,6 +6,7 @@
 #include "drawing/vtg_numbers.h"
 #include "drawing/vtg_writer.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace drawing {
@@ -55,6 +56,25 @@ public:
         return piece;
     }
 
+    // The decimal up to the next `separator` (or to the end), consuming the
+    // separator; the usual form is read as it is scanned.
+    double decimalUntil(char separator) {
+        double value = 0;
+        if (scanned(ScanVtgDecimal(text_.data() + pos_, text_.data() + text_.size(), value), separator)) {
+            return value;
+        }
+        return needDecimal(until(separator));
+    }
+
+    // The same for a whole number.
+    std::int32_t intUntil(char separator) {
+        std::int32_t value = 0;
+        if (scanned(scanInt(text_.data() + pos_, text_.data() + text_.size(), value), separator)) {
+            return value;
+        }
+        return needInt(until(separator));
+    }
+
     // Consumes `c`, or stops the reading when the text does not hold it here.
     void expect(char c) {
         if (peek() != c || atEnd()) {
@@ -64,6 +84,39 @@ public:
     }
 
 private:
+    // A number scanned from the reading position up to `stop` is the whole
+    // piece `until` would give when it stops at the separator or at the end;
+    // then the separator is consumed.
+    bool scanned(const char* stop, char separator) {
+        const char* const end = text_.data() + text_.size();
+        if (stop == nullptr || (stop != end && *stop != separator)) {
+            return false;
+        }
+        pos_ = stop == end ? text_.size() : static_cast<size_t>(stop - text_.data()) + 1;
+        return true;
+    }
+
+    // An optional minus and 1 to 9 digits (always an int32), as ParseInt32
+    // reads them; nullptr for any other form.
+    static const char* scanInt(const char* p, const char* end, std::int32_t& value) {
+        const bool negative = p != end && *p == '-';
+        p += negative ? 1 : 0;
+        const char* const first = p;
+        std::int32_t v = 0;
+        for (; p != end && p - first < 10; ++p) {
+            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (d >= 10) {
+                break;
+            }
+            v = v * 10 + static_cast<std::int32_t>(d);
+        }
+        if (p == first || p - first > 9) {
+            return nullptr;
+        }
+        value = negative ? -v : v;
+        return p;
+    }
+
     std::string_view text_;
     size_t pos_ = 0;
 };
@@ -104,19 +157,22 @@ bool readPath(std::string_view text, const ReadOptions& options, PointF offset, 
         path.text = std::string(c.until(kField));
         path.style = readStyle(c.until(kField));
     }
-    const std::int32_t n = needInt(c.until(kField));
+    const std::int32_t n = c.intUntil(kField);
     if (n == 0) {
         return false;
     }
-    path.m = needInt(c.until(kField));
-    path.closed = needInt(c.until(kField));
-    path.totalLength = needInt(c.until(kField));
+    path.m = c.intUntil(kField);
+    path.closed = c.intUntil(kField);
+    path.totalLength = c.intUntil(kField);
     c.expect('{');
     const std::string_view lengths = c.until('}');
     if (!lengths.empty()) {
+        // Each length takes at least two characters with its separator.
+        path.segmentLengths.reserve(
+            std::min<size_t>(static_cast<size_t>(std::max(path.m, 0)), lengths.size() / 2 + 1));
         Cursor l(lengths);
         while (!l.atEnd()) {
-            path.segmentLengths.push_back(needInt(l.until(kField)));
+            path.segmentLengths.push_back(l.intUntil(kField));
         }
     }
     if (n != 3 && static_cast<std::int64_t>(path.segmentLengths.size()) != path.m) {
@@ -131,8 +187,8 @@ bool readPath(std::string_view text, const ReadOptions& options, PointF offset, 
     path.modelPoints.reserve(std::min<size_t>(static_cast<size_t>(n), c.rest().size() / 4 + 1));
     for (std::int32_t i = 0; i < n; ++i) {
         c.expect('(');
-        const double x = needDecimal(c.until(kField));
-        const double y = needDecimal(c.until(')'));
+        const double x = c.decimalUntil(kField);
+        const double y = c.decimalUntil(')');
         path.modelPoints.push_back({x, y});
     }
     path.screenPoints.resize(path.modelPoints.size());

@@ -33,6 +33,52 @@ void appendStyle(std::string& out, const Pol& style) {
     }
 }
 
+// "(x¤y)" written at `at` when both numbers take their usual form (at most
+// kLongestUsualPoint bytes); nullptr otherwise.
+constexpr size_t kLongestUsualPoint = 2 * 9 + 3;
+char* writeUsualPoint(char* at, double x, double y, char separator) {
+    *at++ = '(';
+    at = WriteVtgFloatChars(at, x, separator);
+    if (at == nullptr) {
+        return nullptr;
+    }
+    *at++ = kField;
+    at = WriteVtgFloatChars(at, y, separator);
+    if (at == nullptr) {
+        return nullptr;
+    }
+    *at++ = ')';
+    return at;
+}
+
+// The points, moved back by `shift`, written straight into the text's
+// buffer; a point in another form is appended through the general formatter.
+void appendPoints(std::string& out, const std::vector<PointF>& points, char separator, PointF shift) {
+    size_t i = 0;
+    while (i < points.size()) {
+        const size_t at = out.size();
+        out.resize(at + (points.size() - i) * kLongestUsualPoint);
+        char* const begin = out.data() + at;
+        char* end = begin;
+        for (; i < points.size(); ++i) {
+            char* next = writeUsualPoint(end, points[i].x - shift.x, points[i].y - shift.y, separator);
+            if (next == nullptr) {
+                break;
+            }
+            end = next;
+        }
+        out.resize(at + static_cast<size_t>(end - begin));
+        if (i < points.size()) {
+            out += '(';
+            AppendVtgFloat(out, points[i].x - shift.x, separator);
+            out += kField;
+            AppendVtgFloat(out, points[i].y - shift.y, separator);
+            out += ')';
+            ++i;
+        }
+    }
+}
+
 void appendPath(std::string& out, const Segm& path, char separator, PointF shift) {
     out += '%';
     if (!path.text.empty()) {
@@ -60,27 +106,7 @@ void appendPath(std::string& out, const Segm& path, char separator, PointF shift
     out += '}';
     out += kField;
     out += '{';
-    for (const PointF& p : path.modelPoints) {
-        // "(x¤y)" made in a small buffer and appended at once.
-        const double x = p.x - shift.x, y = p.y - shift.y;
-        char buffer[40];
-        buffer[0] = '(';
-        char* end = WriteVtgFloatChars(buffer + 1, x, separator);
-        if (end) {
-            *end++ = kField;
-            end = WriteVtgFloatChars(end, y, separator);
-        }
-        if (end) {
-            *end++ = ')';
-            out.append(buffer, end);
-            continue;
-        }
-        out += '(';
-        AppendVtgFloat(out, x, separator);
-        out += kField;
-        AppendVtgFloat(out, y, separator);
-        out += ')';
-    }
+    appendPoints(out, path.modelPoints, separator, shift);
     out += '}';
     out += kPathEnd;
 }
