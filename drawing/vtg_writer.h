@@ -49,6 +49,9 @@ std::string WriteDocumentText(const std::vector<Calq>& layers, const St20& strin
 std::string EncodeVtgFile(std::string_view documentText);
 // The same, encoding the text where it lies when it holds no line break.
 std::string EncodeVtgFile(std::string&& documentText);
+inline std::string EncodeVtgFile(const char* documentText) {
+    return EncodeVtgFile(std::string_view(documentText));
+}
 
 // Writes the file through a temporary file and a rename.
 bool WriteVtgFile(const std::filesystem::path& path, std::string_view documentText,
