@@ -258,14 +258,20 @@ Calq readLayer(std::string_view text, const ReadOptions& options) {
     }
     // Paths: from the first "%", each part up to the next "µ".
     size_t start = text.find('%');
+    if (start != std::string_view::npos) {
+        // Room for every path the text ends, so that none is moved as the list grows.
+        layer.paths.reserve(static_cast<size_t>(
+            std::count(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), kPathEnd)));
+    }
     while (start != std::string_view::npos) {
         const size_t end = text.find(kPathEnd, start);
         if (end == std::string_view::npos) {
             break;
         }
-        Segm path;
-        if (readPath(text.substr(start, end - start), options, offset, path)) {
-            layer.paths.push_back(std::move(path));
+        // Read in place; a dropped path is taken off again.
+        Segm& path = layer.paths.emplace_back();
+        if (!readPath(text.substr(start, end - start), options, offset, path)) {
+            layer.paths.pop_back();
         }
         start = end + 1;
     }
