@@ -259,9 +259,13 @@ Calq readLayer(std::string_view text, const ReadOptions& options) {
     // Paths: from the first "%", each part up to the next "µ".
     size_t start = text.find('%');
     if (start != std::string_view::npos) {
-        // Room for every path the text ends, so that none is moved as the list grows.
-        layer.paths.reserve(static_cast<size_t>(
-            std::count(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), kPathEnd)));
+        // Room for every path the text ends, so that none is moved as the
+        // list grows; no more than the text can hold, a kept path taking at
+        // least kShortestPathBytes ("%***3¤0¤0¤0¤{}¤{(0¤0)(0¤0)(0¤0)}µ").
+        constexpr size_t kShortestPathBytes = 33;
+        const auto ends = static_cast<size_t>(
+            std::count(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), kPathEnd));
+        layer.paths.reserve(std::min(ends, text.size() / kShortestPathBytes + 1));
     }
     while (start != std::string_view::npos) {
         const size_t end = text.find(kPathEnd, start);
