@@ -38,18 +38,26 @@ void BM_FloodFill4000(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFill4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The window's refresh of a drawing of `paths` paths of 10 anchors each
+// (2,000 and 20,000 paths) in a 1920 x 1080 picture.
 void BM_RefreshMode0(benchmark::State& state) {
-    drawing::DrawingDocument d = bench::DenseDrawing(2000, 10, 0, 1800, 1000);
+    const int paths = static_cast<int>(state.range(0));
+    drawing::DrawingDocument d = bench::DenseDrawing(paths, 10, 0, 1800, 1000);
     render::DisplayState display;
     QImage image(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state) {
         render::RenderRefresh(d, display, image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["paths"] = 2000;
-    state.counters["anchors"] = 20000;
+    state.counters["paths"] = paths;
+    state.counters["anchors"] = paths * 10;
 }
-BENCHMARK(BM_RefreshMode0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RefreshMode0)
+    ->ArgName("paths")
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_ExportDense(benchmark::State& state) {
     const int factor = static_cast<int>(state.range(0));

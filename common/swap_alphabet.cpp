@@ -60,18 +60,25 @@ constexpr ByteMap kDecodeMap = makeMap(kAlphabetQ, kAlphabetP);
 
 } // namespace
 
-std::string SwapAlphabet(std::string_view line, SwapDirection direction) {
+void SwapAlphabetInPlace(std::string& line, SwapDirection direction) {
     const ByteMap& map = direction == SwapDirection::Encode ? kEncodeMap : kDecodeMap;
-    std::string out(line);
     // 1-based positions p with p mod 4 = 0 or 1 are 0-based indices i with
     // i mod 4 = 0 or 3.
-    const auto swap = [&](size_t i) { out[i] = static_cast<char>(map[static_cast<unsigned char>(out[i])]); };
-    for (size_t i = 0; i < out.size(); i += 4) {
-        swap(i);
-        if (i + 3 < out.size()) {
-            swap(i + 3);
-        }
+    auto* const bytes = reinterpret_cast<unsigned char*>(line.data());
+    const size_t size = line.size();
+    size_t i = 0;
+    for (; i + 4 <= size; i += 4) {
+        bytes[i] = map[bytes[i]];
+        bytes[i + 3] = map[bytes[i + 3]];
     }
+    if (i < size) {
+        bytes[i] = map[bytes[i]];
+    }
+}
+
+std::string SwapAlphabet(std::string_view line, SwapDirection direction) {
+    std::string out(line);
+    SwapAlphabetInPlace(out, direction);
     return out;
 }
 
@@ -81,7 +88,8 @@ std::string_view SwapAlphabetSource(SwapDirection direction) {
 }
 
 std::string_view SwapAlphabetTarget(SwapDirection direction) {
-    return SwapAlphabetSource(direction == SwapDirection::Encode ? SwapDirection::Decode : SwapDirection::Encode);
+    return SwapAlphabetSource(direction == SwapDirection::Encode ? SwapDirection::Decode
+                                                                 : SwapDirection::Encode);
 }
 
 } // namespace common

@@ -16,6 +16,8 @@ inline constexpr int kSwapAlphabetSize = 155;
 // found in neither alphabet are left alone. Encoding then decoding gives the
 // line back. Apply it to one line at a time, without its line break.
 std::string SwapAlphabet(std::string_view line, SwapDirection direction);
+// The same, in place: for a large line that need not be copied.
+void SwapAlphabetInPlace(std::string& line, SwapDirection direction);
 
 // The alphabet a character is looked up in, and the one it is replaced from.
 std::string_view SwapAlphabetSource(SwapDirection direction);

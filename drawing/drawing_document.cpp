@@ -135,13 +135,14 @@ SaveText DrawingDocument::saveText(const SaveOptions& options) const {
     if (!HasPathInFirstLayer(doc)) {
         return {SaveStatus::NoPathInFirstLayer, {}};
     }
-    FicCQS copy = doc;
+    // The drawing is written moved, never copied: only its settings and
+    // document strings are changed on the way.
     Arst20 copySettings = settings;
-    copySettings.resize(copy.layers.size());
+    copySettings.resize(doc.layers.size());
 
     // Frame of the whole drawing in screen pixels.
     int left = 7000, top = 7000, right = -7000, bottom = -7000;
-    for (const Calq& layer : copy.layers) {
+    for (const Calq& layer : doc.layers) {
         for (const Segm& path : layer.paths) {
             for (const PointI& p : path.screenPoints) {
                 left = std::min(left, p.x);
@@ -169,11 +170,11 @@ SaveText DrawingDocument::saveText(const SaveOptions& options) const {
     if (options.colouringFrame) {
         bool any = false;
         int uLeft = 0, uTop = 0, uRight = 0, uBottom = 0;
-        for (size_t i = 0; i < copy.layers.size(); ++i) {
-            if (copy.layers[i].stateMark == kNoCachesMark) {
+        for (size_t i = 0; i < doc.layers.size(); ++i) {
+            if (doc.layers[i].stateMark == kNoCachesMark) {
                 continue;
             }
-            const RectValues f = options.colouringFrame(copy.layers[i], static_cast<int>(i));
+            const RectValues f = options.colouringFrame(doc.layers[i], static_cast<int>(i));
             copySettings[i][kColouringFrame] = FormatRectString(f);
             if (!any) {
                 uLeft = f.left, uTop = f.top, uRight = f.left + f.width, uBottom = f.top + f.height;
@@ -187,38 +188,25 @@ SaveText DrawingDocument::saveText(const SaveOptions& options) const {
         }
         if (any) {
             const std::string whole = FormatRectString({uRight - uLeft, uBottom - uTop, uLeft, uTop});
-            for (size_t i = 0; i < copy.layers.size(); ++i) {
-                if (copy.layers[i].stateMark != kNoCachesMark) {
+            for (size_t i = 0; i < doc.layers.size(); ++i) {
+                if (doc.layers[i].stateMark != kNoCachesMark) {
                     copySettings[i][kDrawingFrame] = whole;
                 }
             }
         }
     }
 
-    const int shiftX = common::RoundHalfEven(sx);
-    const int shiftY = common::RoundHalfEven(sy);
-    const std::string offset = FormatVtgFloat(mx - view.cx, options.decimalSeparator) + kPairSeparator +
-                               FormatVtgFloat(my - view.cy, options.decimalSeparator);
-    for (Calq& layer : copy.layers) {
-        for (Segm& path : layer.paths) {
-            for (PointF& p : path.modelPoints) {
-                p.x -= mx;
-                p.y -= my;
-            }
-            for (PointI& p : path.screenPoints) {
-                p.x -= shiftX;
-                p.y -= shiftY;
-            }
-        }
-        layer.s[kLayerOffset] = offset;
-    }
-
-    copy.strings[0] = "-1";
+    St20 strings = doc.strings;
+    strings[0] = "-1";
     for (size_t i = 0; i < 3; ++i) {
-        copy.strings[i + 1] = options.freeTexts[i];
+        strings[i + 1] = options.freeTexts[i];
     }
-    return {SaveStatus::Ok, WriteDocumentText(copy, copySettings, clicks, options.omitBackgroundInfo,
-                                              options.decimalSeparator)};
+    WriteShift shift;
+    shift.points = {static_cast<double>(mx), static_cast<double>(my)};
+    shift.layerOffset = FormatVtgFloat(mx - view.cx, options.decimalSeparator) + kPairSeparator +
+                        FormatVtgFloat(my - view.cy, options.decimalSeparator);
+    return {SaveStatus::Ok, WriteDocumentText(doc.layers, strings, copySettings, clicks,
+                                              options.omitBackgroundInfo, options.decimalSeparator, shift)};
 }
 
 DrawingDocument NewWindowDocument(const LayerPreferences& prefs, const std::string& firstLayerName,

@@ -3,8 +3,10 @@
 #include "common/number_text.h"
 #include "common/swap_alphabet.h"
 #include "drawing/layer_settings.h"
+#include "drawing/vtg_numbers.h"
 #include "drawing/vtg_writer.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace drawing {
@@ -27,7 +29,7 @@ std::int32_t needInt(std::string_view text) {
 }
 
 double needDecimal(std::string_view text) {
-    const auto v = common::ParseDecimal(text);
+    const auto v = ParseVtgDecimal(text);
     if (!v) {
         throw ReadStop{};
     }
@@ -54,6 +56,25 @@ public:
         return piece;
     }
 
+    // The decimal up to the next `separator` (or to the end), consuming the
+    // separator; the usual form is read as it is scanned.
+    double decimalUntil(char separator) {
+        double value = 0;
+        if (scanned(ScanVtgDecimal(text_.data() + pos_, text_.data() + text_.size(), value), separator)) {
+            return value;
+        }
+        return needDecimal(until(separator));
+    }
+
+    // The same for a whole number.
+    std::int32_t intUntil(char separator) {
+        std::int32_t value = 0;
+        if (scanned(scanInt(text_.data() + pos_, text_.data() + text_.size(), value), separator)) {
+            return value;
+        }
+        return needInt(until(separator));
+    }
+
     // Consumes `c`, or stops the reading when the text does not hold it here.
     void expect(char c) {
         if (peek() != c || atEnd()) {
@@ -63,6 +84,39 @@ public:
     }
 
 private:
+    // A number scanned from the reading position up to `stop` is the whole
+    // piece `until` would give when it stops at the separator or at the end;
+    // then the separator is consumed.
+    bool scanned(const char* stop, char separator) {
+        const char* const end = text_.data() + text_.size();
+        if (stop == nullptr || (stop != end && *stop != separator)) {
+            return false;
+        }
+        pos_ = stop == end ? text_.size() : static_cast<size_t>(stop - text_.data()) + 1;
+        return true;
+    }
+
+    // An optional minus and 1 to 9 digits (always an int32), as ParseInt32
+    // reads them; nullptr for any other form.
+    static const char* scanInt(const char* p, const char* end, std::int32_t& value) {
+        const bool negative = p != end && *p == '-';
+        p += negative ? 1 : 0;
+        const char* const first = p;
+        std::int32_t v = 0;
+        for (; p != end && p - first < 10; ++p) {
+            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (d >= 10) {
+                break;
+            }
+            v = v * 10 + static_cast<std::int32_t>(d);
+        }
+        if (p == first || p - first > 9) {
+            return nullptr;
+        }
+        value = negative ? -v : v;
+        return p;
+    }
+
     std::string_view text_;
     size_t pos_ = 0;
 };
@@ -103,19 +157,22 @@ bool readPath(std::string_view text, const ReadOptions& options, PointF offset, 
         path.text = std::string(c.until(kField));
         path.style = readStyle(c.until(kField));
     }
-    const std::int32_t n = needInt(c.until(kField));
+    const std::int32_t n = c.intUntil(kField);
     if (n == 0) {
         return false;
     }
-    path.m = needInt(c.until(kField));
-    path.closed = needInt(c.until(kField));
-    path.totalLength = needInt(c.until(kField));
+    path.m = c.intUntil(kField);
+    path.closed = c.intUntil(kField);
+    path.totalLength = c.intUntil(kField);
     c.expect('{');
     const std::string_view lengths = c.until('}');
     if (!lengths.empty()) {
+        // Each length takes at least two characters with its separator.
+        path.segmentLengths.reserve(
+            std::min<size_t>(static_cast<size_t>(std::max(path.m, 0)), lengths.size() / 2 + 1));
         Cursor l(lengths);
         while (!l.atEnd()) {
-            path.segmentLengths.push_back(needInt(l.until(kField)));
+            path.segmentLengths.push_back(l.intUntil(kField));
         }
     }
     if (n != 3 && static_cast<std::int64_t>(path.segmentLengths.size()) != path.m) {
@@ -130,8 +187,8 @@ bool readPath(std::string_view text, const ReadOptions& options, PointF offset, 
     path.modelPoints.reserve(std::min<size_t>(static_cast<size_t>(n), c.rest().size() / 4 + 1));
     for (std::int32_t i = 0; i < n; ++i) {
         c.expect('(');
-        const double x = needDecimal(c.until(kField));
-        const double y = needDecimal(c.until(')'));
+        const double x = c.decimalUntil(kField);
+        const double y = c.decimalUntil(')');
         path.modelPoints.push_back({x, y});
     }
     path.screenPoints.resize(path.modelPoints.size());
@@ -201,14 +258,24 @@ Calq readLayer(std::string_view text, const ReadOptions& options) {
     }
     // Paths: from the first "%", each part up to the next "µ".
     size_t start = text.find('%');
+    if (start != std::string_view::npos) {
+        // Room for every path the text ends, so that none is moved as the
+        // list grows; no more than the text can hold, a kept path taking at
+        // least kShortestPathBytes ("%***3¤0¤0¤0¤{}¤{(0¤0)(0¤0)(0¤0)}µ").
+        constexpr size_t kShortestPathBytes = 33;
+        const auto ends = static_cast<size_t>(
+            std::count(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), kPathEnd));
+        layer.paths.reserve(std::min(ends, text.size() / kShortestPathBytes + 1));
+    }
     while (start != std::string_view::npos) {
         const size_t end = text.find(kPathEnd, start);
         if (end == std::string_view::npos) {
             break;
         }
-        Segm path;
-        if (readPath(text.substr(start, end - start), options, offset, path)) {
-            layer.paths.push_back(std::move(path));
+        // Read in place; a dropped path is taken off again.
+        Segm& path = layer.paths.emplace_back();
+        if (!readPath(text.substr(start, end - start), options, offset, path)) {
+            layer.paths.pop_back();
         }
         start = end + 1;
     }
@@ -302,6 +369,12 @@ std::optional<std::string> ReadFirstLine(const std::filesystem::path& path, std:
         return refuse("fichier illisible");
     }
     std::string line;
+    // Room for the whole file up to the limit, so the line is not copied as
+    // it grows; a line break found early leaves the rest unused.
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error) {
+        line.reserve(static_cast<size_t>(std::min<std::uintmax_t>(size, kMostDrawingLineBytes)));
+    }
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         const std::string_view chunk(buffer, static_cast<size_t>(in.gcount()));
@@ -326,7 +399,8 @@ std::optional<std::string> ReadVtgText(const std::filesystem::path& path, std::s
     if (!line) {
         return std::nullopt;
     }
-    return common::SwapAlphabet(*line, common::SwapDirection::Decode);
+    common::SwapAlphabetInPlace(*line, common::SwapDirection::Decode);
+    return line;
 }
 
 } // namespace drawing

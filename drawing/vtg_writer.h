@@ -4,6 +4,7 @@
 #include "drawing/model.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,17 +31,36 @@ void AppendLayerEnd(std::string& out, bool anyPathWritten);
 std::string WriteDocumentText(const FicCQS& doc, const Arst20& settings, const FichClics& clicks,
                               bool omitBackgroundInfo, char decimalSeparator);
 
+// How the save moves a drawing as it writes it, without copying it: every
+// model point is written less `points`, and every layer's offset s1 is
+// written as `layerOffset` when given.
+struct WriteShift {
+    PointF points;
+    std::optional<std::string> layerOffset;
+};
+// The same text for the given layers and document strings, moved by `shift`.
+std::string WriteDocumentText(const std::vector<Calq>& layers, const St20& strings, const Arst20& settings,
+                              const FichClics& clicks, bool omitBackgroundInfo, char decimalSeparator,
+                              const WriteShift& shift);
+
 // The file's bytes: the text on one line (line breaks inside it become the
 // byte 0x0B, which reading turns back into CR LF in the free texts), passed
 // through the substitution and ended by CR LF.
 std::string EncodeVtgFile(std::string_view documentText);
+// The same, encoding the text where it lies when it holds no line break.
+std::string EncodeVtgFile(std::string&& documentText);
+inline std::string EncodeVtgFile(const char* documentText) {
+    return EncodeVtgFile(std::string_view(documentText));
+}
 
 // Writes the file through a temporary file and a rename.
-bool WriteVtgFile(const std::filesystem::path& path, std::string_view documentText, std::string* error = nullptr);
+bool WriteVtgFile(const std::filesystem::path& path, std::string_view documentText,
+                  std::string* error = nullptr);
 
 // The safety copy of a drawing: "lessav/<name without .vtg>SAV.vtg" under the
 // program's base folder.
-std::filesystem::path BackupPath(const std::filesystem::path& baseFolder, const std::filesystem::path& drawing);
+std::filesystem::path BackupPath(const std::filesystem::path& baseFolder,
+                                 const std::filesystem::path& drawing);
 
 // The line-break stand-in kept inside the single line of a drawing file.
 inline constexpr char kKeptLineBreak = '\x0B';

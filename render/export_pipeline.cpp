@@ -28,6 +28,12 @@ QSize ReducedSize(QSize size, int factor) {
 
 QImage ReduceContent(const QImage& supersampled, QRect content, int factor) {
     const QSize size = ReducedSize(content.size(), factor);
+    if (size == content.size() && supersampled.format() == QImage::Format_RGB32 &&
+        supersampled.rect().contains(content) && !content.isEmpty()) {
+        // Every target pixel covers exactly one source pixel: the stretch
+        // would give the content back as it is.
+        return supersampled.copy(content);
+    }
     return common::StretchHalftone(supersampled, std::max(1, size.width()), std::max(1, size.height()),
                                    content);
 }

@@ -5,8 +5,7 @@
 #include "common/image/gif_file.h"
 #include "common/image/image_formats.h"
 #include "common/image/jpeg_file.h"
-
-#include <QBuffer>
+#include "common/image/png_file.h"
 
 namespace common {
 
@@ -27,19 +26,8 @@ std::string EncodeImage(const QImage& image, ImageFormat format, int quality) {
         return EncodeJpeg(image, quality).value_or(std::string{});
     case ImageFormat::Gif:
         return EncodeGif(image).value_or(std::string{});
-    case ImageFormat::Png: {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        // Qt maps a quality q to zlib's level (100 - q) * 9 / 91: 50 gives
-        // level 4, which on large exports takes a little over half the time of
-        // the default level 6 for files about 2 % larger.
-        constexpr int kPngQuality = 50;
-        if (!image.save(&buffer, "PNG", kPngQuality)) {
-            return {};
-        }
-        return bytes.toStdString();
-    }
+    case ImageFormat::Png:
+        return EncodePng(image).value_or(std::string{});
     }
     return {};
 }

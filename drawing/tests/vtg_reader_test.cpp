@@ -210,3 +210,17 @@ TEST(VtgReader, EmptyAndTruncatedTextsNeverFail) {
         EXPECT_LE(r.doc.layers.size(), 4u) << text;
     }
 }
+
+TEST(VtgReader, PathListSizedByWhatTheTextCanHold) {
+    // Many short parts that are no paths: the list is not sized from their
+    // ends alone, only from the room a kept path needs.
+    std::string parts;
+    for (int i = 0; i < 30000; ++i) {
+        parts += "%***0|0|0|0|{}|{}~";
+    }
+    const std::string text = "8" + layer(parts) + "#-1";
+    const ReadResult r = read(text);
+    ASSERT_EQ(r.doc.layers.size(), 1u);
+    EXPECT_TRUE(r.doc.layers[0].paths.empty());
+    EXPECT_LE(r.doc.layers[0].paths.capacity(), text.size() / 33 + 1);
+}

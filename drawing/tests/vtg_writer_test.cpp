@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 
 using namespace drawing;
@@ -117,4 +118,72 @@ TEST(VtgWriter, BackupName) {
               std::filesystem::path("/base/lessav/lionSAV.vtg"));
     EXPECT_EQ(BackupPath("/base", "/x/aigle.bis.vtg"),
               std::filesystem::path("/base/lessav/aigle.bisSAV.vtg"));
+}
+
+namespace {
+
+// Drawings for comparing the moved write with the write of a moved copy:
+// the sample, points far from the origin (long and exponent forms), ties of
+// the third decimal, an empty layer and a path without point.
+std::vector<std::pair<const char*, DrawingDocument>> writeCases() {
+    std::vector<std::pair<const char*, DrawingDocument>> cases;
+    cases.emplace_back("sample", drawing::testing::SampleDocument({1.5, 400, 300}));
+    DrawingDocument wide = drawing::testing::SampleDocument({});
+    wide.doc.layers[0].paths.push_back(MakePath({{-1e9, 2.0625}, {123456.7891, -0.0005}, {1e-7, 5e12}}, {}));
+    wide.doc.layers[1].paths.push_back(Segm{});
+    wide.addLayer({});
+    cases.emplace_back("far, tied and empty", std::move(wide));
+    DrawingDocument random = drawing::testing::SampleDocument({});
+    std::mt19937 generator(5);
+    std::uniform_real_distribution<double> coordinate(-5000, 5000);
+    for (int p = 0; p < 50; ++p) {
+        std::vector<PointF> anchors;
+        for (int a = 0; a < 7; ++a) {
+            anchors.push_back({coordinate(generator), coordinate(generator)});
+        }
+        random.doc.layers[p % 2].paths.push_back(MakePath(anchors, {}));
+    }
+    cases.emplace_back("random", std::move(random));
+    return cases;
+}
+
+} // namespace
+
+TEST(VtgWriter, MovedWriteEqualsTheWriteOfAMovedCopy) {
+    for (auto& [name, d] : writeCases()) {
+        for (const PointF shift : {PointF{0, 0}, PointF{-317, 42}, PointF{0.5, -1e6}}) {
+            FicCQS copy = d.doc;
+            for (Calq& layer : copy.layers) {
+                for (Segm& path : layer.paths) {
+                    for (PointF& p : path.modelPoints) {
+                        p.x -= shift.x;
+                        p.y -= shift.y;
+                    }
+                }
+                layer.s[kLayerOffset] = "12,000\xA7-3,500";
+            }
+            WriteShift moved;
+            moved.points = shift;
+            moved.layerOffset = "12,000\xA7-3,500";
+            for (const bool omit : {false, true}) {
+                const std::string expected = WriteDocumentText(copy, d.settings, d.clicks, omit, ',');
+                const std::string text =
+                    WriteDocumentText(d.doc.layers, d.doc.strings, d.settings, d.clicks, omit, ',', moved);
+                EXPECT_EQ(text, expected) << name;
+                // The file's bytes are the same whether the text is encoded in place or copied.
+                EXPECT_EQ(EncodeVtgFile(std::string(text)), EncodeVtgFile(std::string_view(text))) << name;
+            }
+        }
+    }
+}
+
+TEST(VtgWriter, FileEncodedInPlaceOrCopiedIsTheSame) {
+    for (const char* text : {"", "8", "8ab\r\ncd\ne\r", "8\xA4\xB5\xE9\xFF azerty 0123456789"}) {
+        const std::string copied = EncodeVtgFile(std::string_view(text));
+        EXPECT_EQ(EncodeVtgFile(std::string(text)), copied);
+        std::string line = copied.substr(0, copied.size() - 2);
+        common::SwapAlphabetInPlace(line, common::SwapDirection::Decode);
+        EXPECT_EQ(line,
+                  common::SwapAlphabet(copied.substr(0, copied.size() - 2), common::SwapDirection::Decode));
+    }
 }

@@ -1,8 +1,11 @@
 #include "render/export_pipeline.h"
 
+#include "common/image/halftone_stretch.h"
 #include "render_fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace render;
 using namespace render::testing;
@@ -120,4 +123,23 @@ TEST(ExportRender, LargestFactorWithinTheBudget) {
     EXPECT_EQ(refused.status, RenderStatus::TooLarge);
     d.settings[0][drawing::kVisible] = "0";
     EXPECT_EQ(ExportRender(d, 3, nullptr, budget).status, RenderStatus::NothingToDraw);
+}
+
+TEST(ReduceContent, AtFactorOneTheContentAsTheHalftoneStretchGivesIt) {
+    std::mt19937 random(11);
+    for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(64, 33), QSize(301, 5)}) {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                image.setPixel(x, y, qRgb(random() & 255, random() & 255, random() & 255));
+            }
+        }
+        const int w = size.width(), h = size.height();
+        for (const QRect content : {image.rect(), QRect(0, 0, 1, 1), QRect(w - 1, h - 1, 1, 1),
+                                    QRect(w / 2, 0, w - w / 2, h), QRect(0, h / 2, w, h - h / 2)}) {
+            EXPECT_EQ(ReduceContent(image, content, 1),
+                      common::StretchHalftone(image, content.width(), content.height(), content))
+                << w << "x" << h;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "common/image/gif_file.h"
 #include "common/image/image_save.h"
 #include "common/image/jpeg_file.h"
+#include "common/image/png_file.h"
 #include "common/testing/temp_folder.h"
 
 #include <QBuffer>
@@ -15,6 +16,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <vector>
 
 using namespace common;
 namespace fs = std::filesystem;
@@ -243,4 +246,37 @@ TEST(SaveImage, WritesTheChosenFormat) {
     std::string error;
     EXPECT_FALSE(SaveImage(folder / "missing-folder" / "s.bmp", image, ImageFormat::Bmp, 85, &error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST(EncodePng, PixelsAsWrittenAndAsTheGeneralWriterGivesThem) {
+    std::mt19937 random(3);
+    std::vector<QImage> images;
+    for (const QSize size : {QSize(1, 1), QSize(3, 5), QSize(17, 1), QSize(1, 9), QSize(257, 130)}) {
+        QImage noise(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                noise.setPixel(x, y, qRgb(random() & 255, random() & 255, random() & 255));
+            }
+        }
+        images.push_back(noise);
+    }
+    images.push_back(drawingLike());
+    QImage argb = drawingLike().convertToFormat(QImage::Format_ARGB32);
+    argb.setDotsPerMeterX(0);
+    images.push_back(argb);
+    for (const QImage& image : images) {
+        const auto bytes = EncodePng(image);
+        ASSERT_TRUE(bytes.has_value());
+        const QImage expected = image.convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(decode(*bytes), expected) << image.width() << "x" << image.height();
+        // The general writer gives the same pixels.
+        QByteArray general;
+        QBuffer buffer(&general);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "PNG"));
+        EXPECT_EQ(decode(*bytes), decode(general.toStdString()));
+        EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(*bytes)).dotsPerMeterX(),
+                  image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() : 0);
+    }
+    EXPECT_FALSE(EncodePng(QImage()).has_value());
 }
