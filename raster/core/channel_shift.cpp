@@ -10,11 +10,11 @@
 namespace raster {
 namespace {
 
-std::uint32_t shiftPixel(std::uint32_t pixel, int below, int above, int threshold) {
+std::uint32_t shiftPixel(std::uint32_t pixel, int level, int threshold) {
     const int blue = int(pixel & 0xFF);
     const int green = int((pixel >> 8) & 0xFF);
     const int red = int((pixel >> 16) & 0xFF);
-    const int d = blue + green + red < threshold ? below : above;
+    const int d = blue + green + red < threshold ? -level : level;
     const auto channel = [d](int c) { return std::uint32_t(std::clamp(c + d, 0, 255)); };
     return 0xFF000000u | channel(red) << 16 | channel(green) << 8 | channel(blue);
 }
@@ -22,37 +22,37 @@ std::uint32_t shiftPixel(std::uint32_t pixel, int below, int above, int threshol
 } // namespace
 
 void ShiftChannelsRow(const std::uint32_t* in, std::uint32_t* out, const std::uint8_t* selected, int count,
-                      int below, int above, int threshold) {
+                      int level, int threshold) {
     // Beyond ±255 every channel ends at the same bound.
-    below = std::clamp(below, -255, 255);
-    above = std::clamp(above, -255, 255);
+    level = std::clamp(level, -255, 255);
     int x = 0;
 #if defined(__SSE2__)
-    // Four pixels at a time: a saturating byte addition and subtraction clamp
-    // exactly as the formula does; each pixel picks its pair of amounts by
-    // its channel sum, and keeps its old value where it is not selected.
-    const auto amounts = [](int d) {
-        const int up = std::max(d, 0);
-        const int down = std::max(-d, 0);
-        return std::pair{_mm_set1_epi32(up * 0x010101), _mm_set1_epi32(down * 0x010101)};
-    };
-    const auto [addBelow, subBelow] = amounts(below);
-    const auto [addAbove, subAbove] = amounts(above);
+    // Four pixels at a time. A saturating byte addition or subtraction of
+    // |level| clamps exactly as the formula does; each pixel adds when it
+    // moves up and subtracts when it moves down, and keeps its old value
+    // where it is not selected.
+    const __m128i amount = _mm_set1_epi32(std::abs(level) * 0x010101);
     const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
-    const __m128i lowByte = _mm_set1_epi32(0xFF);
+    const __m128i rgbBits = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i evenBytes = _mm_set1_epi16(0x00FF);
+    const __m128i ones = _mm_set1_epi16(1);
     const __m128i limit = _mm_set1_epi32(threshold);
     const __m128i zero = _mm_setzero_si128();
+    // All ones where a pixel above the threshold moves up.
+    const __m128i upAbove = level >= 0 ? _mm_set1_epi32(-1) : zero;
     for (; x + 4 <= count; x += 4) {
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-        const __m128i sum = _mm_add_epi32(
-            _mm_add_epi32(_mm_and_si128(pixels, lowByte), _mm_and_si128(_mm_srli_epi32(pixels, 8), lowByte)),
-            _mm_and_si128(_mm_srli_epi32(pixels, 16), lowByte));
-        const __m128i isBelow = _mm_cmplt_epi32(sum, limit);
-        const __m128i add =
-            _mm_or_si128(_mm_and_si128(isBelow, addBelow), _mm_andnot_si128(isBelow, addAbove));
-        const __m128i sub =
-            _mm_or_si128(_mm_and_si128(isBelow, subBelow), _mm_andnot_si128(isBelow, subAbove));
-        __m128i result = _mm_or_si128(_mm_subs_epu8(_mm_adds_epu8(pixels, add), sub), alpha);
+        __m128i up = upAbove;
+        if (threshold > 0) {
+            // R + G + B per pixel: alpha cleared, blue + green and red in
+            // 16-bit halves, the halves added by a multiply-add.
+            const __m128i colour = _mm_and_si128(pixels, rgbBits);
+            const __m128i pairs = _mm_add_epi16(_mm_and_si128(colour, evenBytes), _mm_srli_epi16(colour, 8));
+            up = _mm_xor_si128(up, _mm_cmplt_epi32(_mm_madd_epi16(pairs, ones), limit));
+        }
+        __m128i result =
+            _mm_subs_epu8(_mm_adds_epu8(pixels, _mm_and_si128(up, amount)), _mm_andnot_si128(up, amount));
+        result = _mm_or_si128(result, alpha);
         if (selected != nullptr) {
             std::uint32_t marks = 0;
             std::memcpy(&marks, selected + x, sizeof marks);
@@ -71,7 +71,7 @@ void ShiftChannelsRow(const std::uint32_t* in, std::uint32_t* out, const std::ui
 #endif
     for (; x < count; ++x) {
         if (selected == nullptr || selected[x] != 0) {
-            out[x] = shiftPixel(in[x], below, above, threshold);
+            out[x] = shiftPixel(in[x], level, threshold);
         }
     }
 }

@@ -6,11 +6,11 @@
 
 namespace raster {
 
-// Each pixel of `in` whose R + G + B is below `threshold` moves by `below`,
-// any other by `above`; the result (alpha 255) goes to `out` where
-// `selected` is not 0, or everywhere when `selected` is null. `in` and `out`
-// may be the same row.
+// Each pixel of `in` whose R + G + B is below `threshold` moves by -level,
+// any other by +level (a threshold of 0 moves every pixel by +level); the
+// result (alpha 255) goes to `out` where `selected` is not 0, or everywhere
+// when `selected` is null. `in` and `out` may be the same row.
 void ShiftChannelsRow(const std::uint32_t* in, std::uint32_t* out, const std::uint8_t* selected, int count,
-                      int below, int above, int threshold);
+                      int level, int threshold);
 
 } // namespace raster

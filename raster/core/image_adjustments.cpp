@@ -1,6 +1,7 @@
 #include "raster/core/image_adjustments.h"
 
 #include "raster/core/channel_shift.h"
+#include "raster/core/row_blocks.h"
 #include "raster/core/selection_edit.h"
 
 #include "common/rounding.h"
@@ -69,8 +70,8 @@ namespace {
 
 // Recomputes the area's pixels (all without one) from the snapshot, only
 // inside the box of the area, with pixels whose R + G + B is below
-// `threshold` moved by `below` and the others by `above`.
-void shiftFromSnapshot(const QImage& snapshot, QImage& image, const PixelMask* area, int below, int above,
+// `threshold` moved by -level and the others by +level.
+void shiftFromSnapshot(const QImage& snapshot, QImage& image, const PixelMask* area, int level,
                        int threshold) {
     if (!usable(image, area) || snapshot.size() != image.size() || snapshot.format() != image.format()) {
         return;
@@ -79,24 +80,32 @@ void shiftFromSnapshot(const QImage& snapshot, QImage& image, const PixelMask* a
     if (box.isEmpty()) {
         return;
     }
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(snapshot.constScanLine(y)) + box.left();
-        auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + box.left();
-        const std::uint8_t* selected = area != nullptr ? area->row(y) + box.left() : nullptr;
-        ShiftChannelsRow(in, out, selected, box.width(), below, above, threshold);
-    }
+    // Each row is computed from the snapshot's row alone: rows in blocks on
+    // several threads give the same picture.
+    const uchar* source = snapshot.constBits();
+    uchar* target = image.bits();
+    const qsizetype sourceStride = snapshot.bytesPerLine();
+    const qsizetype targetStride = image.bytesPerLine();
+    ForEachRowBlock(box.top(), box.bottom(), box.width(), [&](int first, int last) {
+        for (int y = first; y <= last; ++y) {
+            const auto* in = reinterpret_cast<const std::uint32_t*>(source + y * sourceStride) + box.left();
+            auto* out = reinterpret_cast<std::uint32_t*>(target + y * targetStride) + box.left();
+            const std::uint8_t* selected = area != nullptr ? area->row(y) + box.left() : nullptr;
+            ShiftChannelsRow(in, out, selected, box.width(), level, threshold);
+        }
+    });
 }
 
 } // namespace
 
 void ApplyBrightness(const QImage& snapshot, QImage& image, int level, const PixelMask* area) {
-    shiftFromSnapshot(snapshot, image, area, level, level, 0);
+    shiftFromSnapshot(snapshot, image, area, level, 0);
 }
 
 void ApplyContrast(const QImage& snapshot, QImage& image, int level, const PixelMask* area) {
     // m = Round((R + G + B) / 3) is below 160 exactly when R + G + B < 479:
     // a third never ends in one half, so the rounding is (R + G + B + 1) div 3.
-    shiftFromSnapshot(snapshot, image, area, -level, level, 479);
+    shiftFromSnapshot(snapshot, image, area, level, 479);
 }
 
 void FillSelection(QImage& image, const PixelMask& area, QRgb colour) {

@@ -165,6 +165,35 @@ TEST(Adjustments, BrightnessAndContrastEqualTheFormulasOnRandomPictures) {
     }
 }
 
+TEST(Adjustments, LargePicturesWorkedInRowBlocksEqualTheFormulas) {
+    // Large enough for the rows to be shared between threads.
+    std::mt19937 random(605);
+    const QImage snapshot = RandomPicture(1203, 1801, random);
+    PixelMask area(snapshot.width(), snapshot.height());
+    for (int y = 3; y < snapshot.height(); y += 2) {
+        for (int x = 0; x + 5 < snapshot.width(); x += 3) {
+            area.set(x + y % 5, y);
+        }
+    }
+    const PixelMask* const areas[] = {nullptr, &area};
+    for (const PixelMask* used : areas) {
+        QImage brighter = snapshot.copy();
+        QImage contrasted = snapshot.copy();
+        ApplyBrightness(snapshot, brighter, 77, used);
+        ApplyContrast(snapshot, contrasted, -45, used);
+        for (int y = 0; y < snapshot.height(); ++y) {
+            for (int x = 0; x < snapshot.width(); ++x) {
+                const QRgb source = snapshot.pixel(x, y);
+                const bool changes = used == nullptr || area.isSet(x, y);
+                ASSERT_EQ(brighter.pixel(x, y), changes ? BrightnessByFormula(source, 77) : source)
+                    << x << "," << y;
+                ASSERT_EQ(contrasted.pixel(x, y), changes ? ContrastByFormula(source, -45) : source)
+                    << x << "," << y;
+            }
+        }
+    }
+}
+
 class DocumentFilters : public DocumentFixture {};
 
 TEST_F(DocumentFilters, EraseFillsTheShownSelectionWithTheBackColourAsOneHistoryStep) {
