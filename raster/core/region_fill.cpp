@@ -70,9 +70,6 @@ struct FillMarks {
     PixelMask marks;
     bool wholeImage = false;
     const PixelMask* cut = nullptr;
-    bool reached(std::uint8_t mark, std::uint8_t allowed) const {
-        return (wholeImage ? mark != 0 : mark == PixelMask::kSet) && allowed;
-    }
 };
 
 QImage asRgb32(const QImage& image) {
@@ -116,16 +113,31 @@ template <typename Visit> void forEachRow(const FillMarks& fill, Visit visit) {
     }
 }
 
-PixelMask region(const QImage& source, QPoint start, const FillOptions& options, const PixelMask* limit) {
-    const QImage image = asRgb32(source);
-    FillMarks fill = markFill(image, start, options, limit);
-    PixelMask out(image.width(), image.height());
+// Whole image: any mark (1); otherwise only the marks the flood reached
+// (255), which the bits 0xFE tell from the matches it did not reach (1).
+std::uint8_t wantedBits(const FillMarks& fill) {
+    return fill.wholeImage ? 0xFF : 0xFE;
+}
+
+// Sets in `target` every pixel the fill reached, in a loop over whole rows
+// that the compiler vectorises.
+void addReached(const FillMarks& fill, PixelMask& target) {
+    const std::uint8_t wanted = wantedBits(fill);
+    const int width = target.width();
     forEachRow(fill, [&](int y, const std::uint8_t* marks, const std::uint8_t* allowed) {
-        std::uint8_t* row = out.row(y);
-        for (int x = 0; x < out.width(); ++x) {
-            row[x] = fill.reached(marks[x], allowed[x]) ? PixelMask::kSet : 0;
+        std::uint8_t* row = target.row(y);
+        for (int x = 0; x < width; ++x) {
+            const bool reached = (marks[x] & wanted) != 0 && allowed[x] != 0;
+            row[x] |= reached ? PixelMask::kSet : std::uint8_t(0);
         }
     });
+}
+
+PixelMask region(const QImage& source, QPoint start, const FillOptions& options, const PixelMask* limit) {
+    const QImage image = asRgb32(source);
+    const FillMarks fill = markFill(image, start, options, limit);
+    PixelMask out(image.width(), image.height());
+    addReached(fill, out);
     return out;
 }
 
@@ -176,9 +188,7 @@ std::int64_t PaintPotFill(QImage& image, QPoint start, const FillOptions& option
     }
     const FillMarks fill = markFill(image, start, options, limit);
     const std::uint32_t value = 0xFF000000u | (colour & kRgbBits);
-    // Whole image: any mark (1); otherwise only the marks the flood reached
-    // (255), which the bits 0xFE tell from the matches it did not reach (1).
-    const std::uint8_t wanted = fill.wholeImage ? 0xFF : 0xFE;
+    const std::uint8_t wanted = wantedBits(fill);
     std::int64_t painted = 0;
     forEachRow(fill, [&](int y, const std::uint8_t* marks, const std::uint8_t* allowed) {
         auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
@@ -198,7 +208,8 @@ void SelectRegion(const QImage& image, QPoint start, const FillOptions& options,
     if (selection.size() != image.size()) {
         return;
     }
-    selection.unite(region(image, start, options, nullptr));
+    // The region is added straight into the selection.
+    addReached(markFill(asRgb32(image), start, options, nullptr), selection);
 }
 
 } // namespace raster
