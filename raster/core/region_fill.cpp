@@ -119,17 +119,20 @@ std::uint8_t wantedBits(const FillMarks& fill) {
     return fill.wholeImage ? 0xFF : 0xFE;
 }
 
-// Sets in `target` every pixel the fill reached, in a loop over whole rows
-// that the compiler vectorises.
+// Sets in `row` every pixel the fill reached: branch-free, so that the
+// compiler vectorises it.
+void addReachedRow(std::uint8_t* __restrict row, const std::uint8_t* __restrict marks,
+                   const std::uint8_t* __restrict allowed, int width, std::uint8_t wanted) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t reached = std::uint8_t((marks[x] & wanted) != 0) & std::uint8_t(allowed[x] != 0);
+        row[x] |= std::uint8_t(0 - reached); // 0 or kSet
+    }
+}
+
 void addReached(const FillMarks& fill, PixelMask& target) {
     const std::uint8_t wanted = wantedBits(fill);
-    const int width = target.width();
     forEachRow(fill, [&](int y, const std::uint8_t* marks, const std::uint8_t* allowed) {
-        std::uint8_t* row = target.row(y);
-        for (int x = 0; x < width; ++x) {
-            const bool reached = (marks[x] & wanted) != 0 && allowed[x] != 0;
-            row[x] |= reached ? PixelMask::kSet : std::uint8_t(0);
-        }
+        addReachedRow(target.row(y), marks, allowed, target.width(), wanted);
     });
 }
 
