@@ -10,6 +10,9 @@
 namespace common {
 namespace {
 
+// How far ahead of a span the next row is asked for.
+constexpr int kPrefetchBytes = 512;
+
 // A run [x1, x2] of row y whose neighbours in row y + dy are still to be looked at.
 struct Span {
     int x1, x2, y, dy;
@@ -116,6 +119,17 @@ std::int64_t fillPlane(const PixelPlane<Pixel>& plane, int x, int y, Pixel surfa
             continue;
         }
         Pixel* row = plane.row(s.y);
+        // The span's run will most likely go on in the next row of its
+        // direction: asking for those bytes now hides their load behind
+        // the work on this row.
+        const int next = s.y + s.dy;
+        if (next >= 0 && next < plane.height) {
+            const char* from = reinterpret_cast<const char*>(plane.row(next) + s.x1);
+            const char* to = reinterpret_cast<const char*>(plane.row(next) + s.x2);
+            for (const char* line = from; line <= to && line < from + kPrefetchBytes; line += 64) {
+                __builtin_prefetch(line, 1);
+            }
+        }
         int x1 = s.x1;
         int cx = x1;
         if (row[cx] == surface) {
