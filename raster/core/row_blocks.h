@@ -1,5 +1,6 @@
 #pragma once
-// Running a per-row job over a range of rows in blocks on several threads.
+// Running a per-row job over a range of rows in blocks on several threads
+// (or a per-column job over columns: the "rows" are then columns).
 // Only for jobs where each row's result depends on nothing another row's job
 // writes, so that the result is the same whatever the split.
 

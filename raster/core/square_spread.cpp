@@ -1,5 +1,7 @@
 #include "raster/core/square_spread.h"
 
+#include "raster/core/row_blocks.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -124,8 +126,14 @@ template <bool kDilate> void spread(PixelMask& mask, QRect box, int passes) {
         return;
     }
     const Window window(passes);
-    spreadRows<kDilate>(mask, box, window);
-    spreadColumns<kDilate>(mask, box, window);
+    // Rows are independent of each other along rows, and columns along
+    // columns: blocks of either on several threads give the same mask.
+    ForEachRowBlock(box.top(), box.bottom(), box.width(), [&](int first, int last) {
+        spreadRows<kDilate>(mask, QRect(QPoint(box.left(), first), QPoint(box.right(), last)), window);
+    });
+    ForEachRowBlock(box.left(), box.right(), box.height(), [&](int first, int last) {
+        spreadColumns<kDilate>(mask, QRect(QPoint(first, box.top()), QPoint(last, box.bottom())), window);
+    });
 }
 
 } // namespace

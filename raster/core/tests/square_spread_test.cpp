@@ -161,3 +161,24 @@ TEST(SquareSpread, TallMasksWorkedInSeveralStripsOfColumns) {
         EXPECT_TRUE(eroded == erodedByPasses) << passes;
     }
 }
+
+TEST(SquareSpread, LargeMasksWorkedInBlocksOnSeveralThreads) {
+    // Over a million pixels: rows and columns are shared between threads.
+    std::mt19937 random(5);
+    const PixelMask start = RandomMask(1500, 1400, 0.0005, false, random);
+    const QRect box(2, 0, 1497, 1399);
+    for (const int passes : {1, 3}) {
+        PixelMask dilated = start;
+        PixelMask eroded = start;
+        PixelMask dilatedByPasses = start;
+        PixelMask erodedByPasses = start;
+        SquareDilation(dilated, box, passes);
+        SquareErosion(eroded, box, passes);
+        for (int i = 0; i < passes; ++i) {
+            DilationPass(dilatedByPasses, box);
+            ErosionPass(erodedByPasses, box);
+        }
+        EXPECT_TRUE(dilated == dilatedByPasses) << passes;
+        EXPECT_TRUE(eroded == erodedByPasses) << passes;
+    }
+}
