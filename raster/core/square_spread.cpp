@@ -14,7 +14,8 @@ namespace {
 // and a window of 2s bytes is two windows of s bytes side by side. So after
 // log2(m) doublings over the line padded with `passes` zeros at each end, a
 // single combination gives every window: a few whole-line operations per
-// byte, whatever the number of passes, in loops the compiler vectorises.
+// byte (one more each time the number of passes doubles), in loops the
+// compiler vectorises. Rows are worked this way, in the first level cache.
 // Zero padding is what both changes want: it adds nothing to an OR, and an
 // AND whose square reaches past the box gives 0.
 struct Window {
