@@ -32,15 +32,33 @@ struct Window {
     }
 };
 
-template <bool kDilate> inline std::uint8_t combined(std::uint8_t a, std::uint8_t b) {
-    return kDilate ? std::uint8_t(a | b) : std::uint8_t(a & b);
+// The two byte loops, built for AVX2 too where the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SUITE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define SUITE_VECTOR_CLONES
+#endif
+
+SUITE_VECTOR_CLONES void combineOr(std::uint8_t* __restrict out, const std::uint8_t* __restrict a,
+                                   const std::uint8_t* __restrict b, std::ptrdiff_t n) {
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        out[i] = std::uint8_t(a[i] | b[i]);
+    }
+}
+
+SUITE_VECTOR_CLONES void combineAnd(std::uint8_t* __restrict out, const std::uint8_t* __restrict a,
+                                    const std::uint8_t* __restrict b, std::ptrdiff_t n) {
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        out[i] = std::uint8_t(a[i] & b[i]);
+    }
 }
 
 template <bool kDilate>
-void combine(std::uint8_t* __restrict out, const std::uint8_t* __restrict a, const std::uint8_t* __restrict b,
-             std::ptrdiff_t n) {
-    for (std::ptrdiff_t i = 0; i < n; ++i) {
-        out[i] = combined<kDilate>(a[i], b[i]);
+void combine(std::uint8_t* out, const std::uint8_t* a, const std::uint8_t* b, std::ptrdiff_t n) {
+    if constexpr (kDilate) {
+        combineOr(out, a, b, n);
+    } else {
+        combineAnd(out, a, b, n);
     }
 }
 
