@@ -33,19 +33,25 @@ template <typename Pixel> unsigned equalMask(const Pixel* at, Pixel value) {
 }
 #endif
 
-// The first x in [from, to) whose pixel is not `value`, or `to`.
-template <typename Pixel> int firstOther(const Pixel* row, int from, int to, Pixel value) {
+// Paints `fill` over the run of `surface` that starts at `from` (up to
+// `to`) as it is found, while its bytes are at hand; returns the run's end.
+template <typename Pixel> int paintRun(Pixel* row, int from, int to, Pixel surface, Pixel fill) {
     int x = from;
 #if defined(__SSE2__)
+    const __m128i filled =
+        sizeof(Pixel) == 1 ? _mm_set1_epi8(char(fill)) : _mm_set1_epi32(int(std::uint32_t(fill)));
     for (; x + kLanes<Pixel> <= to; x += kLanes<Pixel>) {
-        const unsigned equal = equalMask(row + x, value);
+        const unsigned equal = equalMask(row + x, surface);
         if (equal != 0xFFFF) {
-            return x + __builtin_ctz(~equal) / int(sizeof(Pixel));
+            const int end = x + __builtin_ctz(~equal) / int(sizeof(Pixel));
+            std::fill(row + x, row + end, fill);
+            return end;
         }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), filled);
     }
 #endif
-    while (x < to && row[x] == value) {
-        ++x;
+    for (; x < to && row[x] == surface; ++x) {
+        row[x] = fill;
     }
     return x;
 }
@@ -142,8 +148,7 @@ std::int64_t fillPlane(const PixelPlane<Pixel>& plane, int x, int y, Pixel surfa
             }
         }
         while (x1 <= s.x2) {
-            const int runEnd = firstOther(row, x1, width, surface);
-            std::fill(row + x1, row + runEnd, fill);
+            const int runEnd = paintRun(row, x1, width, surface, fill);
             filled += runEnd - x1;
             x1 = runEnd;
             if (x1 > cx) {
