@@ -1,49 +1,76 @@
 #!/usr/bin/env bash
-# Growing a selection by N = 10 in the raster editor beside ImageMagick's
-# -morphology Dilate of the same size (a square of side 2 x 11 + 1: our grow
-# is N + 1 passes of a 3 x 3 dilation) on the same 6000 x 4000 disc mask, in
-# the same run; then the other selection benchmarks with their limits.
+# The raster editor's selection steps on 6000 x 4000 pictures, in one run
+# beside the reference libraries:
+#  - growing a selection by N = 10 (N + 1 passes of a 3 x 3 dilation: one
+#    23 x 23 square) beside ImageMagick's -morphology Dilate Square:11 and
+#    OpenCV's cv2.dilate with the same square;
+#  - brightness beside OpenCV's cv2.LUT (3 and 4 channels), contrast;
+#  - the magic wand at T = 10 on one large region beside OpenCV's
+#    cv2.floodFill with the same fixed range, written to a mask;
+#  - cutting a folder of 50 pictures into 4 x 4 tiles.
 #   bench/raster_selection_side_by_side.sh [BUILD_FOLDER]
-# ImageMagick's time is that of the command on its memory-mapped cache (MPC)
-# less the same command without the dilation. The script fails when a limit
-# is passed or our grow is not faster than ImageMagick's.
+# OpenCV runs on one thread (cv2.setNumThreads(1)); ours use the processors
+# the run may use (taskset restricts them): both wall-clock and processor
+# times are shown. ImageMagick's time is that of the command on its
+# memory-mapped cache (MPC) less the same command without the dilation.
+# OpenCV (Debian python3-opencv) is only needed here: without it its columns
+# are left out. The script fails when a step is over its limit or our grow
+# is not faster than ImageMagick's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 
 source "$root/bench/side_by_side_common.sh"
 convert=$(imagemagick_convert)
+opencv=$(opencv_python)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build_targets "$root" "$build" "$work/build.log" raster_selection_bench
+build_targets "$root" "$build" "$work/build.log" raster_selection_bench raster_bench_picture
 "$convert" -size 6000x4000 xc:black -fill white -draw "circle 3000,2000 4500,2000" -type Grayscale "$work/disc.mpc"
 
 base=$(best_ms 3 "$convert" "$work/disc.mpc" null:)
 dilate=$(best_ms 3 "$convert" "$work/disc.mpc" -morphology Dilate Square:11 null:)
 im_grow=$((dilate - base))
 
+: >"$work/opencv.txt"
+if [ -n "$opencv" ]; then
+    "$build/bench/raster_bench_picture" "$work/plain.bmp" "$work/grain.bmp"
+    "$opencv" "$root/bench/opencv_reference.py" selection "$work/grain.bmp" >"$work/opencv.txt"
+fi
+
 "$build/bench/raster_selection_bench" --benchmark_format=json >"$work/ours.json"
 
-python3 - "$work/ours.json" "$im_grow" <<'PY'
+python3 - "$work/ours.json" "$im_grow" "$work/opencv.txt" <<'PY'
 import json, sys
 runs = {b["name"].split("/")[0]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
 im_grow = float(sys.argv[2])
-def ms(name):
+opencv = {}
+for line in open(sys.argv[3]):
+    fields = line.split()
+    opencv[fields[0]] = float(fields[1])
+def ms(name, kind="real_time"):
     b = runs[name]
     scale = {"ms": 1.0, "s": 1000.0, "us": 0.001, "ns": 1e-6}[b["time_unit"]]
-    return b["real_time"] * scale
+    return b[kind] * scale
 ok = True
-rows = [("BM_WandLargeRegion", "magic wand, one large region", 300),
-        ("BM_GrowN10", "grow N = 10", 300),
-        ("BM_BrightnessWhole", "brightness, whole picture", 100),
-        ("BM_ContrastWhole", "contrast, whole picture", 100),
-        ("BM_CutFolder50", "cut 50 pictures into 4 x 4", 20000)]
-print(f"{'step':<32}{'ours (ms)':>12}{'limit (ms)':>12}")
-for name, label, limit in rows:
-    good = ms(name) <= limit
+rows = [("BM_WandLargeRegion", "magic wand, one large region", 50, "wand"),
+        ("BM_GrowN10", "grow N = 10", 16, "grow"),
+        ("BM_BrightnessWhole", "brightness, whole picture", 25, "brightness"),
+        ("BM_ContrastWhole", "contrast, whole picture", 25, None),
+        ("BM_CutFolder50", "cut 50 pictures into 4 x 4", 20000, None)]
+print("cpu: processor time of the benchmark's own thread")
+print(f"{'step':<32}{'ours (ms)':>11}{'cpu (ms)':>10}{'limit':>8}{'OpenCV (ms)':>13}{'OpenCV / ours':>15}")
+for name, label, limit, reference in rows:
+    ours = ms(name)
+    good = ours <= limit
     ok &= good
-    print(f"{label:<32}{ms(name):>12.1f}{limit:>12}  {'ok' if good else 'TOO SLOW'}")
+    theirs = opencv.get(reference) if reference else None
+    other = f"{theirs:>13.1f}{theirs / ours:>15.2f}" if theirs is not None else f"{'-':>13}{'-':>15}"
+    print(f"{label:<32}{ours:>11.1f}{ms(name, 'cpu_time'):>10.1f}{limit:>8}{other}  {'ok' if good else 'TOO SLOW'}")
+if "brightness_4" in opencv:
+    print(f"OpenCV cv2.LUT on 4 channels (our pixel layout): {opencv['brightness_4']:.1f} ms, "
+          f"ratio {opencv['brightness_4'] / ms('BM_BrightnessWhole'):.2f}")
 faster = ms("BM_GrowN10") < im_grow
 ok &= faster
 print(f"ImageMagick -morphology Dilate Square:11: {im_grow:.0f} ms "

@@ -46,3 +46,13 @@ best_ms() {
     done
     echo "$best"
 }
+
+# The Python with Debian's OpenCV bindings (python3-opencv), or nothing with
+# a note on standard error: the OpenCV columns are then left out.
+opencv_python() {
+    if /usr/bin/python3 -c 'import cv2' >/dev/null 2>&1; then
+        echo /usr/bin/python3
+    else
+        echo "OpenCV is missing, its columns are left out (apt-get install python3-opencv)" >&2
+    fi
+}

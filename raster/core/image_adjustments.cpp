@@ -1,5 +1,9 @@
 #include "raster/core/image_adjustments.h"
 
+#include "raster/core/channel_shift.h"
+#include "raster/core/row_blocks.h"
+#include "raster/core/selection_edit.h"
+
 #include "common/rounding.h"
 
 #include <algorithm>
@@ -28,21 +32,6 @@ void forEachPixel(const QImage& source, QImage& image, const PixelMask* area, Ch
             }
         }
     }
-}
-
-// A table mapping each channel value c to clamp(c + shift, 0, 255).
-std::array<std::uint8_t, 256> shiftTable(int shift) {
-    std::array<std::uint8_t, 256> table{};
-    for (int c = 0; c < 256; ++c) {
-        table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(std::clamp(c + shift, 0, 255));
-    }
-    return table;
-}
-
-QRgb mapChannels(QRgb colour, const std::array<std::uint8_t, 256>& table) {
-    return qRgb(table[static_cast<std::size_t>(qRed(colour))],
-                table[static_cast<std::size_t>(qGreen(colour))],
-                table[static_cast<std::size_t>(qBlue(colour))]);
 }
 
 } // namespace
@@ -77,26 +66,46 @@ void ApplyGrey(QImage& image, const PixelMask* area) {
     });
 }
 
-void ApplyBrightness(const QImage& snapshot, QImage& image, int level, const PixelMask* area) {
+namespace {
+
+// Recomputes the area's pixels (all without one) from the snapshot, only
+// inside the box of the area, with pixels whose R + G + B is below
+// `threshold` moved by -level and the others by +level.
+void shiftFromSnapshot(const QImage& snapshot, QImage& image, const PixelMask* area, int level,
+                       int threshold) {
     if (!usable(image, area) || snapshot.size() != image.size() || snapshot.format() != image.format()) {
         return;
     }
-    const auto table = shiftTable(level);
-    forEachPixel(snapshot, image, area, [&table](QRgb c) { return mapChannels(c, table); });
+    const QRect box = area != nullptr ? WorkingBox(*area, 0) : image.rect();
+    if (box.isEmpty()) {
+        return;
+    }
+    // Each row is computed from the snapshot's row alone: rows in blocks on
+    // several threads give the same picture.
+    const uchar* source = snapshot.constBits();
+    uchar* target = image.bits();
+    const qsizetype sourceStride = snapshot.bytesPerLine();
+    const qsizetype targetStride = image.bytesPerLine();
+    ForEachRowBlock(box.top(), box.bottom(), box.width(), [&](int first, int last) {
+        for (int y = first; y <= last; ++y) {
+            const auto* in = reinterpret_cast<const std::uint32_t*>(source + y * sourceStride) + box.left();
+            auto* out = reinterpret_cast<std::uint32_t*>(target + y * targetStride) + box.left();
+            const std::uint8_t* selected = area != nullptr ? area->row(y) + box.left() : nullptr;
+            ShiftChannelsRow(in, out, selected, box.width(), level, threshold);
+        }
+    });
+}
+
+} // namespace
+
+void ApplyBrightness(const QImage& snapshot, QImage& image, int level, const PixelMask* area) {
+    shiftFromSnapshot(snapshot, image, area, level, 0);
 }
 
 void ApplyContrast(const QImage& snapshot, QImage& image, int level, const PixelMask* area) {
-    if (!usable(image, area) || snapshot.size() != image.size() || snapshot.format() != image.format()) {
-        return;
-    }
-    const auto darker = shiftTable(-level);
-    const auto lighter = shiftTable(level);
-    forEachPixel(snapshot, image, area, [&](QRgb c) {
-        // (R + G + B) / 3 never ends in exactly one half, so rounding to
-        // nearest is adding one and dividing.
-        const int m = (qRed(c) + qGreen(c) + qBlue(c) + 1) / 3;
-        return mapChannels(c, m < 160 ? darker : lighter);
-    });
+    // m = Round((R + G + B) / 3) is below 160 exactly when R + G + B < 479:
+    // a third never ends in one half, so the rounding is (R + G + B + 1) div 3.
+    shiftFromSnapshot(snapshot, image, area, level, 479);
 }
 
 void FillSelection(QImage& image, const PixelMask& area, QRgb colour) {

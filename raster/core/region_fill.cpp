@@ -70,9 +70,6 @@ struct FillMarks {
     PixelMask marks;
     bool wholeImage = false;
     const PixelMask* cut = nullptr;
-    bool reached(std::uint8_t mark, std::uint8_t allowed) const {
-        return (wholeImage ? mark != 0 : mark == PixelMask::kSet) && allowed;
-    }
 };
 
 QImage asRgb32(const QImage& image) {
@@ -116,16 +113,34 @@ template <typename Visit> void forEachRow(const FillMarks& fill, Visit visit) {
     }
 }
 
+// Whole image: any mark (1); otherwise only the marks the flood reached
+// (255), which the bits 0xFE tell from the matches it did not reach (1).
+std::uint8_t wantedBits(const FillMarks& fill) {
+    return fill.wholeImage ? 0xFF : 0xFE;
+}
+
+// Sets in `row` every pixel the fill reached: branch-free, so that the
+// compiler vectorises it.
+void addReachedRow(std::uint8_t* __restrict row, const std::uint8_t* __restrict marks,
+                   const std::uint8_t* __restrict allowed, int width, std::uint8_t wanted) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t reached = std::uint8_t((marks[x] & wanted) != 0) & std::uint8_t(allowed[x] != 0);
+        row[x] |= std::uint8_t(0 - reached); // 0 or kSet
+    }
+}
+
+void addReached(const FillMarks& fill, PixelMask& target) {
+    const std::uint8_t wanted = wantedBits(fill);
+    forEachRow(fill, [&](int y, const std::uint8_t* marks, const std::uint8_t* allowed) {
+        addReachedRow(target.row(y), marks, allowed, target.width(), wanted);
+    });
+}
+
 PixelMask region(const QImage& source, QPoint start, const FillOptions& options, const PixelMask* limit) {
     const QImage image = asRgb32(source);
-    FillMarks fill = markFill(image, start, options, limit);
+    const FillMarks fill = markFill(image, start, options, limit);
     PixelMask out(image.width(), image.height());
-    forEachRow(fill, [&](int y, const std::uint8_t* marks, const std::uint8_t* allowed) {
-        std::uint8_t* row = out.row(y);
-        for (int x = 0; x < out.width(); ++x) {
-            row[x] = fill.reached(marks[x], allowed[x]) ? PixelMask::kSet : 0;
-        }
-    });
+    addReached(fill, out);
     return out;
 }
 
@@ -176,9 +191,7 @@ std::int64_t PaintPotFill(QImage& image, QPoint start, const FillOptions& option
     }
     const FillMarks fill = markFill(image, start, options, limit);
     const std::uint32_t value = 0xFF000000u | (colour & kRgbBits);
-    // Whole image: any mark (1); otherwise only the marks the flood reached
-    // (255), which the bits 0xFE tell from the matches it did not reach (1).
-    const std::uint8_t wanted = fill.wholeImage ? 0xFF : 0xFE;
+    const std::uint8_t wanted = wantedBits(fill);
     std::int64_t painted = 0;
     forEachRow(fill, [&](int y, const std::uint8_t* marks, const std::uint8_t* allowed) {
         auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
@@ -198,7 +211,8 @@ void SelectRegion(const QImage& image, QPoint start, const FillOptions& options,
     if (selection.size() != image.size()) {
         return;
     }
-    selection.unite(region(image, start, options, nullptr));
+    // The region is added straight into the selection.
+    addReached(markFill(asRgb32(image), start, options, nullptr), selection);
 }
 
 } // namespace raster

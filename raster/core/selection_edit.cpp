@@ -1,5 +1,7 @@
 #include "raster/core/selection_edit.h"
 
+#include "raster/core/square_spread.h"
+
 #include "common/number_text.h"
 
 #include <algorithm>
@@ -51,6 +53,49 @@ template <bool kDilate> void SpreadPass(PixelMask& mask, QRect box) {
     }
 }
 
+// The first x in [from, to) whose byte is not 0, or `to`; 32 bytes are
+// tested at a time, in a loop the compiler vectorises.
+int firstSet(const std::uint8_t* row, int from, int to) {
+    constexpr int kChunk = 32;
+    int x = from;
+    for (; x + kChunk <= to; x += kChunk) {
+        std::uint8_t any = 0;
+        for (int i = 0; i < kChunk; ++i) {
+            any |= row[x + i];
+        }
+        if (any != 0) {
+            break;
+        }
+    }
+    for (; x < to; ++x) {
+        if (row[x] != 0) {
+            return x;
+        }
+    }
+    return to;
+}
+
+// The last x in [from, to) whose byte is not 0, or `none`.
+int lastSet(const std::uint8_t* row, int from, int to, int none) {
+    constexpr int kChunk = 32;
+    int x = to;
+    for (; x - kChunk >= from; x -= kChunk) {
+        std::uint8_t any = 0;
+        for (int i = 1; i <= kChunk; ++i) {
+            any |= row[x - i];
+        }
+        if (any != 0) {
+            break;
+        }
+    }
+    for (; x > from; --x) {
+        if (row[x - 1] != 0) {
+            return x - 1;
+        }
+    }
+    return none;
+}
+
 } // namespace
 
 bool InvertSelection(PixelMask& mask) {
@@ -67,28 +112,26 @@ bool InvertSelection(PixelMask& mask) {
 }
 
 QRect WorkingBox(const PixelMask& mask, int margin) {
-    int top = -1;
-    int bottom = -1;
-    int left = mask.width();
-    int right = -1;
-    for (int y = 0; y < mask.height(); ++y) {
-        const std::uint8_t* row = mask.row(y);
-        const std::uint8_t* end = row + mask.width();
-        const std::uint8_t* first = std::find_if(row, end, [](std::uint8_t b) { return b != 0; });
-        if (first == end) {
-            continue;
-        }
-        if (top < 0) {
-            top = y;
-        }
-        bottom = y;
-        const auto rfirst = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(row),
-                                         [](std::uint8_t b) { return b != 0; });
-        left = std::min(left, static_cast<int>(first - row));
-        right = std::max(right, static_cast<int>(rfirst.base() - row) - 1);
+    const int width = mask.width();
+    int top = 0;
+    while (top < mask.height() && firstSet(mask.row(top), 0, width) == width) {
+        ++top;
     }
-    if (top < 0) {
+    if (top == mask.height()) {
         return {};
+    }
+    int bottom = mask.height() - 1;
+    while (firstSet(mask.row(bottom), 0, width) == width) {
+        --bottom;
+    }
+    // Between the first and last rows only the parts outside the columns
+    // found so far can widen the box.
+    int left = width;
+    int right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const std::uint8_t* row = mask.row(y);
+        left = firstSet(row, 0, left);
+        right = lastSet(row, right + 1, width, right);
     }
     const QRect widened(QPoint(left - margin, top - margin), QPoint(right + margin, bottom + margin));
     return widened.intersected(QRect(0, 0, mask.width(), mask.height()));
@@ -114,20 +157,20 @@ void ErosionPass(PixelMask& mask, QRect box) {
 }
 
 bool ChangeSelection(PixelMask& mask, SelectionChange change, int n) {
-    if (n < 0 || !mask.any()) {
+    if (n < 0) {
         return false;
     }
+    // The passes over the box add up to one square each, worked out in one go.
     const QRect box = WorkingBox(mask, n + 1);
+    if (box.isEmpty()) {
+        return false; // no pixel set
+    }
     switch (change) {
     case SelectionChange::Grow:
-        for (int i = 0; i <= n; ++i) {
-            DilationPass(mask, box);
-        }
+        SquareDilation(mask, box, n + 1);
         return true;
     case SelectionChange::Shrink:
-        for (int i = 0; i <= n; ++i) {
-            ErosionPass(mask, box);
-        }
+        SquareErosion(mask, box, n + 1);
         return true;
     case SelectionChange::Fringe: {
         const int f = n / 2;
@@ -135,16 +178,13 @@ bool ChangeSelection(PixelMask& mask, SelectionChange change, int n) {
             return false;
         }
         PixelMask shrunk = mask;
-        for (int i = 0; i <= f; ++i) {
-            DilationPass(mask, box);
-        }
-        for (int i = 0; i <= n - f; ++i) {
-            ErosionPass(shrunk, box);
-        }
-        for (int y = 0; y < mask.height(); ++y) {
+        SquareDilation(mask, box, f + 1);
+        SquareErosion(shrunk, box, n - f + 1);
+        // Outside the box both masks are clear.
+        for (int y = box.top(); y <= box.bottom(); ++y) {
             std::uint8_t* row = mask.row(y);
             const std::uint8_t* inner = shrunk.row(y);
-            for (int x = 0; x < mask.width(); ++x) {
+            for (int x = box.left(); x <= box.right(); ++x) {
                 row[x] = static_cast<std::uint8_t>(row[x] & ~inner[x]);
             }
         }

@@ -33,8 +33,9 @@ struct Grid {
 };
 
 // Breadth-first reference fill.
-std::int64_t referenceFill(std::vector<std::uint8_t>& cells, int w, int h, int x, int y, std::uint8_t fill) {
-    const std::uint8_t surface = cells[y * w + x];
+template <typename Pixel>
+std::int64_t referenceFill(std::vector<Pixel>& cells, int w, int h, int x, int y, Pixel fill) {
+    const Pixel surface = cells[y * w + x];
     if (surface == fill) {
         return 0;
     }
@@ -56,6 +57,28 @@ std::int64_t referenceFill(std::vector<std::uint8_t>& cells, int w, int h, int x
         }
     }
     return count;
+}
+
+// Random mazes of walls over a surface, from sparse (long runs, filled a
+// vector at a time) to dense (short runs, pockets), against the reference.
+template <typename Pixel> void CompareOnRandomMazes(Pixel surface, Pixel wall, Pixel fill) {
+    std::mt19937 random(7);
+    const unsigned densities[] = {0, 1, 3, 8, 30, 45, 60};
+    for (int round = 0; round < 70; ++round) {
+        const int w = 1 + int(random() % (round % 2 ? 60 : 230)), h = 1 + int(random() % 60);
+        std::vector<Pixel> cells(std::size_t(w) * std::size_t(h));
+        const unsigned density = densities[round % std::size(densities)];
+        for (auto& c : cells) {
+            c = (random() % 100) < density ? wall : surface;
+        }
+        std::vector<Pixel> expected = cells;
+        const int x = int(random() % w), y = int(random() % h);
+        const std::int64_t want = referenceFill(expected, w, h, x, y, fill);
+        const std::int64_t got =
+            FloodFillSurface(PixelPlane<Pixel>{cells.data(), w, w, h}, x, y, cells[y * w + x], fill);
+        ASSERT_EQ(cells, expected) << "round " << round;
+        ASSERT_EQ(got, want) << "round " << round;
+    }
 }
 
 } // namespace
@@ -116,22 +139,9 @@ TEST(FloodFillSurface, NothingHappensOutsideOrOnOtherColour) {
 }
 
 TEST(FloodFillSurface, MatchesReferenceOnRandomMazes) {
-    std::mt19937 random(7);
-    for (int round = 0; round < 40; ++round) {
-        const int w = 1 + int(random() % 60), h = 1 + int(random() % 60);
-        std::vector<std::uint8_t> cells(w * h);
-        const unsigned density = 30 + random() % 40;
-        for (auto& c : cells) {
-            c = (random() % 100) < density ? '#' : '.';
-        }
-        std::vector<std::uint8_t> expected = cells;
-        const int x = int(random() % w), y = int(random() % h);
-        const std::int64_t want = referenceFill(expected, w, h, x, y, '*');
-        const std::int64_t got =
-            FloodFillSurface(PixelPlane<std::uint8_t>{cells.data(), w, w, h}, x, y, cells[y * w + x], '*');
-        ASSERT_EQ(cells, expected) << "round " << round;
-        ASSERT_EQ(got, want) << "round " << round;
-    }
+    CompareOnRandomMazes<std::uint8_t>('.', '#', '*');
+    // 32-bit pixels whose colours differ in one byte only.
+    CompareOnRandomMazes<std::uint32_t>(0xFFFFFFFFu, 0xFFFFFEFFu, 0xFF0000FFu);
 }
 
 TEST(FloodFillSurface, LargeRegionOnAPicture) {

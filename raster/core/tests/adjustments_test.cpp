@@ -5,7 +5,12 @@
 #include "document_fixture.h"
 #include "test_images.h"
 
+#include "common/rounding.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 using namespace raster;
 using namespace raster::testing;
@@ -84,6 +89,109 @@ TEST(Adjustments, OnlyTheAreaChanges) {
     EXPECT_EQ(image.pixel(2, 0) | 0xff000000u, qRgb(0, 0, 0));
     FillSelection(image, area, qRgb(255, 0, 0));
     EXPECT_EQ(RowsOfImage(image), (Rows{"r.#r", "..##"}));
+}
+
+namespace {
+
+QImage RandomPicture(int width, int height, std::mt19937& random) {
+    QImage image(width, height, QImage::Format_RGB32);
+    std::uniform_int_distribution<int> channel(0, 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb(channel(random), channel(random), channel(random)));
+        }
+    }
+    return image;
+}
+
+// The formulas pixel by pixel, as the filters define them.
+QRgb BrightnessByFormula(QRgb c, int level) {
+    const auto channel = [level](int v) { return std::clamp(v + level, 0, 255); };
+    return qRgb(channel(qRed(c)), channel(qGreen(c)), channel(qBlue(c)));
+}
+
+QRgb ContrastByFormula(QRgb c, int level) {
+    const int m = common::RoundHalfEven((qRed(c) + qGreen(c) + qBlue(c)) / 3.0);
+    const int d = m < 160 ? -level : level;
+    const auto channel = [d](int v) { return std::clamp(v + d, 0, 255); };
+    return qRgb(channel(qRed(c)), channel(qGreen(c)), channel(qBlue(c)));
+}
+
+} // namespace
+
+TEST(Adjustments, BrightnessAndContrastEqualTheFormulasOnRandomPictures) {
+    std::mt19937 random(604);
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{1, 1}, {3, 2}, {4, 1}, {7, 5}, {33, 9}, {64, 4}};
+    // The area: none, empty, every pixel, a random scatter, one pixel in a corner.
+    enum class Area { None, Empty, Full, Scatter, Corner };
+    for (const Size size : sizes) {
+        const QImage snapshot = RandomPicture(size.width, size.height, random);
+        const QImage before = RandomPicture(size.width, size.height, random);
+        for (const Area kind : {Area::None, Area::Empty, Area::Full, Area::Scatter, Area::Corner}) {
+            PixelMask area(size.width, size.height);
+            std::bernoulli_distribution pick(0.4);
+            for (int y = 0; y < size.height; ++y) {
+                for (int x = 0; x < size.width; ++x) {
+                    const bool corner = x == size.width - 1 && y == size.height - 1;
+                    area.set(x, y,
+                             kind == Area::Full || (kind == Area::Scatter && pick(random)) ||
+                                 (kind == Area::Corner && corner));
+                }
+            }
+            const PixelMask* used = kind == Area::None ? nullptr : &area;
+            for (const int level : {-300, -255, -200, -37, -1, 0, 1, 19, 160, 200, 255, 300}) {
+                SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height << " area "
+                                                  << int(kind) << " level " << level);
+                QImage brighter = before.copy();
+                QImage contrasted = before.copy();
+                ApplyBrightness(snapshot, brighter, level, used);
+                ApplyContrast(snapshot, contrasted, level, used);
+                for (int y = 0; y < size.height; ++y) {
+                    for (int x = 0; x < size.width; ++x) {
+                        const bool changes = used == nullptr || area.isSet(x, y);
+                        const QRgb source = snapshot.pixel(x, y);
+                        const QRgb old = before.pixel(x, y);
+                        ASSERT_EQ(brighter.pixel(x, y), changes ? BrightnessByFormula(source, level) : old)
+                            << x << "," << y;
+                        ASSERT_EQ(contrasted.pixel(x, y), changes ? ContrastByFormula(source, level) : old)
+                            << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Adjustments, LargePicturesWorkedInRowBlocksEqualTheFormulas) {
+    // Large enough for the rows to be shared between threads.
+    std::mt19937 random(605);
+    const QImage snapshot = RandomPicture(1203, 1801, random);
+    PixelMask area(snapshot.width(), snapshot.height());
+    for (int y = 3; y < snapshot.height(); y += 2) {
+        for (int x = 0; x + 5 < snapshot.width(); x += 3) {
+            area.set(x + y % 5, y);
+        }
+    }
+    const PixelMask* const areas[] = {nullptr, &area};
+    for (const PixelMask* used : areas) {
+        QImage brighter = snapshot.copy();
+        QImage contrasted = snapshot.copy();
+        ApplyBrightness(snapshot, brighter, 77, used);
+        ApplyContrast(snapshot, contrasted, -45, used);
+        for (int y = 0; y < snapshot.height(); ++y) {
+            for (int x = 0; x < snapshot.width(); ++x) {
+                const QRgb source = snapshot.pixel(x, y);
+                const bool changes = used == nullptr || area.isSet(x, y);
+                ASSERT_EQ(brighter.pixel(x, y), changes ? BrightnessByFormula(source, 77) : source)
+                    << x << "," << y;
+                ASSERT_EQ(contrasted.pixel(x, y), changes ? ContrastByFormula(source, -45) : source)
+                    << x << "," << y;
+            }
+        }
+    }
 }
 
 class DocumentFilters : public DocumentFixture {};

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <queue>
+#include <random>
+
 using namespace raster;
 using namespace raster::testing;
 
@@ -120,4 +123,85 @@ TEST(MagicWand, AddsTheRegionToTheSelection) {
     EXPECT_EQ(RowsOfMask(selection), (Rows{"xx..x", "xx...", "....."}));
     SelectRegion(image, {2, 0}, {0, true}, selection);
     EXPECT_EQ(RowsOfMask(selection), (Rows{"xxx.x", "xxx..", "xxx.."}));
+}
+
+namespace {
+
+// The wand as defined: the pixels matching the start within T, 4-connected
+// to it (breadth first) or anywhere, added to the selection.
+void SelectByReference(const QImage& image, QPoint start, const FillOptions& options, PixelMask& selection) {
+    const QRgb colour = image.pixel(start);
+    const auto matches = [&](int x, int y) {
+        return MatchesWithin(image.pixel(x, y), colour, options.tolerance);
+    };
+    if (options.wholeImage) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (matches(x, y)) {
+                    selection.set(x, y);
+                }
+            }
+        }
+        return;
+    }
+    PixelMask seen(image.width(), image.height());
+    std::queue<QPoint> todo;
+    todo.push(start);
+    seen.set(start.x(), start.y());
+    while (!todo.empty()) {
+        const QPoint p = todo.front();
+        todo.pop();
+        selection.set(p.x(), p.y());
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + step;
+            if (image.rect().contains(q) && !seen.isSet(q.x(), q.y()) && matches(q.x(), q.y())) {
+                seen.set(q.x(), q.y());
+                todo.push(q);
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(MagicWand, EqualsTheDefinitionOnRandomPictures) {
+    std::mt19937 random(150);
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{1, 1}, {2, 3}, {17, 1}, {1, 17}, {31, 29}, {70, 40}};
+    for (const Size size : sizes) {
+        // Patches of a few base colours with a grain of a few levels: regions
+        // of every shape at every tolerance.
+        QImage image(size.width, size.height, QImage::Format_RGB32);
+        std::uniform_int_distribution<int> base(0, 2), grain(0, 6);
+        const QRgb bases[] = {qRgb(250, 250, 250), qRgb(20, 200, 40), qRgb(255, 0, 128)};
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const QRgb b = bases[(x / 5 + y / 4 + base(random)) % 3 == 0 ? base(random) : 0];
+                const auto channel = [&](int c) { return std::clamp(c + grain(random) - 3, 0, 255); };
+                image.setPixel(x, y, qRgb(channel(qRed(b)), channel(qGreen(b)), channel(qBlue(b))));
+            }
+        }
+        std::uniform_int_distribution<int> xs(0, size.width - 1), ys(0, size.height - 1);
+        for (const int tolerance : {0, 2, 4, 10, 300}) {
+            for (const bool whole : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height << " T " << tolerance
+                                                  << " whole " << whole);
+                PixelMask before(size.width, size.height);
+                std::bernoulli_distribution pick(0.1);
+                for (int y = 0; y < size.height; ++y) {
+                    for (int x = 0; x < size.width; ++x) {
+                        before.set(x, y, pick(random));
+                    }
+                }
+                const QPoint start(xs(random), ys(random));
+                PixelMask ours = before;
+                PixelMask expected = before;
+                SelectRegion(image, start, {tolerance, whole}, ours);
+                SelectByReference(image, start, {tolerance, whole}, expected);
+                ASSERT_EQ(RowsOfMask(ours), RowsOfMask(expected));
+            }
+        }
+    }
 }
