@@ -61,6 +61,12 @@ void EditorContext::setPreferences(Preferences preferences) {
     emit preferencesChanged();
 }
 
+drawing::LayerPreferences EditorContext::layerPreferences() const {
+    const auto& fields = parts_.status.thicknesses; // current, associated, other
+    const auto width = [&](std::size_t i) { return fields[i] != nullptr ? fields[i]->text().toInt() : 1; };
+    return NewLayerPreferences(preferences_, {width(0), width(1), width(2)});
+}
+
 void EditorContext::setServerTexts(ServerTexts texts) {
     serverTexts_ = std::move(texts);
     emit serverTextsArrived();
@@ -89,7 +95,8 @@ TFEV* EditorContext::createDrawing(const std::filesystem::path& path) {
     const std::string layerName = kFirstLayerEntry < static_cast<int>(lang_.strings.size())
                                       ? lang_.strings[kFirstLayerEntry]
                                       : "Calque";
-    auto* drawing = new TFEV(layerName, zoomPercent() / 100.0, [this](int entry) { return text(entry); });
+    auto* drawing = new TFEV(layerName, layerPreferences(), zoomPercent() / 100.0,
+                             [this](int entry) { return text(entry); });
     drawing->setFilePath(path);
     connect(drawing->image(), &DrawingImage::wheelTurned, this, [this, drawing](QWheelEvent* event) {
         if (drawing == activeDrawing()) {

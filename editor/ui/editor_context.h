@@ -5,6 +5,7 @@
 // refresh after a command. Controllers reach the window only through this.
 
 #include "editor/core/commands/restrict.h"
+#include "editor/core/preferences/layer_preferences.h"
 #include "editor/core/preferences/preferences.h"
 #include "editor/ui/server_texts.h"
 #include "editor/ui/shell_parts.h"
@@ -66,6 +67,9 @@ public:
     std::filesystem::path folderInUse(FolderKind kind) const {
         return FolderPath(preferences_.folder(kind).inUse());
     }
+    // What a new layer, and a drawing read from a file, take from the live
+    // preferences and the status bar's line widths.
+    drawing::LayerPreferences layerPreferences() const;
 
     // The texts read from the server at start-up; empty until they arrive
     // (serverTextsArrived), and for good when the server does not answer.

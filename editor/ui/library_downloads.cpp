@@ -1,6 +1,5 @@
 #include "editor/ui/library_downloads.h"
 
-#include "common/cp1252.h"
 #include "common/swap_alphabet.h"
 
 #include <QBuffer>
@@ -24,15 +23,13 @@ common::DownloadResult fetch(const common::ServerSettings& settings, std::string
 
 } // namespace
 
-LibraryIndex FetchLibraryIndex(const common::ServerSettings& settings,
-                               std::shared_ptr<const std::atomic<bool>> cancel) {
+LibraryIndexDownload FetchLibraryIndex(const common::ServerSettings& settings,
+                                       std::shared_ptr<const std::atomic<bool>> cancel) {
     const common::DownloadResult result = fetch(settings, kLibraryIndexPath, kMostLibraryIndexBytes, cancel);
     if (!result.ok) {
-        LibraryIndex index;
-        index.failure = "Bibliothèque de dessins indisponible : " + result.error;
-        return index;
+        return {{}, result.error};
     }
-    return ParseLibraryIndex(result.bytes);
+    return {ParseLibraryIndex(result.bytes), {}};
 }
 
 LibraryDrawingDownload FetchLibraryDrawing(const common::ServerSettings& settings, const LibraryEntry& entry,
@@ -41,8 +38,7 @@ LibraryDrawingDownload FetchLibraryDrawing(const common::ServerSettings& setting
     common::DownloadResult result =
         fetch(settings, LibraryDrawingPath(entry), kMostLibraryDrawingBytes, std::move(cancel));
     if (!result.ok) {
-        download.failure = "Le dessin « " + common::Cp1252ToUtf8(entry.name) +
-                           " » n'a pas pu être téléchargé : " + result.error;
+        download.failure = result.error;
         return download;
     }
     download.bytes = std::move(result.bytes);

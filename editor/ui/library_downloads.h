@@ -14,15 +14,21 @@
 
 namespace editor {
 
-// The index read from the data server; a download that fails gives a
-// library whose `failure` says why (French, UTF-8).
-LibraryIndex FetchLibraryIndex(const common::ServerSettings& settings,
-                               std::shared_ptr<const std::atomic<bool>> cancel);
+struct LibraryIndexDownload {
+    LibraryIndex index;
+    // Why the index could not be downloaded (French, UTF-8); empty when it was.
+    std::string failure;
+};
+
+// The index read from the data server.
+LibraryIndexDownload FetchLibraryIndex(const common::ServerSettings& settings,
+                                       std::shared_ptr<const std::atomic<bool>> cancel);
 
 struct LibraryDrawingDownload {
-    std::string bytes;   // the file as the server stores it
-    std::string text;    // its first line, decoded: empty for an empty or damaged file
-    std::string failure; // French, UTF-8; empty when the download succeeded
+    std::string bytes; // the file as the server stores it
+    std::string text;  // its first line, decoded: empty for an empty or damaged file
+    // Why the download failed (French, UTF-8); empty when it succeeded.
+    std::string failure;
 };
 
 LibraryDrawingDownload FetchLibraryDrawing(const common::ServerSettings& settings, const LibraryEntry& entry,

@@ -21,12 +21,11 @@ constexpr std::string_view kWaitingPrefix = "En attente";
 
 } // namespace
 
-TFEV::TFEV(const std::string& firstLayerName, double zoom, std::function<QString(int)> lookup,
-           QWidget* parent)
+TFEV::TFEV(const std::string& firstLayerName, const drawing::LayerPreferences& prefs, double zoom,
+           std::function<QString(int)> lookup, QWidget* parent)
     : QWidget(parent), lookup_(std::move(lookup)) {
     setFocusPolicy(Qt::StrongFocus);
-    document_ = drawing::NewWindowDocument(drawing::LayerPreferences{}, firstLayerName,
-                                           drawing::ViewTransform{zoom, 0, 0});
+    document_ = drawing::NewWindowDocument(prefs, firstLayerName, drawing::ViewTransform{zoom, 0, 0});
     // The path tools' clicks go to the path operations on this drawing.
     paths::InstallPathTools(tools_, document_, display_);
     image_ = new DrawingImage(picture_, this);

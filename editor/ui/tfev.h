@@ -26,10 +26,10 @@ class DrawingImage;
 class TFEV : public QWidget {
     Q_OBJECT
 public:
-    // `firstLayerName` in Windows-1252; `lookup` gives the interface
-    // strings the close question is made of.
-    TFEV(const std::string& firstLayerName, double zoom, std::function<QString(int)> lookup,
-         QWidget* parent = nullptr);
+    // `firstLayerName` in Windows-1252, the first layer made with `prefs`;
+    // `lookup` gives the interface strings the close question is made of.
+    TFEV(const std::string& firstLayerName, const drawing::LayerPreferences& prefs, double zoom,
+         std::function<QString(int)> lookup, QWidget* parent = nullptr);
 
     drawing::DrawingDocument& document() { return document_; }
     const drawing::DrawingDocument& document() const { return document_; }

@@ -24,9 +24,6 @@ constexpr int kImageRemovedStep = 79; // "suppression fond"
 // Captions of the show/hide command.
 constexpr int kHideEntry = 66; // "Masquer l'image de fond"
 constexpr int kShowEntry = 65; // "Afficher l'image de fond"
-// "une seule image de fond pour tous les calques" is off in a new
-// preferences file.
-constexpr bool kOneImageForAllLayers = false;
 
 const char* const kUnreadableText = "Cette image ne peut pas être lue.";
 const char* const kUnnamedFileText =
@@ -72,7 +69,9 @@ BackgroundController::BackgroundController(EditorContext& context, FilePanel* pa
 }
 
 BackgroundScope BackgroundController::scope() const {
-    return kOneImageForAllLayers ? BackgroundScope::EveryLayer : BackgroundScope::CurrentLayer;
+    // "une seule image de fond pour tous les calques", as the preferences hold it now.
+    return context().preferences().oneBackgroundImage ? BackgroundScope::EveryLayer
+                                                      : BackgroundScope::CurrentLayer;
 }
 
 void BackgroundController::follow(TFEV* drawing) {

@@ -11,12 +11,12 @@
 #include "editor/ui/message_box.h"
 #include "editor/ui/panels/export_pages.h"
 #include "editor/ui/panels/file_panel.h"
+#include "editor/ui/panels/layer_row.h"
 #include "editor/ui/tfev.h"
 #include "render/export_pipeline.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -82,8 +82,8 @@ ExportController::ExportController(EditorContext& context, FilePanel* panel)
         QPrintDialog dialog(&printer, this->context().window());
         return dialog.exec() == QDialog::Accepted;
     };
-    bindSizes(section_->sizes);
-    bindSizes(printPage_->sizes);
+    bindSizes(section_->sizes, ChooserTarget::ExportFrame);
+    bindSizes(printPage_->sizes, ChooserTarget::PrintFrame);
     connect(section_->format, &QComboBox::currentIndexChanged, this, [this] { formatChosen(); });
     connect(section_->sizes.addFrame, &QPushButton::clicked, this,
             [this] { action(ActionId::unENRG01)->trigger(); });
@@ -102,7 +102,7 @@ ExportController::ExportController(EditorContext& context, FilePanel* panel)
     handle(ActionId::unENRG01, [this] { applyFrame(section_->sizes); });
 }
 
-void ExportController::bindSizes(SizeControls& c) {
+void ExportController::bindSizes(SizeControls& c, ChooserTarget target) {
     for (QLineEdit* side : {c.sl, c.sh}) {
         connect(side, &QLineEdit::textEdited, this, [this, &c, side](const QString& text) {
             const std::string fixed = SizeTextOnChange(text.toStdString());
@@ -130,15 +130,15 @@ void ExportController::bindSizes(SizeControls& c) {
             writeSizes(c, f);
         }
     });
-    connect(c.frameColour, &QPushButton::clicked, this, [this, &c] {
-        const int bgr = c.frameColour->property("colour").toInt();
-        const QColor chosen = QColorDialog::getColor(
-            QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF), context().window());
-        if (chosen.isValid()) {
-            c.frameColour->setProperty("colour",
-                                       chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
-            applyFrame(c);
-        }
+    // The frame colour through the program's chooser: every colour it shows
+    // goes to the shape and to the framed picture at once.
+    connect(c.frameColour, &QPushButton::clicked, this, [this, &c, target] {
+        context().chooseColour(static_cast<int>(target), c.frameColour->property("colour").toInt(),
+                               [this, &c](std::int32_t colour) {
+                                   c.frameColour->setProperty("colour", colour);
+                                   PaintShape(c.frameColour, colour);
+                                   applyFrame(c);
+                               });
     });
 }
 

@@ -5,6 +5,7 @@
 // page. Both end with "Revenir au dessin", which gives the drawing back and
 // records an undo step.
 
+#include "editor/core/colour/chooser_session.h"
 #include "editor/core/export/export_formats.h"
 #include "editor/ui/controllers/controller.h"
 
@@ -55,7 +56,8 @@ private:
     // "Ajouter": F again with the frame of `controls`, the sizes and the preview.
     void applyFrame(SizeControls& controls);
     void showPreview();
-    void bindSizes(SizeControls& controls);
+    // The size fields, and the frame colour shape opening the chooser with `target`.
+    void bindSizes(SizeControls& controls, ChooserTarget target);
     void formatChosen();
     void saveImage(const std::filesystem::path& folder, const std::string& name);
     void printImage();

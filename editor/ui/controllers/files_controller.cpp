@@ -113,7 +113,7 @@ TFEV* FilesController::openDrawingText(const std::filesystem::path& path, const 
     addRecentFile(path);
     context().action(ActionId::unAF09_pn)->setChecked(true);
     TakeDrawingText(drawing->document(), text, drawing::TakeMode::OwnDrawing, drawing->areaCentre(),
-                    drawing::LayerPreferences{});
+                    context().layerPreferences());
     emit context().drawingTaken(drawing);
     context().parts().helpPane->hide();
     context().restrict(true, 0);
@@ -160,7 +160,7 @@ void FilesController::addDrawingText(const std::string& text) {
         return;
     }
     TakeDrawingText(drawing->document(), text, drawing::TakeMode::Addition, drawing->areaCentre(),
-                    drawing::LayerPreferences{});
+                    context().layerPreferences());
     emit context().drawingTaken(drawing);
     context().refreshAfterCommand(kImportStep);
     drawing->setModified(true);
@@ -191,6 +191,8 @@ bool FilesController::write(TFEV& drawing, const std::filesystem::path& path) {
     const drawing::St20& strings = drawing.document().doc.strings;
     drawing::SaveOptions options;
     options.freeTexts = {strings[1], strings[2], strings[3]};
+    // "ne pas enregistrer les infos de l'image de fond": no image file nor placement in the file.
+    options.omitBackgroundInfo = context().preferences().omitBackgroundInfo;
     const drawing::SaveText saved = drawing.document().saveText(options);
     if (saved.status != drawing::SaveStatus::Ok) {
         Inform(context(), NoPathToSaveText(context().lang().strings));

@@ -174,7 +174,9 @@ void HistoryController::restore(TFEV& drawing, int state) {
     showLists(&drawing);
     // The history puts the stored layers back, the current layer the one
     // stored, each layer's settings its stored ones.
-    SelectionState selection = drawing.history().Restore(state, drawing.document());
+    RestoreOptions options;
+    options.preferences = context().layerPreferences();
+    SelectionState selection = drawing.history().Restore(state, drawing.document(), options);
     showRestoredSelection(drawing.display(), std::move(selection));
     emit context().stateRestored(&drawing);
     drawing.setModified(true);

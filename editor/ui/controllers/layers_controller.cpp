@@ -124,8 +124,8 @@ void LayersController::connectCommands() {
         return kEntryLayerName < static_cast<int>(strings.size()) ? strings[kEntryLayerName]
                                                                   : std::string("Calque");
     };
-    command(ActionId::unCQ01, [layerName](drawing::DrawingDocument& d) {
-        return NewLayer(d, drawing::LayerPreferences{}, layerName());
+    command(ActionId::unCQ01, [this, layerName](drawing::DrawingDocument& d) {
+        return NewLayer(d, this->context().layerPreferences(), layerName());
     });
     command(ActionId::unCQ08, [](drawing::DrawingDocument& d) { return DuplicateLayer(d); });
     command(ActionId::unCQ05, [](drawing::DrawingDocument& d) { return DeleteLayer(d); });

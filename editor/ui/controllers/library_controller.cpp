@@ -18,14 +18,27 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace editor {
 namespace {
 
-// The first item of the second and third lists: no narrowing at that level.
-const QString kEveryFolder = QStringLiteral("(tous)");
+// Texts of the page, by their entries.
+constexpr int kSearchHintEntry = 76;        // "Tapez le début du nom d'un dessin"
+constexpr int kThumbnailsHintEntry = 77;    // "Double-clic pour ouvrir le dessin"
+constexpr int kAddEntry = 78;               // "Ajouter un dessin"
+constexpr int kSearchEntry = 79;            // "Rechercher un dessin"
+constexpr int kEveryFolderEntry = 80;       // "(tous)": the first item of the second and third lists
+constexpr int kNotLoadedEntry = 81;         // "Bibliothèque de dessins non chargée."
+constexpr int kLoadingEntry = 82;           // "Chargement de la bibliothèque de dessins…"
+constexpr int kDrawingsEntry = 83;          // " dessin(s)"
+constexpr int kRefusedLinesEntry = 84;      // " ligne(s) de l'index illisible(s)"
+constexpr int kUnavailableEntry = 85;       // "Bibliothèque de dessins indisponible : "
+constexpr int kNotDownloadedEntry = 86;     // "Le dessin « " name
+constexpr int kNotDownloadedEndEntry = 132; // " » n'a pas pu être téléchargé : " reason
+constexpr int kOpenEntry = 116;             // "Ouvrir", as the file panel's
 
 QString fromCp1252(const std::string& text) {
     return common::LangQString(text);
@@ -105,12 +118,12 @@ LibraryController::LibraryController(EditorContext& context, FilesController& fi
     connect(panel_->openButton(), &QPushButton::clicked, this, [this] { useChosen(Use::Open); });
     connect(panel_->addButton(), &QPushButton::clicked, this, [this] { useChosen(Use::Add); });
     connect(&context, &EditorContext::activeDrawingChanged, this, &LibraryController::updateButtons);
+    connect(&context, &EditorContext::languageApplied, this, &LibraryController::showTexts);
     updateButtons();
+    showTexts();
 
     if (context.startOptions().contactServers) {
         reload();
-    } else {
-        panel_->state()->setText(QStringLiteral("Bibliothèque de dessins non chargée."));
     }
 }
 
@@ -120,31 +133,71 @@ LibraryController::~LibraryController() {
 }
 
 void LibraryController::reload() {
-    panel_->state()->setText(QStringLiteral("Chargement de la bibliothèque de dessins…"));
-    offThread<LibraryIndex>(
+    loading_ = Loading::Running;
+    showState();
+    offThread<LibraryIndexDownload>(
         this, [settings = settings_, cancel = cancel_] { return FetchLibraryIndex(settings, cancel); },
-        [this](LibraryIndex index) { indexReady(std::move(index)); });
+        [this](LibraryIndexDownload download) { indexReady(std::move(download)); });
 }
 
-void LibraryController::indexReady(LibraryIndex index) {
-    index_ = std::move(index);
+void LibraryController::indexReady(LibraryIndexDownload download) {
+    index_ = std::move(download.index);
+    downloadFailure_ = std::move(download.failure);
+    if (!downloadFailure_.empty()) {
+        index_.failure = downloadFailure_;
+    }
+    loading_ = Loading::Done;
     ++generation_;
     thumbnails_.clear();
     thumbnailsAsked_.clear();
-    if (!index_.failure.empty()) {
-        panel_->state()->setText(QString::fromStdString(index_.failure));
-    } else {
-        QString state = QStringLiteral("%1 dessin(s)").arg(index_.entries.size());
-        if (index_.refusedLines > 0) {
-            state += QStringLiteral(" ; %1 ligne(s) de l'index illisible(s) (%2)")
-                         .arg(index_.refusedLines)
-                         .arg(QString::fromStdString(index_.problems.front()));
-        }
-        panel_->state()->setText(state);
-    }
+    showState();
     fillFirstLevel();
     relist();
     emit indexArrived();
+}
+
+void LibraryController::showTexts() {
+    const EditorContext& c = context();
+    panel_->openButton()->setText(c.text(kOpenEntry));
+    panel_->addButton()->setText(c.text(kAddEntry));
+    panel_->search()->setPlaceholderText(c.text(kSearchEntry));
+    panel_->search()->setToolTip(c.text(kSearchHintEntry));
+    panel_->list()->setToolTip(c.text(kThumbnailsHintEntry));
+    panel_->thumbnails()->setToolTip(c.text(kThumbnailsHintEntry));
+    for (QComboBox* level : {panel_->secondLevel(), panel_->thirdLevel()}) {
+        if (level->count() > 0) {
+            level->setItemText(0, c.text(kEveryFolderEntry));
+        }
+    }
+    showState();
+}
+
+void LibraryController::showState() {
+    const EditorContext& c = context();
+    QString state;
+    switch (loading_) {
+    case Loading::NotAsked:
+        state = c.text(kNotLoadedEntry);
+        break;
+    case Loading::Running:
+        state = c.text(kLoadingEntry);
+        break;
+    case Loading::Done:
+        if (!downloadFailure_.empty()) {
+            state = c.text(kUnavailableEntry) + QString::fromStdString(downloadFailure_);
+        } else if (!index_.failure.empty()) {
+            state = QString::fromStdString(index_.failure);
+        } else {
+            state = QString::number(index_.entries.size()) + c.text(kDrawingsEntry);
+            if (index_.refusedLines > 0) {
+                state += QStringLiteral(" ; ") + QString::number(index_.refusedLines) +
+                         c.text(kRefusedLinesEntry) + QStringLiteral(" (") +
+                         QString::fromStdString(index_.problems.front()) + QLatin1Char(')');
+            }
+        }
+        break;
+    }
+    panel_->state()->setText(state);
 }
 
 void LibraryController::fillFirstLevel() {
@@ -161,7 +214,7 @@ void LibraryController::fillSecondLevel() {
     filling_ = true;
     QComboBox* second = panel_->secondLevel();
     second->clear();
-    second->addItem(kEveryFolder);
+    second->addItem(context().text(kEveryFolderEntry));
     for (const std::string& folder : LibrarySecondLevels(index_, chosenFolder(panel_->firstLevel()))) {
         addFolder(second, folder);
     }
@@ -174,7 +227,7 @@ void LibraryController::fillThirdLevel() {
     filling_ = true;
     QComboBox* third = panel_->thirdLevel();
     third->clear();
-    third->addItem(kEveryFolder);
+    third->addItem(context().text(kEveryFolderEntry));
     if (panel_->secondLevel()->currentIndex() > 0) {
         for (const std::string& folder : LibraryThirdLevels(index_, chosenFolder(panel_->firstLevel()),
                                                             chosenFolder(panel_->secondLevel()))) {
@@ -263,7 +316,9 @@ void LibraryController::useChosen(Use use) {
 void LibraryController::drawingArrived(const LibraryEntry& entry, Use use,
                                        const LibraryDrawingDownload& download) {
     if (!download.failure.empty()) {
-        Inform(context(), download.failure);
+        Inform(context(), (context().text(kNotDownloadedEntry) + fromCp1252(entry.name) +
+                           context().text(kNotDownloadedEndEntry) + QString::fromStdString(download.failure))
+                              .toStdString());
         return;
     }
     if (download.text.empty()) {

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace editor {
@@ -24,6 +25,7 @@ namespace editor {
 class FilesController;
 class LibraryPanel;
 struct LibraryDrawingDownload;
+struct LibraryIndexDownload;
 
 class LibraryController : public Controller {
     Q_OBJECT
@@ -46,8 +48,12 @@ signals:
 
 private:
     enum class Use { Open, Add };
+    enum class Loading { NotAsked, Running, Done };
 
-    void indexReady(LibraryIndex index);
+    void indexReady(LibraryIndexDownload download);
+    // The page's texts in the chosen language, the state line with them.
+    void showTexts();
+    void showState();
     void fillFirstLevel();
     void fillSecondLevel();
     void fillThirdLevel();
@@ -63,6 +69,9 @@ private:
     common::ServerSettings settings_;
     std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
     LibraryIndex index_;
+    Loading loading_ = Loading::NotAsked;
+    // Why the index could not be downloaded; empty when it was.
+    std::string downloadFailure_;
     std::vector<std::size_t> listed_;
     std::map<std::size_t, QImage> thumbnails_; // by entry
     std::set<std::size_t> thumbnailsAsked_;

@@ -6,6 +6,7 @@
 #include "editor/core/preferences/frame_width_field.h"
 #include "editor/core/preferences/preferences_file.h"
 #include "editor/ui/controllers/export_controller.h"
+#include "editor/ui/message_box.h"
 #include "editor/ui/panels/export_pages.h"
 #include "editor/ui/panels/file_panel.h"
 #include "editor/ui/panels/layer_row.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <system_error>
@@ -62,6 +64,10 @@ PreferencesController::PreferencesController(EditorContext& context, ExportContr
     : Controller(context), exports_(exports), panel_(panel) {
     page_ = new PreferencesPage(context.sidePage(SidePage::opPREF));
     load();
+    if (!loadError_.empty()) {
+        // Said once the window is up: the settings stay in use all the same.
+        QTimer::singleShot(0, this, [this] { Inform(this->context(), loadError_); });
+    }
     connectControls();
     handle(ActionId::unFH13_pr, [this] { openPage(); });
     connect(&context, &EditorContext::drawingCreated, this, [this](TFEV* drawing) { applyGrid(*drawing); });

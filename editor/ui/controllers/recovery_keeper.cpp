@@ -104,7 +104,7 @@ void RecoveryKeeper::offerLeftovers() {
             continue; // left where it is: the next start offers it again
         }
         TFEV* drawing = context_.createDrawing(ReopenedDrawingPath(leftover).value_or(newDrawingPath_()));
-        RestoreCurrentDrawingText(drawing->document(), *text, drawing::LayerPreferences{});
+        RestoreCurrentDrawingText(drawing->document(), *text, context_.layerPreferences());
         context_.refreshAfterCommand(1);
         drawing->setModified(true);
         AdoptRecovery(leftover, filesOf(drawing));

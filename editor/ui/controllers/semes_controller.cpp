@@ -393,7 +393,7 @@ void SemesController::newSeme() {
         drawing->display().selectedPaths.insert(p);
     }
 
-    NewLayer(document, drawing::LayerPreferences{}, entryText(kPreviewEntry));
+    NewLayer(document, context().layerPreferences(), entryText(kPreviewEntry));
     previewLayer_ = document.layerCount() - 1;
     sourceLayer_ = source;
     document.setCurrentLayer(source);

@@ -19,8 +19,10 @@ constexpr int kCellEdge = 74;
 constexpr int kColumns = 3;
 
 // The page's title is the command's own name (entry 71, "Dossiers de
-// dessins"); it is also the hint of the folder lists.
+// dessins"); the folder lists have hints of their own: "Thème des dessins",
+// "Série de dessins", "Dessins de la série".
 constexpr int kTitleEntry = 71;
+constexpr int kLevelHintEntries[] = {73, 74, 75};
 
 template <typename W> W* named(W* widget, const char* name, int tag = 0) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -57,15 +59,14 @@ LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(2, 2, 2, 2);
     auto* title = named(new QLabel(QStringLiteral("Dossiers de dessins"), this), "tsxc_lbLIST2", kTitleEntry);
     column->addWidget(title);
-    first_ = named(new QComboBox(this), "tsxh_cbVQ", kTitleEntry);
-    second_ = named(new QComboBox(this), "tsxh_cbVR", kTitleEntry);
-    third_ = named(new QComboBox(this), "tsxh_cbVS", kTitleEntry);
+    first_ = named(new QComboBox(this), "tsxh_cbVQ", kLevelHintEntries[0]);
+    second_ = named(new QComboBox(this), "tsxh_cbVR", kLevelHintEntries[1]);
+    third_ = named(new QComboBox(this), "tsxh_cbVS", kLevelHintEntries[2]);
     for (QComboBox* level : {first_, second_, third_}) {
         level->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         column->addWidget(level);
     }
     search_ = named(new QLineEdit(this), "edVNDX");
-    search_->setPlaceholderText(QStringLiteral("Rechercher un dessin"));
     search_->setClearButtonEnabled(true);
     column->addWidget(search_);
     list_ = named(new QListWidget(this), "cbVNDX");
@@ -84,8 +85,8 @@ LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent) {
     column->addWidget(thumbnails_, 2);
 
     auto* buttons = new QHBoxLayout;
-    open_ = named(new QPushButton(QStringLiteral("Ouvrir"), this), "btVTGOuvrir");
-    add_ = named(new QPushButton(QStringLiteral("Ajouter un dessin"), this), "btVTGAjouter");
+    open_ = named(new QPushButton(this), "btVTGOuvrir");
+    add_ = named(new QPushButton(this), "btVTGAjouter");
     buttons->addWidget(open_);
     buttons->addWidget(add_);
     column->addLayout(buttons);

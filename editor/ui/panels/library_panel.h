@@ -2,7 +2,8 @@
 // The controls of the drawing library page opLIST2: the three folder lists
 // (tsxh_cbVQ, tsxh_cbVR, tsxh_cbVS), the search field edVNDX above the index
 // list cbVNDX, the thumbnails of the listed drawings in scbVTG, the page's
-// state line and its two buttons, "Ouvrir" and "Ajouter un dessin".
+// state line and its two buttons, "Ouvrir" and "Ajouter un dessin". The
+// controller gives them their texts in the chosen language.
 
 #include <QImage>
 #include <QLabel>
@@ -48,6 +49,7 @@ public:
     QComboBox* thirdLevel() const { return third_; }
     QLineEdit* search() const { return search_; }
     QListWidget* list() const { return list_; }
+    QScrollArea* thumbnails() const { return thumbnails_; }
     QPushButton* openButton() const { return open_; }
     QPushButton* addButton() const { return add_; }
     QLabel* state() const { return state_; }

@@ -8,6 +8,7 @@
 
 #include "common/rounding.h"
 #include "drawing/drawing_document.h"
+#include "drawing/vtg_reader.h"
 #include "drawing/vtg_writer.h"
 
 #include <QAction>
@@ -204,6 +205,58 @@ private slots:
         w.s->window->findChild<QPushButton*>("btPrincipal")->click();
         QVERIFY(w.box("tsxc_arp")->isChecked());
         QCOMPARE(w.s0(1), std::string());
+    }
+
+    // "une seule image de fond pour tous les calques" as the live preferences hold it.
+    void oneImageForEveryLayerFollowsThePreference() {
+        Window w;
+        w.newDrawing();
+        writePicture(w.imageFolder() / "fond.bmp", {200, 100});
+        Preferences prefs = w.context().preferences();
+        prefs.oneBackgroundImage = true;
+        w.context().setPreferences(prefs);
+        w.choose("fond.bmp");
+        const std::string file = (w.imageFolder() / "fond.bmp").string();
+        QCOMPARE(w.s0(0), file);
+        QCOMPARE(w.s0(1), file);
+        w.action(ActionId::unIE03_su)->trigger();
+        QCOMPARE(w.s0(0), std::string());
+        QCOMPARE(w.s0(1), std::string());
+
+        // Turned off again: the current layer alone.
+        prefs.oneBackgroundImage = false;
+        w.context().setPreferences(prefs);
+        w.choose("fond.bmp");
+        QCOMPARE(w.s0(0), std::string());
+        QCOMPARE(w.s0(1), file);
+    }
+
+    // "ne pas enregistrer les infos de l'image de fond": the saved file names
+    // no image and holds no placement; the drawing in the window keeps both.
+    void savingWithoutTheBackgroundInfo() {
+        for (const bool omit : {false, true}) {
+            Window w;
+            const std::filesystem::path image = w.imageFolder() / "fond.bmp";
+            writePicture(image, {200, 100});
+            const std::filesystem::path file = w.s->base / "lesvtg" / "trace.vtg";
+            writeDrawingWithImage(file, image.string(), "50!40!10!-20");
+            w.drawing = w.s->window->findChild<FilesController*>()->openDrawingFile(file);
+            QVERIFY(w.drawing);
+            Preferences prefs = w.context().preferences();
+            prefs.omitBackgroundInfo = omit;
+            w.context().setPreferences(prefs);
+            w.action(ActionId::unFH06_te)->trigger();
+            QVERIFY(!w.drawing->isModified());
+            const std::optional<std::string> saved = drawing::ReadVtgText(file);
+            QVERIFY(saved);
+            const drawing::ReadResult read = drawing::ReadDocumentText(*saved, {});
+            QCOMPARE(read.doc.layers.size(), std::size_t{1});
+            const auto& s = read.doc.layers[0].s;
+            QCOMPARE(s[drawing::kBackgroundImage], omit ? std::string() : image.string());
+            QCOMPARE(s[drawing::kImagePlacement],
+                     omit ? std::string("0!0!0!0") : std::string("200!100!10!-20"));
+            QCOMPARE(w.s0(0), image.string());
+        }
     }
 
     void showingAndHidingChangesTheCaption() {

@@ -155,6 +155,45 @@ private slots:
         QVERIFY(controllerOf(*s).preview().isNull());
     }
 
+    // The frame colour shapes of the export section and of the print page open
+    // the program's chooser with their own targets; the colour goes to the
+    // framed picture at once.
+    void frameColoursThroughTheChooser() {
+        const auto hasRed = [](const QImage& picture) {
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    if (picture.pixelColor(x, y) == QColor(Qt::red)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        for (const bool printing : {false, true}) {
+            auto s = start();
+            newDrawingWith(*s, {square(100, 100, 200)});
+            ExportController& exporter = controllerOf(*s);
+            int offeredTarget = -1;
+            std::int32_t offered = -1;
+            s->window->context().setColourChooser(
+                [&](int target, std::int32_t colour, const EditorContext::ColourApply& apply) {
+                    offeredTarget = target;
+                    offered = colour;
+                    apply(255); // red
+                });
+            s->window->action(printing ? ActionId::unIE06_im : ActionId::unIE05_ex)->trigger();
+            SizeControls& sizes = printing ? exporter.printPage()->sizes : exporter.exportSection()->sizes;
+            QVERIFY(!hasRed(exporter.preview()));
+            sizes.frameColour->click();
+            QCOMPARE(offeredTarget,
+                     static_cast<int>(printing ? ChooserTarget::PrintFrame : ChooserTarget::ExportFrame));
+            const Preferences& prefs = s->window->context().preferences();
+            QCOMPARE(offered, printing ? prefs.printFrameColour : prefs.exportFrameColour);
+            QCOMPARE(sizes.frameColour->property("colour").toInt(), 255);
+            QVERIFY(hasRed(exporter.preview()));
+        }
+    }
+
     void printsToPdfLimitedByThePageHeight() {
         auto s = start();
         // A tall drawing printed full page on a landscape page.

@@ -5,6 +5,7 @@
 #include "editor/ui/tests/window_test_session.h"
 
 #include "common/atomic_file.h"
+#include "common/lang/lang_resources.h"
 #include "common/net/server_settings.h"
 
 #include <QAction>
@@ -161,6 +162,38 @@ private slots:
         for (int row = 0; row < panel.list()->count(); ++row) {
             QTRY_VERIFY(!panel.thumbnail(row)->pixmap().isNull());
         }
+    }
+
+    // The page's own texts come from the language table and follow a change of language.
+    void thePageSpeaksTheChosenLanguage() {
+        auto s = startWithLibrary();
+        LibraryPanel& panel = panelOf(*s);
+        panel.firstLevel()->setCurrentText("Meubles");
+        const QString count = QString::number(libraryOf(*s).index().entries.size());
+        QCOMPARE(panel.openButton()->text(), QStringLiteral("Ouvrir"));
+        QCOMPARE(panel.addButton()->text(), QStringLiteral("Ajouter un dessin"));
+        QCOMPARE(panel.search()->placeholderText(), QStringLiteral("Rechercher un dessin"));
+        QCOMPARE(panel.secondLevel()->itemText(0), QStringLiteral("(tous)"));
+        QCOMPARE(panel.state()->text(), count + QStringLiteral(" dessin(s)"));
+
+        EditorContext& context = s->window->context();
+        common::EditorLang english;
+        common::LangBuild(common::LoadLangTable(common::LangTableId::Editor), 1, english);
+        context.setLanguage(1, std::move(english));
+        emit context.languageApplied();
+        QCOMPARE(panel.openButton()->text(), QStringLiteral("Open"));
+        QCOMPARE(panel.addButton()->text(), QStringLiteral("Add a drawing"));
+        QCOMPARE(panel.search()->placeholderText(), QStringLiteral("Search for a drawing"));
+        QCOMPARE(panel.secondLevel()->itemText(0), QStringLiteral("(all)"));
+        QCOMPARE(panel.state()->text(), count + QStringLiteral(" drawing(s)"));
+        // Lists filled afresh take the new texts too.
+        panel.firstLevel()->setCurrentText(QStringLiteral("Pièces"));
+        QCOMPARE(panel.secondLevel()->itemText(0), QStringLiteral("(all)"));
+    }
+
+    void withoutTheServersThePageSaysSo() {
+        auto s = start();
+        QCOMPARE(panelOf(*s).state()->text(), QStringLiteral("Bibliothèque de dessins non chargée."));
     }
 
     void theCommandShowsTheLibraryPage() {

@@ -83,6 +83,50 @@ private slots:
         QCOMPARE(p.page()->folders[4].choose->text(), QStringLiteral("Importation"));
     }
 
+    // A preferences file that cannot be written is said once the window is
+    // up; the editor goes on with the values it has.
+    void startUpWriteFailureIsSaid() {
+        Prefs p;
+        p.session = std::make_unique<testing::Session>();
+        // A folder where the file should be: it can be neither read nor replaced.
+        std::filesystem::create_directories(p.session->base.path() / "source" / kPreferencesFileName);
+        QString said;
+        testing::answerNextBox(QMessageBox::Ok, &said);
+        testing::show(*p.session, testing::optionsFor(*p.session));
+        QTRY_VERIFY(!said.isEmpty());
+        QVERIFY2(said.startsWith(QStringLiteral("Impossible d'écrire le fichier des préférences : ")),
+                 qPrintable(said));
+        QCOMPARE(p.context().preferences().gridDistance(), 100);
+    }
+
+    // New drawings and new layers take the line colours, the work area, the
+    // preview line and the colours of other and associated layers of the
+    // live preferences, before and after "Valider".
+    void newLayersTakeThePreferences() {
+        Prefs p = start("V255\r\nU65280\r\nY0\r\nZ16711680\r\nF33023\r\nG40349\r\n");
+        p.context().action(ActionId::unFH01_nw)->trigger();
+        drawing::DrawingDocument& document = p.context().activeDrawing()->document();
+        const auto check = [&](int index, int thickness) {
+            const drawing::Calq& layer = document.doc.layers[static_cast<std::size_t>(index)];
+            QCOMPARE(layer.thickness, thickness);
+            QCOMPARE(layer.selColour, 255);
+            QCOMPARE(layer.background, 65280);
+            QCOMPARE(layer.ownColour, 16711680);
+            QCOMPARE(layer.s[drawing::kDisplayStyle], std::string("40349\xA7"
+                                                                  "33023\xA7"
+                                                                  "1\xA7"
+                                                                  "1\xA7"
+                                                                  "1"));
+        };
+        check(0, 1);
+        p.open();
+        p.chooseItem(p.page()->previewWidth, 5);
+        QTest::mouseClick(p.page()->validate, Qt::LeftButton);
+        p.context().action(ActionId::unCQ01)->trigger();
+        QCOMPARE(document.layerCount(), 2);
+        check(1, 5);
+    }
+
     void keyOnlyWidthIsZeroEverywhere() {
         Prefs p = start("P");
         QCOMPARE(readFile(p.file()), std::string("P0\r\n"));

@@ -1,13 +1,16 @@
 // The semé page on the real window, offscreen: a semé made from a small
 // layer of closed paths with its preview layer, used on an empty layer and
-// following its frame, deleted with its question, and the multi-delete mode.
+// following its frame, one made of the sample library's fleur de lys,
+// deleted with its question, and the multi-delete mode.
 #include "window_test_session.h"
 
 #include "editor/core/layers/layer_geometry.h"
 #include "editor/core/semes/seme_layout.h"
 #include "editor/core/semes/seme_library.h"
+#include "editor/ui/controllers/library_controller.h"
 #include "editor/ui/controllers/seme_frame_mode.h"
 #include "editor/ui/drawing_image.h"
+#include "editor/ui/panels/library_panel.h"
 #include "editor/ui/panels/seme_row.h"
 
 #include "common/widgets/lang_translate.h"
@@ -15,7 +18,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -27,20 +34,15 @@ namespace {
 constexpr int kImportStep = 58;  // "importation"
 constexpr int kNewSemeStep = 82; // "nouveau semé"
 
-// A window with one drawing at zoom 1 whose first layer holds a small
+// A window with one drawing at zoom 1; made by default, its first layer holds a small
 // fleur-de-lys-like motif: three closed paths side by side.
 struct Fixture {
-    std::unique_ptr<testing::Session> session = testing::start();
+    std::unique_ptr<testing::Session> session;
     TFEV* drawing = nullptr;
 
-    Fixture() {
-        if (!QTest::qWaitForWindowExposed(window())) {
+    Fixture() : Fixture(false) {
+        if (drawing == nullptr) {
             return;
-        }
-        action(ActionId::unFH01_nw)->trigger();
-        drawing = context().activeDrawing();
-        if (!QTest::qWaitFor([this] { return !drawing->picture().isNull(); })) {
-            qWarning("the drawing's picture was never sized");
         }
         addClosed({{300, 300}, {310, 280}, {320, 300}, {310, 330}});
         addClosed({{290, 305}, {300, 300}, {305, 315}});
@@ -54,6 +56,18 @@ struct Fixture {
         red.y = 300 - 280;
         document().clicks[0].push_back(red);
         context().refreshAfterCommand(kImportStep);
+    }
+
+    // A window, with the servers when `contactServers`, and a new drawing.
+    explicit Fixture(bool contactServers) : session(testing::start(contactServers)) {
+        if (!QTest::qWaitForWindowExposed(window())) {
+            return;
+        }
+        action(ActionId::unFH01_nw)->trigger();
+        drawing = context().activeDrawing();
+        if (!QTest::qWaitFor([this] { return !drawing->picture().isNull(); })) {
+            qWarning("the drawing's picture was never sized");
+        }
     }
 
     TFP* window() const { return session->window.get(); }
@@ -148,6 +162,7 @@ class SemesControllerTest : public QObject {
     Q_OBJECT
 private slots:
     void makeAndUseASeme();
+    void semeOfTheLibrarysFleurDeLys();
     void colouredTiles();
     void deleteAsksFirst();
     void multiDeleteGivesTheCommandsBack();
@@ -235,6 +250,46 @@ void SemesControllerTest::makeAndUseASeme() {
 // "avec coloriage": the semé's tiles show the motif's colours, whether the
 // tiles overlap (the layer coloured whole) or not (the motif's picture
 // stamped at every tile).
+// The fleur de lys of the sample server's drawing library, added to a new
+// drawing, made into a semé and used on an empty layer: every tile holds the
+// charge's paths.
+void SemesControllerTest::semeOfTheLibrarysFleurDeLys() {
+    Fixture f(true);
+    QVERIFY(f.drawing);
+    auto* library = f.window()->findChild<LibraryController*>();
+    QVERIFY(library);
+    if (library->index().entries.empty() && library->index().failure.empty()) {
+        QSignalSpy arrived(library, &LibraryController::indexArrived);
+        QVERIFY(arrived.wait(20000));
+    }
+    LibraryPanel& panel = *library->panel();
+    panel.firstLevel()->setCurrentText("Meubles");
+    panel.search()->setText("Fleur de lys");
+    QCOMPARE(panel.list()->count(), 1);
+    panel.list()->setCurrentRow(0);
+    QSignalSpy used(library, &LibraryController::drawingUsed);
+    panel.addButton()->click();
+    QVERIFY(used.wait(20000));
+    // The charge fills the drawing's empty first layer.
+    QCOMPARE(f.document().layerCount(), 1);
+    const int petals = f.filledPaths(0);
+    QVERIFY(petals > 1);
+
+    f.action(ActionId::unMO01)->trigger();
+    f.action(ActionId::unMO10)->trigger();
+    const Seme made = f.rows()[0]->record();
+    f.action(ActionId::unMO21)->trigger();
+    f.action(ActionId::unCQ01)->trigger();
+    QCOMPARE(f.document().currentLayer(), 1);
+    f.action(ActionId::unMO01)->trigger();
+    QVERIFY(f.rows()[0]->choice()->isChecked());
+    f.action(ActionId::unMO13)->trigger();
+    const int tiles = f.expectedTiles(made);
+    QVERIFY(tiles > 4);
+    QCOMPARE(f.filledPaths(1), petals * tiles);
+    QCOMPARE(f.filledPaths(0), petals);
+}
+
 void SemesControllerTest::colouredTiles() {
     Fixture f;
     QVERIFY(f.drawing);
