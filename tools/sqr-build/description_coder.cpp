@@ -81,12 +81,17 @@ void DescriptionCoder::addCountWord(const std::string& word, search::TermCode co
 }
 
 std::string DescriptionCoder::code(std::string_view text) const {
+    std::string out;
+    code(text, out);
+    return out;
+}
+
+void DescriptionCoder::code(std::string_view text, std::string& out) const {
     // Buffers reused from one description to the next, one set per thread.
     thread_local std::string lowered;
     thread_local std::vector<std::string_view> words;
     SplitDescription(text, lowered, words);
-    std::string out;
-    out.reserve(2 * words.size());
+    out.clear();
     bool pending = false;
     search::TermCode pendingCount = 0;
     const auto put = [&](search::TermCode code) {
@@ -136,7 +141,6 @@ std::string DescriptionCoder::code(std::string_view text) const {
         }
         pending = false;
     }
-    return out;
 }
 
 } // namespace sqrbuild

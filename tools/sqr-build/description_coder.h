@@ -38,6 +38,8 @@ public:
     // count word just before a term (stop words set aside) is coded in front
     // of it. Safe to call from several threads at once.
     std::string code(std::string_view text) const;
+    // The same into `out`, whose buffer is reused.
+    void code(std::string_view text, std::string& out) const;
 
 private:
     struct Expression {
