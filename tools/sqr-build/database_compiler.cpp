@@ -58,16 +58,28 @@ private:
 // order of their folded capitals, postings in family order.
 class WordIndex {
 public:
+    // Open addressing in a flat table of (id, hash) slots: a lookup reads one
+    // slot, then the word only when the hashes agree.
     int id(std::string_view word) {
-        const auto it = ids_.find(word);
-        if (it != ids_.end()) {
-            return it->second;
+        if (2 * (words_.size() + 1) > slots_.size()) {
+            grow();
         }
-        const int n = static_cast<int>(words_.size());
-        ids_.emplace(std::string(word), n);
-        words_.emplace_back(word);
-        postings_.emplace_back();
-        return n;
+        const std::uint64_t h = WordHash(word);
+        const auto tag = static_cast<std::uint32_t>(h >> 32);
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.id == 0) {
+                const int n = static_cast<int>(words_.size());
+                slot = {static_cast<std::uint32_t>(n + 1), tag};
+                words_.emplace_back(word);
+                postings_.emplace_back();
+                return n;
+            }
+            if (slot.tag == tag && words_[slot.id - 1] == word) {
+                return static_cast<int>(slot.id - 1);
+            }
+        }
     }
     void post(int word, FamilyNumber f) {
         auto& list = postings_[static_cast<size_t>(word)];
@@ -113,8 +125,27 @@ private:
         return order;
     }
 
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(1024, old.size() * 2), Slot{});
+        const size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.id != 0) {
+                size_t i = WordHash(words_[slot.id - 1]) & mask;
+                while (slots_[i].id != 0) {
+                    i = (i + 1) & mask;
+                }
+                slots_[i] = slot;
+            }
+        }
+    }
+
+    struct Slot {
+        std::uint32_t id = 0;  // word id + 1, 0 when free
+        std::uint32_t tag = 0; // the high half of the word's hash
+    };
     mutable std::vector<int> sorted_;
-    StringMap<int> ids_;
+    std::vector<Slot> slots_;
     std::vector<std::string> words_;
     std::vector<std::vector<FamilyNumber>> postings_;
 };
@@ -392,106 +423,101 @@ bool Compiler::checkFamilies() {
 }
 
 void Compiler::sortFamilies() {
-    // The order of the keys folded name, name, armorial, volume (each key the
-    // four joined with a zero byte after each name); the source order breaks
-    // the remaining ties, so the order never depends on the sort. The sort
-    // moves small records holding the key's first eight bytes as a number and
-    // compares whole keys only when those are equal. The folded names are
-    // made once, into one buffer. Large sources sort two halves on two
-    // threads, then merge them.
+    // Name order: the order of the keys folded name, zero byte, name, zero
+    // byte, armorial, volume; the source order breaks the remaining ties, so
+    // the order never depends on the sort. First the families are sorted on
+    // the first eight bytes of their key, read as a number, without looking at
+    // the families again; then each run of equal heads (a name shared by
+    // several families, names of a common beginning) is sorted on whole keys
+    // copied side by side, so that no comparison waits for memory. Both steps
+    // work in two halves on two threads when the source is large.
     const size_t n = s_.families.size();
-    std::vector<std::uint32_t> foldedStart(n + 1, 0);
-    std::string folded;
-    {
-        size_t total = 0;
-        for (size_t i = 0; i < n; ++i) {
-            foldedStart[i] = static_cast<std::uint32_t>(total);
-            total += s_.families[i].name.size();
-        }
-        foldedStart[n] = static_cast<std::uint32_t>(total);
-        folded.resize(total);
-    }
     struct Sorted {
         std::uint64_t head;
         std::uint32_t family;
+        bool operator<(const Sorted& o) const { return head != o.head ? head < o.head : family < o.family; }
     };
     std::vector<Sorted> sorted(n);
-    // The key of a family, as pieces whose bytes follow one another.
-    const auto pieces = [&](std::uint32_t i, std::array<std::string_view, 6>& out) {
+    const auto keyInto = [&](std::uint32_t i, std::string& key) {
         const FamilyView f = s_.families[i];
-        out = {std::string_view(folded).substr(foldedStart[i], foldedStart[i + 1] - foldedStart[i]),
-               std::string_view("\0", 1),
-               f.name,
-               std::string_view("\0", 1),
-               f.armorial,
-               std::string_view(&s_.families.volumeByte(i), 1)};
+        search::FoldedCapitalsInto(f.name, key);
+        key += '\0';
+        key += f.name;
+        key += '\0';
+        key += f.armorial;
+        key += f.volume;
     };
-    const auto compareKeys = [&](std::uint32_t a, std::uint32_t b) {
-        std::array<std::string_view, 6> pa, pb;
-        pieces(a, pa);
-        pieces(b, pb);
-        size_t ia = 0, ib = 0;
-        std::string_view ra = pa[0], rb = pb[0];
-        while (true) {
-            while (ra.empty() && ia + 1 < pa.size()) {
-                ra = pa[++ia];
-            }
-            while (rb.empty() && ib + 1 < pb.size()) {
-                rb = pb[++ib];
-            }
-            if (ra.empty() || rb.empty()) {
-                return ra.empty() ? (rb.empty() ? 0 : -1) : 1;
-            }
-            const size_t common = std::min(ra.size(), rb.size());
-            if (const int c = std::memcmp(ra.data(), rb.data(), common); c != 0) {
-                return c;
-            }
-            ra.remove_prefix(common);
-            rb.remove_prefix(common);
-        }
-    };
-    const auto less = [&](const Sorted& a, const Sorted& b) {
-        if (a.head != b.head) {
-            return a.head < b.head;
-        }
-        const int c = compareKeys(a.family, b.family);
-        return c != 0 ? c < 0 : a.family < b.family;
-    };
-    const auto sortRange = [&](size_t from, size_t to) {
-        std::string name;
+    const auto sortHeads = [&](size_t from, size_t to) {
+        std::string key;
         for (size_t i = from; i < to; ++i) {
-            const FamilyView f = s_.families[i];
-            search::FoldedCapitalsInto(f.name, name);
-            std::memcpy(folded.data() + foldedStart[i], name.data(), name.size());
-            // The first eight bytes of the key.
-            std::array<unsigned char, 8> first{};
-            size_t at = 0;
-            const auto take = [&](std::string_view piece) {
-                for (size_t k = 0; k < piece.size() && at < first.size(); ++k) {
-                    first[at++] = static_cast<unsigned char>(piece[k]);
-                }
-            };
-            take(name);
-            take(std::string_view("\0", 1));
-            take(f.name);
-            take(std::string_view("\0", 1));
-            take(f.armorial);
-            take(std::string_view(&f.volume, 1));
+            keyInto(static_cast<std::uint32_t>(i), key);
             std::uint64_t head = 0;
-            for (const unsigned char b : first) {
-                head = head << 8 | b;
+            for (size_t b = 0; b < 8; ++b) {
+                head = head << 8 | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
             }
             sorted[i] = {head, static_cast<std::uint32_t>(i)};
         }
-        std::sort(sorted.begin() + static_cast<long>(from), sorted.begin() + static_cast<long>(to), less);
+        std::sort(sorted.begin() + static_cast<long>(from), sorted.begin() + static_cast<long>(to));
+    };
+    const auto sortRuns = [&](size_t from, size_t to) {
+        std::string keys;
+        std::vector<std::uint32_t> starts;
+        std::vector<std::uint32_t> local;
+        std::string key;
+        for (size_t i = from; i < to;) {
+            size_t end = i + 1;
+            while (end < to && sorted[end].head == sorted[i].head) {
+                ++end;
+            }
+            if (end - i > 1) {
+                keys.clear();
+                starts.clear();
+                for (size_t k = i; k < end; ++k) {
+                    // Ahead across runs: most runs are short.
+                    if (k + 32 < to) {
+                        s_.families.prefetchOffsets(sorted[k + 32].family);
+                    }
+                    if (k + 12 < to) {
+                        s_.families.prefetchBytes(sorted[k + 12].family);
+                    }
+                    starts.push_back(static_cast<std::uint32_t>(keys.size()));
+                    keyInto(sorted[k].family, key);
+                    keys += key;
+                }
+                starts.push_back(static_cast<std::uint32_t>(keys.size()));
+                local.resize(end - i);
+                std::iota(local.begin(), local.end(), 0u);
+                const auto keyOf = [&](std::uint32_t k) {
+                    return std::string_view(keys).substr(starts[k], starts[k + 1] - starts[k]);
+                };
+                // The run is in source order: equal keys keep it.
+                std::stable_sort(local.begin(), local.end(),
+                                 [&](std::uint32_t a, std::uint32_t b) { return keyOf(a) < keyOf(b); });
+                std::vector<Sorted> run(sorted.begin() + static_cast<long>(i),
+                                        sorted.begin() + static_cast<long>(end));
+                for (size_t k = 0; k < local.size(); ++k) {
+                    sorted[i + k] = run[local[k]];
+                }
+            }
+            i = end;
+        }
     };
     if (n >= 20000) {
-        std::thread helper(sortRange, n / 2, n);
-        sortRange(0, n / 2);
+        std::thread helper(sortHeads, n / 2, n);
+        sortHeads(0, n / 2);
         helper.join();
-        std::inplace_merge(sorted.begin(), sorted.begin() + static_cast<long>(n / 2), sorted.end(), less);
+        std::inplace_merge(sorted.begin(), sorted.begin() + static_cast<long>(n / 2), sorted.end());
+        // The second half begins on a new head.
+        size_t cut = n / 2;
+        while (cut < n && sorted[cut].head == sorted[cut - 1].head) {
+            ++cut;
+        }
+        std::thread runs(sortRuns, cut, n);
+        sortRuns(0, cut);
+        runs.join();
     } else {
-        sortRange(0, n);
+        sortHeads(0, n);
+        sortRuns(0, n);
     }
     order_.resize(n);
     for (size_t i = 0; i < n; ++i) {
@@ -537,12 +563,12 @@ void Compiler::writeMainBundle() {
                                         [&](std::size_t i) { return std::string_view(index.word(ids[i])); });
     };
     prefixes("AF", search::BuildPrefixIndex(order_.size(), [&](std::size_t i) {
-                 // Two steps ahead: the offsets, then the bytes.
-                 if (i + 8 < order_.size()) {
-                     s_.families.prefetchOffsets(order_[i + 8]);
+                 // The offsets far ahead, then the bytes once those are in cache.
+                 if (i + 32 < order_.size()) {
+                     s_.families.prefetchOffsets(order_[i + 32]);
                  }
-                 if (i + 3 < order_.size()) {
-                     s_.families.prefetchBytes(order_[i + 3]);
+                 if (i + 12 < order_.size()) {
+                     s_.families.prefetchBytes(order_[i + 12]);
                  }
                  return s_.families[order_[i]].name;
              }));

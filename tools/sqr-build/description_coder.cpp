@@ -95,8 +95,8 @@ void DescriptionCoder::code(std::string_view text, std::string& out) const {
     bool pending = false;
     search::TermCode pendingCount = 0;
     const auto put = [&](search::TermCode code) {
-        out += static_cast<char>(code >> 8);
-        out += static_cast<char>(code & 0xFF);
+        const char pair[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        out.append(pair, 2);
     };
     const auto emit = [&](search::TermCode code) {
         if (pending) {

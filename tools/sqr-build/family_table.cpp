@@ -4,7 +4,9 @@
 #include "common/text_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <thread>
 
 namespace sqrbuild {
 namespace {
@@ -40,20 +42,74 @@ bool lineToCp1252(std::string_view line, std::string& converted, std::string_vie
 void splitCells(std::string_view line, std::vector<std::string_view>& cells) {
     cells.clear();
     std::size_t start = 0;
-    while (true) {
-        const std::size_t end = std::min(line.find('\t', start), line.size());
-        cells.push_back(line.substr(start, end - start));
-        if (end >= line.size()) {
-            return;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\t') {
+            cells.push_back(line.substr(start, i - start));
+            start = i + 1;
         }
-        start = end + 1;
     }
+    cells.push_back(line.substr(start));
 }
 
 std::string badTextAt(std::size_t line) {
     return "familles.tsv, ligne " + std::to_string(line) +
            " : texte UTF-8 invalide ou caractère hors de Windows-1252";
 }
+
+// The rows of one stretch of the table, their fields written back into
+// the buffer from `base` on: `written` never passes the start of the line
+// being read, since a row's fields are never longer than its line.
+struct RowBlock {
+    std::size_t base = 0;    // where the stretch begins in the buffer
+    std::size_t written = 0; // the end of the fields written so far
+    std::size_t firstLine = 0;
+    std::vector<std::uint32_t> starts; // field offsets in the buffer
+    std::size_t badText = 0, badVolume = 0;
+};
+
+constexpr std::size_t kFieldCount = FamilyTable::kFields;
+
+// With `checkOnly` the cells are only checked (a column is missing).
+void parseRows(char* buffer, std::string_view stretch, const std::vector<std::size_t>& positions,
+               bool checkOnly, RowBlock& out) {
+    common::LineCursor cursor(stretch);
+    std::size_t lineNumber = out.firstLine - 1;
+    std::string converted, row;
+    std::string_view line, cp;
+    std::vector<std::string_view> cells;
+    while (cursor.next(line)) {
+        ++lineNumber;
+        if (line.empty()) {
+            continue;
+        }
+        if (!lineToCp1252(line, converted, cp)) {
+            out.badText = lineNumber;
+            return;
+        }
+        if (checkOnly) {
+            continue;
+        }
+        splitCells(cp, cells);
+        row.clear();
+        for (std::size_t k = 0; k < kFieldCount; ++k) {
+            out.starts.push_back(static_cast<std::uint32_t>(out.written + row.size()));
+            if (positions[k] < cells.size()) {
+                row += cells[positions[k]];
+            }
+        }
+        const std::string_view volume =
+            positions[1] < cells.size() ? cells[positions[1]] : std::string_view();
+        if (!out.badVolume &&
+            (volume.size() != 1 || !(volume[0] == '0' || (volume[0] >= 'A' && volume[0] <= 'Z')))) {
+            out.badVolume = lineNumber;
+        }
+        std::memcpy(buffer + out.written, row.data(), row.size());
+        out.written += row.size();
+    }
+}
+
+// Tables above this size are read in two halves on two threads.
+constexpr std::size_t kSplitSize = 4 << 20;
 
 } // namespace
 
@@ -131,61 +187,63 @@ std::optional<FamilyTable> FamilyTable::Parse(std::string text, std::string& err
             missing = c;
         }
     }
-    FamilyTable table;
-    table.starts_.reserve(counter.rows() * kFields + 1);
-    // Each row's fields are gathered in column order, then written back into
-    // the text's buffer at `written`, which never passes the start of the
-    // line being read: a row's fields are never longer than its line.
-    std::size_t written = 0;
-    std::string row;
-    std::size_t badText = 0, badVolume = 0;
-    while (cursor.next(line)) {
-        ++lineNumber;
-        if (line.empty()) {
-            continue;
-        }
-        if (!lineToCp1252(line, converted, cp)) {
-            badText = lineNumber;
-            break;
-        }
-        if (!missing.empty()) {
-            continue; // the text is still checked: a bad cell is reported first
-        }
-        splitCells(cp, cells);
-        row.clear();
-        for (std::size_t k = 0; k < kFields; ++k) {
-            table.starts_.push_back(static_cast<std::uint32_t>(written + row.size()));
-            if (positions[k] < cells.size()) {
-                row += cells[positions[k]];
-            }
-        }
-        const std::string_view volume =
-            positions[1] < cells.size() ? cells[positions[1]] : std::string_view();
-        if (!badVolume &&
-            (volume.size() != 1 || !(volume[0] == '0' || (volume[0] >= 'A' && volume[0] <= 'Z')))) {
-            badVolume = lineNumber;
-        }
-        std::memcpy(text.data() + written, row.data(), row.size());
-        written += row.size();
+    // A large table is read in two halves on two threads, the second
+    // beginning after a line feed near the middle of the rows.
+    const std::string_view rest = std::string_view(text).substr(body + cursor.position());
+    const std::size_t restStart = body + cursor.position();
+    std::size_t cut = rest.size();
+    if (rest.size() >= kSplitSize) {
+        const std::size_t newline = rest.find('\n', rest.size() / 2);
+        cut = newline == std::string_view::npos ? rest.size() : newline + 1;
     }
-    if (badText) {
-        error = badTextAt(badText);
+    RowBlock first{0, 0, lineNumber + 1, {}, 0, 0};
+    RowBlock second{restStart + cut, restStart + cut, 0, {}, 0, 0};
+    if (cut < rest.size()) {
+        RowCounter firstRows;
+        firstRows.feed(rest.substr(0, cut));
+        first.starts.reserve((firstRows.rows() + 1) * kFields + 1);
+        second.starts.reserve((counter.rows() - std::min(counter.rows(), firstRows.rows())) * kFields + 1);
+        second.firstLine = lineNumber + 1 + common::LineCount(rest.substr(0, cut));
+        std::thread helper(
+            [&] { parseRows(text.data(), rest.substr(cut), positions, !missing.empty(), second); });
+        parseRows(text.data(), rest.substr(0, cut), positions, !missing.empty(), first);
+        helper.join();
+    } else {
+        first.starts.reserve(counter.rows() * kFields + 1);
+        parseRows(text.data(), rest, positions, !missing.empty(), first);
+    }
+    if (first.badText || second.badText) {
+        error = badTextAt(first.badText ? first.badText : second.badText);
         return std::nullopt;
     }
     if (!missing.empty()) {
         error = "familles.tsv : colonne « " + missing + " » absente";
         return std::nullopt;
     }
-    if (badVolume) {
-        error = "familles.tsv, ligne " + std::to_string(badVolume) +
+    if (first.badVolume || second.badVolume) {
+        error = "familles.tsv, ligne " +
+                std::to_string(first.badVolume ? first.badVolume : second.badVolume) +
                 " : le volume doit être 0 ou une lettre de A à Z";
         return std::nullopt;
     }
-    table.starts_.push_back(static_cast<std::uint32_t>(written));
-    text.resize(written);
+    // The rows of the second half are moved down after those of the first.
+    const std::size_t shift = second.base - first.written;
+    std::memmove(text.data() + first.written, text.data() + second.base, second.written - second.base);
+    FamilyTable table;
+    table.starts_ = std::move(first.starts);
+    table.starts_.reserve(table.starts_.size() + second.starts.size() + 1);
+    for (const std::uint32_t at : second.starts) {
+        table.starts_.push_back(static_cast<std::uint32_t>(at - shift));
+    }
+    const std::size_t end = first.written + (second.written - second.base);
+    table.starts_.push_back(static_cast<std::uint32_t>(end));
+    text.resize(end);
     table.bytes_ = std::move(text);
     return table;
 }
+
+static_assert(std::endian::native == std::endian::little,
+              "the row counter reads eight bytes as a little-endian number");
 
 void RowCounter::feed(std::string_view piece) {
     if (!started_ && !piece.empty()) {
@@ -194,18 +252,32 @@ void RowCounter::feed(std::string_view piece) {
             piece.remove_prefix(kByteOrderMark.size());
         }
     }
-    if (piece.empty()) {
-        return;
-    }
     // A line break ends a non-empty line when the byte before it is not a
-    // break itself (the LF of a CR LF, an empty line).
-    const auto isBreak = [](char c) { return static_cast<std::size_t>(c == '\n' || c == '\r'); };
-    std::size_t ended = isBreak(piece[0]) & static_cast<std::size_t>(inLine_);
-    for (std::size_t i = 1; i < piece.size(); ++i) {
-        ended += isBreak(piece[i]) & (isBreak(piece[i - 1]) ^ 1u);
+    // break itself (the LF of a CR LF, an empty line). Eight bytes at a time:
+    // the high bit of each byte of `breaks` tells a CR or an LF.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const auto zeroBytes = [](std::uint64_t y) { return ~(((y & kLow7) + kLow7) | y | kLow7); };
+    std::uint64_t before = inLine_ ? 0 : 0x80; // the previous byte was a break (or there was none)
+    std::size_t ended = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= piece.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, piece.data() + i, 8);
+        const std::uint64_t breaks = zeroBytes(x ^ (kOnes * '\n')) | zeroBytes(x ^ (kOnes * '\r'));
+        // One bit per byte at most: the bytes' sum is the count.
+        ended += static_cast<std::size_t>((((breaks & ~(breaks << 8 | before)) >> 7) * kOnes) >> 56);
+        before = breaks >> 56;
+    }
+    for (; i < piece.size(); ++i) {
+        const std::uint64_t isBreak = piece[i] == '\n' || piece[i] == '\r' ? 0x80 : 0;
+        ended += isBreak & ~before ? 1 : 0;
+        before = isBreak;
     }
     lines_ += ended;
-    inLine_ = !isBreak(piece.back());
+    if (!piece.empty()) {
+        inLine_ = before == 0;
+    }
 }
 
 std::size_t RowCounter::rows() const {

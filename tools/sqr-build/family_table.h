@@ -47,8 +47,9 @@ public:
     // on a bad cell, a missing column, a bad volume or too many families.
     static std::optional<FamilyTable> Parse(std::string text, std::string& error);
 
-private:
     static constexpr std::size_t kFields = 9;
+
+private:
     std::string bytes_;
     std::vector<std::uint32_t> starts_; // kFields per family, then the end
 };
