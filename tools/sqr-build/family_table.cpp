@@ -246,12 +246,22 @@ static_assert(std::endian::native == std::endian::little,
               "the row counter reads eight bytes as a little-endian number");
 
 void RowCounter::feed(std::string_view piece) {
-    if (!started_ && !piece.empty()) {
-        started_ = true;
-        if (piece.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
-            piece.remove_prefix(kByteOrderMark.size());
+    // A byte-order mark at the start of the text is no text, even when the
+    // pieces cut it.
+    while (bom_ < kByteOrderMark.size() && !piece.empty()) {
+        if (piece[0] != kByteOrderMark[bom_]) {
+            const std::size_t matched = bom_;
+            bom_ = kByteOrderMark.size();
+            count(kByteOrderMark.substr(0, matched));
+            break;
         }
+        ++bom_;
+        piece.remove_prefix(1);
     }
+    count(piece);
+}
+
+void RowCounter::count(std::string_view piece) {
     // A line break ends a non-empty line when the byte before it is not a
     // break itself (the LF of a CR LF, an empty line). Eight bytes at a time:
     // the high bit of each byte of `breaks` tells a CR or an LF.

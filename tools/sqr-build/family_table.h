@@ -75,9 +75,11 @@ public:
     std::size_t rows() const;
 
 private:
+    void count(std::string_view piece);
+
     std::size_t lines_ = 0; // non-empty lines ended so far
     bool inLine_ = false;   // the last byte fed was not a line break
-    bool started_ = false;  // past a leading byte-order mark
+    std::size_t bom_ = 0;   // bytes of a leading byte-order mark seen, 3 once past it
 };
 
 // "familles.tsv : trop de familles (2146689 au plus)".
