@@ -59,10 +59,10 @@ FamilySet UnionOfAll(std::vector<FamilySet> lists) {
     for (const auto& l : lists) {
         borrowed.push_back(&l);
     }
-    return UnionOfAll(borrowed);
+    return UnionOfLists(borrowed);
 }
 
-FamilySet UnionOfAll(const std::vector<const FamilySet*>& lists) {
+FamilySet UnionOfLists(const std::vector<const FamilySet*>& lists) {
     if (lists.empty()) {
         return {};
     }

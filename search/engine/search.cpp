@@ -110,7 +110,7 @@ FamilySet SearchRun::classUnion(const std::vector<WordClass>& classes, int numbe
             }
         }
     }
-    return UnionOfAll(lists);
+    return UnionOfLists(lists);
 }
 
 void SearchRun::groups() {
@@ -245,7 +245,7 @@ void SearchRun::blazon() {
             for (const auto& alt : group) {
                 lists.push_back(&blazonPostings(MakeTermCode(alt.code)));
             }
-            FamilySet u = UnionOfAll(lists);
+            FamilySet u = UnionOfLists(lists);
             found = found ? IntersectSampled(u, *found) : std::move(u);
         }
     }
