@@ -83,6 +83,28 @@ private:
     void crestKind(const std::string& text, const WordList& list,
                    const std::unordered_map<std::string, std::string>& postingsByCode,
                    const StringColumn& column);
+    // The candidates of a blazon search: every query word occurs in a family
+    // that passes, so the postings of the rarest are narrowed by those of the
+    // other words (merges over sorted lists) before any description is read.
+    // A list many times longer than the candidates, or holding a quarter of
+    // the families or more (it would set few aside), is left to the test.
+    FamilySet narrowed(const FamilySet& rarestPostings, const CodedQuery& query, TermCode rarest) const {
+        std::vector<const FamilySet*> others;
+        for (const auto& w : query.words) {
+            if (w.code != rarest) {
+                others.push_back(&blazonPostings(w.code));
+            }
+        }
+        std::sort(others.begin(), others.end(),
+                  [](const FamilySet* a, const FamilySet* b) { return a->size() < b->size(); });
+        FamilySet candidates = rarestPostings;
+        for (const FamilySet* other : others) {
+            if (other->size() <= 8 * candidates.size() && other->size() <= db_.familyCount() / 4) {
+                candidates = IntersectSampled(candidates, *other);
+            }
+        }
+        return candidates;
+    }
     void blazon();
     void armorials();
     void places();
@@ -231,10 +253,12 @@ void SearchRun::blazon() {
         if (running_ && !running_->empty() && static_cast<std::int64_t>(running_->size()) < fewest) {
             found = filter(*running_, passes, &db_.codedBlazons);
         } else {
-            const FamilySet& candidates = blazonPostings(rarest->code);
+            const FamilySet& postings = blazonPostings(rarest->code);
             const bool impliedByPostings = query.words.size() == 1 && rarest->countCode < 0 &&
                                            query.associatedGroups.empty() && !c_.strict;
-            found = impliedByPostings ? candidates : filter(candidates, passes, &db_.codedBlazons);
+            found = impliedByPostings
+                        ? postings
+                        : filter(narrowed(postings, query, rarest->code), passes, &db_.codedBlazons);
         }
     }
     if (!found || !found->empty()) {

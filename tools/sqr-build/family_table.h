@@ -34,8 +34,6 @@ public:
 
     std::size_t size() const { return starts_.empty() ? 0 : (starts_.size() - 1) / kFields; }
     FamilyView operator[](std::size_t i) const;
-    // The volume letter, where it is stored.
-    const char& volumeByte(std::size_t i) const { return bytes_[starts_[i * kFields + 1]]; }
     // Ask for a family's offsets, then (once those are in cache) its bytes,
     // some steps ahead of their use by a loop that visits families out of order.
     void prefetchOffsets(std::size_t i) const { __builtin_prefetch(starts_.data() + i * kFields); }
