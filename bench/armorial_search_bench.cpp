@@ -3,8 +3,10 @@
 //   armorial_search_bench SERVER_FOLDER QUERIES.tsv [RUNS]
 // Output, one line each: "load <seconds> <peak MiB> families <count>",
 // "places <countries> <regions> links <count> grid <KiB>", then
-// "query <name>\t<median ms>\t<result count>". A file that cannot be read
-// ends the run with its name.
+// "query <name>\t<median ms>\t<result count>\t<median CPU ms>\t<digest>"
+// (the thread's CPU time, which a loaded machine does not stretch; an FNV-1a
+// digest of the families found, to tell that a change kept the results). A
+// file that cannot be read ends the run with its name.
 
 #include "search/db/armorial_db_loader.h"
 #include "search/engine/search.h"
@@ -13,6 +15,7 @@
 #include "common/text_fields.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +26,25 @@ namespace {
 
 double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+std::uint64_t digest(const std::vector<search::FamilyNumber>& families) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const auto f : families) {
+        h = (h ^ f) * 1099511628211ull;
+    }
+    return h;
+}
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -70,17 +92,21 @@ int main(int argc, char** argv) {
             std::cerr << columns[0] << " : " << error << '\n';
             return 1;
         }
-        std::vector<double> times;
+        std::vector<double> times, cpuTimes;
         std::size_t count = 0;
+        std::uint64_t found = 0;
         for (int i = 0; i < runs; ++i) {
             search::SearchCriteria c = *criteria;
+            const double cpu0 = threadCpuMs();
             const auto t0 = std::chrono::steady_clock::now();
             const auto outcome = search::ValidateAndSearch(*db, c);
             times.push_back(seconds(std::chrono::steady_clock::now() - t0) * 1000.0);
+            cpuTimes.push_back(threadCpuMs() - cpu0);
             count = outcome.search.results.size();
+            found = digest(outcome.search.results);
         }
-        std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
-        std::cout << "query " << columns[0] << "\t" << times[times.size() / 2] << "\t" << count << std::endl;
+        std::cout << "query " << columns[0] << "\t" << median(times) << "\t" << count << "\t"
+                  << median(cpuTimes) << "\t" << std::hex << found << std::dec << std::endl;
     }
     return 0;
 }

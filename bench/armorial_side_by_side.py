@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Armorial search against SQLite FTS5, side by side, on a synthetic collection.
 
-Generates N families with sqr-synth, compiles them with sqr-build (timed),
-loads the database and runs the fixed queries of armorial_queries.tsv with
-armorial_search_bench (median of several runs each), then indexes the same
-families in an SQLite FTS5 table (timed) and runs the closest FTS5 query for
-each. Prints every figure and the ratios; exits 1 when a target is missed.
+Generates N families with sqr-synth, compiles them with sqr-build (wall and
+CPU time, peak memory), loads the database and runs the fixed queries of
+armorial_queries.tsv with armorial_search_bench (median of several runs each,
+wall and CPU), then indexes the same families in an SQLite FTS5 table (timed)
+and runs the closest FTS5 query for each. Prints every figure and the ratios;
+exits 1 when a target is missed. On a loaded machine the CPU columns are the
+ones to read: the wall times then count the waits for a free core.
 
     bench/armorial_side_by_side.py [--families 1000000] [--build build] [--work /tmp/armorial-bench]
 """
@@ -97,8 +99,14 @@ def main():
         subprocess.run([tool(args.build, "sqr-synth"), str(args.families), source], check=True)
     shutil.rmtree(server, ignore_errors=True)
     start = time.perf_counter()
-    subprocess.run([tool(args.build, "sqr-build"), source, bases], check=True)
+    # wait4 gives the resources of this one child: its CPU time and peak memory.
+    child = subprocess.Popen([tool(args.build, "sqr-build"), source, bases])
+    _, status, usage = os.wait4(child.pid, 0)
     build_seconds = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit("sqr-build failed")
+    build_cpu = usage.ru_utime + usage.ru_stime
+    build_peak_mib = usage.ru_maxrss / 1024.0
 
     queries = read_queries(os.path.join(ROOT, "bench", "armorial_queries.tsv"))
     out = subprocess.run([tool(args.build, "armorial_search_bench"), server,
@@ -107,23 +115,27 @@ def main():
     load = out[0].split()
     ours = {}
     for line in out[1:]:
-        name, ms, count = line[len("query "):].split("\t")
-        ours[name] = (float(ms), int(count))
+        if not line.startswith("query "):
+            continue
+        name, ms, count, cpu_ms, _digest = line[len("query "):].split("\t")
+        ours[name] = (float(ms), int(count), float(cpu_ms))
 
     db, fts_build = build_fts(source, os.path.join(args.work, "fts5-%d.sqlite" % args.families))
     ok = True
     print("families: %d" % args.families)
-    print("sqr-build: %.2f s   FTS5 index build: %.2f s   ratio %.1f x" %
-          (build_seconds, fts_build, fts_build / build_seconds))
+    print("sqr-build: %.2f s (CPU %.2f s), peak memory %.0f MiB   FTS5 index build: %.2f s   ratio %.1f x" %
+          (build_seconds, build_cpu, build_peak_mib, fts_build, fts_build / build_seconds))
     print("ArmorialDb load (file://): %.2f s, peak memory %.0f MiB" % (float(load[1]), float(load[2])))
-    ok &= build_seconds <= 15 and build_seconds < fts_build
+    print("load average: %.2f %.2f %.2f" % os.getloadavg())
+    ok &= build_seconds <= 8 and build_seconds < fts_build and build_peak_mib <= 1024
     ok &= float(load[1]) <= 3 and float(load[2]) <= 1536
-    print("%-28s %10s %8s %10s %8s %8s" % ("query", "ours ms", "found", "FTS5 ms", "found", "ratio"))
+    print("%-28s %10s %10s %8s %10s %8s %8s" % ("query", "ours ms", "CPU ms", "found", "FTS5 ms", "found",
+                                                 "ratio"))
     for name, _, sql in queries:
-        ms, count = ours[name]
+        ms, count, cpu_ms = ours[name]
         fts_ms, fts_count = time_fts(db, sql, max(3, args.runs // 4))
         ratio = fts_ms / ms if ms > 0 else float("inf")
-        print("%-28s %10.3f %8d %10.3f %8d %8.1f" % (name, ms, count, fts_ms, fts_count, ratio))
+        print("%-28s %10.3f %10.3f %8d %10.3f %8d %8.1f" % (name, ms, cpu_ms, count, fts_ms, fts_count, ratio))
         ok &= ms <= 10 and ratio >= 2
     print("all targets met" if ok else "TARGET MISSED")
     return 0 if ok else 1

@@ -64,7 +64,8 @@ struct CountedTerm {
     TermCode code = 0;
     std::string text;
     std::int64_t count = 0;
-    std::string postings;
+    std::string postings;               // as read; released once decoded
+    std::vector<FamilyNumber> families; // the postings decoded once at load (RH and PX)
 };
 
 // A list offered in the search assistant, with a parallel list of codes and
@@ -157,6 +158,10 @@ public:
     std::vector<bool> isTincture = std::vector<bool>(kTermCodeCount, false);
 
     BlazonTextStore blazonTexts;
+
+    // Every family's armorial is in the table (set at load): the search then
+    // has no family to set aside at its end.
+    bool everyFamilyRegistered = false;
 
     std::size_t familyCount() const { return familyArmorialCode.size(); }
     // The armorial of a family, or -1 when its code is not in the table.

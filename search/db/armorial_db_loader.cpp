@@ -343,6 +343,18 @@ void Loader::readFamilies() {
         });
     }
     step(kLoadStepTables);
+    // The blazon postings are decoded once, now that the family count bounds
+    // them: every search of a word then starts from its list as it stands.
+    for (auto* terms : {&db_->singleTerms, &db_->expressions}) {
+        for (CountedTerm& t : *terms) {
+            t.families = DecodePostings(t.postings, db_->familyCount());
+            t.postings = std::string();
+        }
+    }
+    db_->everyFamilyRegistered = true;
+    for (const TermCode code : db_->familyArmorialCode) {
+        db_->everyFamilyRegistered = db_->everyFamilyRegistered && db_->armorialByCode[code] >= 0;
+    }
     db_->names = StringColumn::FromText(fetchFile("nSQR103"));
     step(kLoadStepTables);
     db_->blazonTexts.reset(fetch_, db_->abbreviations);

@@ -88,10 +88,14 @@ std::vector<FamilyNumber> DecodePostings(std::string_view postings, std::size_t 
 }
 
 std::string EncodePostings(const std::vector<FamilyNumber>& families) {
-    std::string out;
-    out.reserve(families.size() * kPostingDigits);
+    const auto& digits = tables().digits;
+    std::string out(families.size() * kPostingDigits, '0');
+    char* at = out.data();
     for (const FamilyNumber f : families) {
-        out += Encode129(f, kPostingDigits);
+        at[0] = digits[f / (kBase129 * kBase129) % kBase129];
+        at[1] = digits[f / kBase129 % kBase129];
+        at[2] = digits[f % kBase129];
+        at += kPostingDigits;
     }
     return out;
 }

@@ -23,18 +23,26 @@ std::string entryLetters(int e) {
 } // namespace
 
 PrefixIndex BuildPrefixIndex(const std::vector<std::string>& sortedWords) {
+    return BuildPrefixIndex(sortedWords.size(),
+                            [&](std::size_t i) { return std::string_view(sortedWords[i]); });
+}
+
+PrefixIndex BuildPrefixIndex(std::size_t count, const std::function<std::string_view(std::size_t)>& wordAt) {
     PrefixIndex index;
     index.numbers.resize(kPrefixEntries);
-    std::vector<std::string> heads;
-    heads.reserve(sortedWords.size());
-    for (const auto& w : sortedWords) {
-        heads.push_back(FoldedCapitals(w).substr(0, 3));
-    }
+    std::string head;    // the folded first three letters of the word at `position`
     size_t position = 0; // words [0, position) come no later than the entry
+    const auto readHead = [&] {
+        if (position < count) {
+            head = FoldedCapitals(wordAt(position).substr(0, 3));
+        }
+    };
+    readHead();
     for (int e = 0; e < kPrefixEntries; ++e) {
         const std::string letters = entryLetters(e);
-        while (position < heads.size() && heads[position] <= letters) {
+        while (position < count && head <= letters) {
             ++position;
+            readHead();
         }
         index.numbers[static_cast<size_t>(e)] = static_cast<std::int32_t>(position) - 1;
     }

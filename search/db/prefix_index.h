@@ -20,6 +20,9 @@ struct PrefixIndex {
 
 // Builds the index of a list sorted by FoldedCapitals (used by the compiler).
 PrefixIndex BuildPrefixIndex(const std::vector<std::string>& sortedWords);
+// The same over any sorted list: `count` words, the i-th given by `wordAt`,
+// each asked for once and in order (no copy of a long list is made).
+PrefixIndex BuildPrefixIndex(std::size_t count, const std::function<std::string_view(std::size_t)>& wordAt);
 
 // The position of the first word that begins with the typed text, case and
 // accents ignored, scanning only the range of its prefix; -1 when none. A

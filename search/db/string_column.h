@@ -27,6 +27,18 @@ public:
         return std::string_view(data_).substr(offsets_[i], offsets_[i + 1] - offsets_[i]);
     }
     std::size_t byteSize() const { return data_.size(); }
+    // A loop over lines far apart asks for a line's offset some steps ahead,
+    // then for its bytes a few steps ahead once the offset is in cache.
+    void prefetchOffset(std::size_t i) const {
+        if (i < offsets_.size()) {
+            __builtin_prefetch(offsets_.data() + i);
+        }
+    }
+    void prefetchLine(std::size_t i) const {
+        if (i < offsets_.size()) {
+            __builtin_prefetch(data_.data() + offsets_[i]);
+        }
+    }
 
 private:
     std::string data_;

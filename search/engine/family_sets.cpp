@@ -55,22 +55,33 @@ void UnionInto(FamilySet& into, const FamilySet& add) {
 }
 
 FamilySet UnionOfAll(std::vector<FamilySet> lists) {
+    std::vector<const FamilySet*> borrowed;
+    for (const auto& l : lists) {
+        borrowed.push_back(&l);
+    }
+    return UnionOfLists(borrowed);
+}
+
+FamilySet UnionOfLists(const std::vector<const FamilySet*>& lists) {
     if (lists.empty()) {
         return {};
     }
     size_t total = 0;
     FamilyNumber highest = 0;
-    for (const auto& l : lists) {
-        total += l.size();
-        if (!l.empty()) {
-            highest = std::max(highest, l.back());
+    for (const FamilySet* l : lists) {
+        total += l->size();
+        if (!l->empty()) {
+            highest = std::max(highest, l->back());
         }
     }
-    if (lists.size() > 1 && total > highest / 32) {
+    if (lists.size() == 1) {
+        return *lists.front();
+    }
+    if (total > highest / 32) {
         // Dense lists: mark the families in a bit set, then read them out in order.
         std::vector<std::uint64_t> bits(highest / 64 + 1, 0);
-        for (const auto& l : lists) {
-            for (const FamilyNumber f : l) {
+        for (const FamilySet* l : lists) {
+            for (const FamilyNumber f : *l) {
                 bits[f / 64] |= std::uint64_t{1} << (f % 64);
             }
         }
@@ -85,22 +96,35 @@ FamilySet UnionOfAll(std::vector<FamilySet> lists) {
         return out;
     }
     // Pairwise merges, level by level: each family is copied once per level.
-    while (lists.size() > 1) {
+    std::vector<FamilySet> level;
+    level.reserve(lists.size() / 2 + 1);
+    for (size_t i = 0; i < lists.size(); i += 2) {
+        if (i + 1 == lists.size()) {
+            level.push_back(*lists[i]);
+            break;
+        }
+        FamilySet merged;
+        merged.reserve(lists[i]->size() + lists[i + 1]->size());
+        std::set_union(lists[i]->begin(), lists[i]->end(), lists[i + 1]->begin(), lists[i + 1]->end(),
+                       std::back_inserter(merged));
+        level.push_back(std::move(merged));
+    }
+    while (level.size() > 1) {
         std::vector<FamilySet> next;
-        next.reserve(lists.size() / 2 + 1);
-        for (size_t i = 0; i + 1 < lists.size(); i += 2) {
+        next.reserve(level.size() / 2 + 1);
+        for (size_t i = 0; i + 1 < level.size(); i += 2) {
             FamilySet merged;
-            merged.reserve(lists[i].size() + lists[i + 1].size());
-            std::set_union(lists[i].begin(), lists[i].end(), lists[i + 1].begin(), lists[i + 1].end(),
+            merged.reserve(level[i].size() + level[i + 1].size());
+            std::set_union(level[i].begin(), level[i].end(), level[i + 1].begin(), level[i + 1].end(),
                            std::back_inserter(merged));
             next.push_back(std::move(merged));
         }
-        if (lists.size() % 2) {
-            next.push_back(std::move(lists.back()));
+        if (level.size() % 2) {
+            next.push_back(std::move(level.back()));
         }
-        lists = std::move(next);
+        level = std::move(next);
     }
-    return std::move(lists.front());
+    return std::move(level.front());
 }
 
 FamilySet Difference(const FamilySet& a, const FamilySet& b) {

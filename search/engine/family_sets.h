@@ -20,6 +20,8 @@ void UnionInto(FamilySet& into, const FamilySet& add);
 
 // The union of many lists at once (all members, sorted, without duplicates).
 FamilySet UnionOfAll(std::vector<FamilySet> lists);
+// The same over lists held elsewhere (none is copied when they are dense).
+FamilySet UnionOfLists(const std::vector<const FamilySet*>& lists);
 
 // The members of `a` not in `b`.
 FamilySet Difference(const FamilySet& a, const FamilySet& b);

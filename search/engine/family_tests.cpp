@@ -29,6 +29,14 @@ std::string_view WithoutTinctures(std::string_view coded, const std::vector<bool
     return buffer;
 }
 
+bool HasCodesWithout(std::string_view coded, const std::vector<bool>& isTincture, int count) {
+    int seen = 0;
+    for (size_t i = 0; i + 1 < coded.size() && seen <= count; i += 2) {
+        seen += isTincture[MakeTermCode(coded[i], coded[i + 1])] ? 0 : 1;
+    }
+    return seen == count;
+}
+
 bool Occurs(std::string_view coded, const CodedWord& word) {
     const size_t n = coded.size() / 2;
     for (size_t i = 0; i < n; ++i) {

@@ -31,6 +31,10 @@ std::string WithoutTinctures(std::string_view coded, const std::vector<bool>& is
 std::string_view WithoutTinctures(std::string_view coded, const std::vector<bool>& isTincture,
                                   std::string& buffer);
 
+// The description holds exactly `count` codes not flagged in `isTincture`
+// (read only as far as needed to tell).
+bool HasCodesWithout(std::string_view coded, const std::vector<bool>& isTincture, int count);
+
 // Some code equals the word's code and, when it has a count code, the code
 // just before it equals that count code.
 bool Occurs(std::string_view coded, const CodedWord& word);

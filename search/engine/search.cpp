@@ -29,9 +29,11 @@ private:
     FamilySet postings(const std::string* encoded) const {
         return encoded ? DecodePostings(*encoded, db_.familyCount()) : FamilySet{};
     }
-    FamilySet blazonPostings(TermCode code) const {
+    // The decoded postings of a blazon code, held by the database.
+    const FamilySet& blazonPostings(TermCode code) const {
+        static const FamilySet none;
         const CountedTerm* t = db_.blazonTerm(code);
-        return t ? postings(&t->postings) : FamilySet{};
+        return t ? t->families : none;
     }
     static const std::string* find(const std::unordered_map<std::string, std::string>& map,
                                    const std::string& code) {
@@ -49,11 +51,24 @@ private:
         }
         return all;
     }
-    template <typename Keep> FamilySet filter(const FamilySet& families, Keep keep) {
+    // The families `keep` accepts. When it reads a column, the column's lines
+    // are asked for ahead of the test, so that the misses of families far
+    // apart overlap.
+    template <typename Keep>
+    FamilySet filter(const FamilySet& families, Keep keep, const StringColumn* column = nullptr) {
+        constexpr size_t kOffsetsAhead = 64, kLinesAhead = 24;
         FamilySet out;
         out.reserve(families.size() / 4);
         for (size_t i = 0; i < families.size(); ++i) {
             tick(i, families.size());
+            if (column) {
+                if (i + kOffsetsAhead < families.size()) {
+                    column->prefetchOffset(families[i + kOffsetsAhead]);
+                }
+                if (i + kLinesAhead < families.size()) {
+                    column->prefetchLine(families[i + kLinesAhead]);
+                }
+            }
             if (keep(families[i])) {
                 out.push_back(families[i]);
             }
@@ -68,6 +83,28 @@ private:
     void crestKind(const std::string& text, const WordList& list,
                    const std::unordered_map<std::string, std::string>& postingsByCode,
                    const StringColumn& column);
+    // The candidates of a blazon search: every query word occurs in a family
+    // that passes, so the postings of the rarest are narrowed by those of the
+    // other words (merges over sorted lists) before any description is read.
+    // A list many times longer than the candidates, or holding a quarter of
+    // the families or more (it would set few aside), is left to the test.
+    FamilySet narrowed(const FamilySet& rarestPostings, const CodedQuery& query, TermCode rarest) const {
+        std::vector<const FamilySet*> others;
+        for (const auto& w : query.words) {
+            if (w.code != rarest) {
+                others.push_back(&blazonPostings(w.code));
+            }
+        }
+        std::sort(others.begin(), others.end(),
+                  [](const FamilySet* a, const FamilySet* b) { return a->size() < b->size(); });
+        FamilySet candidates = rarestPostings;
+        for (const FamilySet* other : others) {
+            if (other->size() <= 8 * candidates.size() && other->size() <= db_.familyCount() / 4) {
+                candidates = IntersectSampled(candidates, *other);
+            }
+        }
+        return candidates;
+    }
     void blazon();
     void armorials();
     void places();
@@ -84,18 +121,18 @@ private:
 };
 
 FamilySet SearchRun::classUnion(const std::vector<WordClass>& classes, int number) const {
-    std::vector<FamilySet> lists;
+    std::vector<const FamilySet*> lists;
     for (const auto& cls : classes) {
         if (cls.number != number) {
             continue;
         }
         for (const auto& e : cls.entries) {
             if (e.selected) {
-                lists.push_back(blazonPostings(e.code));
+                lists.push_back(&blazonPostings(e.code));
             }
         }
     }
-    return UnionOfAll(std::move(lists));
+    return UnionOfLists(lists);
 }
 
 void SearchRun::groups() {
@@ -159,10 +196,13 @@ void SearchRun::crestKind(const std::string& text, const WordList& list,
                 rarest = &w;
             }
         }
-        found = filter(postings(find(postingsByCode, rarest->code)), [&](FamilyNumber f) {
-            const std::string_view c = column[f];
-            return !c.empty() && CrestTest(c, query);
-        });
+        found = filter(
+            postings(find(postingsByCode, rarest->code)),
+            [&](FamilyNumber f) {
+                const std::string_view c = column[f];
+                return !c.empty() && CrestTest(c, query);
+            },
+            &column);
     }
     if (!found || !found->empty()) {
         for (const auto& group : t.orGroups) {
@@ -188,6 +228,11 @@ void SearchRun::blazon() {
             return false;
         }
         if (c_.ignoreTinctures) {
+            // The strict test wants as many codes as the query: most
+            // descriptions are told apart by counting, without a copy.
+            if (c_.strict && !HasCodesWithout(c, db_.isTincture, query.expectedCodes)) {
+                return false;
+            }
             c = WithoutTinctures(c, db_.isTincture, buffer);
         }
         return c_.strict ? StrictTest(c, query) : PlainTest(c, query);
@@ -206,23 +251,25 @@ void SearchRun::blazon() {
         // that word's postings finds the same families as testing every
         // family; the running set is tested instead when it is the shorter.
         if (running_ && !running_->empty() && static_cast<std::int64_t>(running_->size()) < fewest) {
-            found = filter(*running_, passes);
+            found = filter(*running_, passes, &db_.codedBlazons);
         } else {
-            FamilySet candidates = blazonPostings(rarest->code);
+            const FamilySet& postings = blazonPostings(rarest->code);
             const bool impliedByPostings = query.words.size() == 1 && rarest->countCode < 0 &&
                                            query.associatedGroups.empty() && !c_.strict;
-            found = impliedByPostings ? std::move(candidates) : filter(candidates, passes);
+            found = impliedByPostings
+                        ? postings
+                        : filter(narrowed(postings, query, rarest->code), passes, &db_.codedBlazons);
         }
     }
     if (!found || !found->empty()) {
         // An OR group keeps the families holding one of its codes: the union
         // of their postings.
         for (const auto& group : t.orGroups) {
-            std::vector<FamilySet> lists;
+            std::vector<const FamilySet*> lists;
             for (const auto& alt : group) {
-                lists.push_back(blazonPostings(MakeTermCode(alt.code)));
+                lists.push_back(&blazonPostings(MakeTermCode(alt.code)));
             }
-            FamilySet u = UnionOfAll(std::move(lists));
+            FamilySet u = UnionOfLists(lists);
             found = found ? IntersectSampled(u, *found) : std::move(u);
         }
     }
@@ -249,15 +296,18 @@ void SearchRun::places() {
     for (const auto& code : activeCodes_) {
         active[MakeTermCode(code)] = code.size() == 2;
     }
-    running_ = filter(domain(), [&](FamilyNumber f) {
-        const std::string_view codes = db_.places[f];
-        for (size_t i = 0; i + 1 < codes.size(); i += 2) {
-            if (active[CodeAt(codes, i / 2)]) {
-                return true;
+    running_ = filter(
+        domain(),
+        [&](FamilyNumber f) {
+            const std::string_view codes = db_.places[f];
+            for (size_t i = 0; i + 1 < codes.size(); i += 2) {
+                if (active[CodeAt(codes, i / 2)]) {
+                    return true;
+                }
             }
-        }
-        return false;
-    });
+            return false;
+        },
+        &db_.places);
 }
 
 void SearchRun::excludedWords() {
@@ -265,14 +315,17 @@ void SearchRun::excludedWords() {
         CodedQuery::From(ParseBlazonWords(c_.excludedWordsText, db_, c_.ignoreTinctures), 0);
     const bool started = running_.has_value();
     std::string buffer;
-    running_ = filter(domain(), [&](FamilyNumber f) {
-        const std::string_view raw = db_.codedBlazons[f];
-        if (!started && raw.empty()) {
-            return false;
-        }
-        return c_.ignoreTinctures ? ExclusionTest(WithoutTinctures(raw, db_.isTincture, buffer), excluded)
-                                  : ExclusionTest(raw, excluded);
-    });
+    running_ = filter(
+        domain(),
+        [&](FamilyNumber f) {
+            const std::string_view raw = db_.codedBlazons[f];
+            if (!started && raw.empty()) {
+                return false;
+            }
+            return c_.ignoreTinctures ? ExclusionTest(WithoutTinctures(raw, db_.isTincture, buffer), excluded)
+                                      : ExclusionTest(raw, excluded);
+        },
+        &db_.codedBlazons);
 }
 
 void SearchRun::excludedGroups() {
@@ -326,7 +379,9 @@ SearchOutcome SearchRun::run() {
     out.overflow = overflow_;
     FamilySet found = running_ ? std::move(*running_) : FamilySet{};
     out.countBeforeCheck = found.size();
-    std::erase_if(found, [&](FamilyNumber f) { return db_.familyArmorial(f) < 0; });
+    if (!db_.everyFamilyRegistered) {
+        std::erase_if(found, [&](FamilyNumber f) { return db_.familyArmorial(f) < 0; });
+    }
     out.status = found.empty() ? SearchOutcome::Status::NothingFound : SearchOutcome::Status::Found;
     out.results = std::move(found);
     return out;

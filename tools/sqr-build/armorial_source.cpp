@@ -25,11 +25,13 @@ std::vector<std::string> splitList(const std::string& text, char separator) {
     return out;
 }
 
+// Reads the tables of the files it is given; familles.tsv is taken over and
+// converted in place.
 class SourceReader {
 public:
-    SourceReader(const std::vector<std::pair<std::string, std::string>>& files, std::string& error)
+    SourceReader(std::vector<std::pair<std::string, std::string>>& files, std::string& error)
         : error_(error) {
-        for (const auto& [name, text] : files) {
+        for (auto& [name, text] : files) {
             files_[name] = &text;
         }
     }
@@ -45,7 +47,7 @@ private:
         return false;
     }
 
-    std::map<std::string, const std::string*> files_;
+    std::map<std::string, std::string*> files_;
     std::string& error_;
 };
 
@@ -118,32 +120,16 @@ std::optional<ArmorialSource> SourceReader::read() {
         }
         s.armorials.push_back(std::move(a));
     }
-    auto families =
-        table("familles.tsv",
-              {"armorial", "volume", "nom", "blason", "cimier", "supports", "devise", "lieux", "commentaire"},
-              false);
+    const auto text = files_.find("familles.tsv");
+    if (text == files_.end()) {
+        error_ = "familles.tsv : fichier absent";
+        return std::nullopt;
+    }
+    auto families = FamilyTable::Parse(std::move(*text->second), error_);
     if (!families) {
         return std::nullopt;
     }
-    s.families.reserve(families->rows.size());
-    for (size_t i = 0; i < families->rows.size(); ++i) {
-        auto& r = families->rows[i];
-        SourceFamily f;
-        f.armorial = std::move(r[0]);
-        if (r[1].size() != 1 || !(r[1][0] == '0' || (r[1][0] >= 'A' && r[1][0] <= 'Z'))) {
-            error_ = where("familles.tsv", *families, i) + "le volume doit être 0 ou une lettre de A à Z";
-            return std::nullopt;
-        }
-        f.volume = r[1][0];
-        f.name = std::move(r[2]);
-        f.blazon = std::move(r[3]);
-        f.crest = std::move(r[4]);
-        f.supporters = std::move(r[5]);
-        f.motto = std::move(r[6]);
-        f.places = splitList(r[7], ' ');
-        f.comment = std::move(r[8]);
-        s.families.push_back(std::move(f));
-    }
+    s.families = std::move(*families);
     auto terms = table("termes.tsv", {"terme", "premier_niveau", "liste"}, false);
     if (!terms) {
         return std::nullopt;
@@ -207,23 +193,69 @@ std::optional<ArmorialSource> SourceReader::read() {
 
 std::optional<ArmorialSource>
 ParseArmorialSource(const std::vector<std::pair<std::string, std::string>>& files, std::string& error) {
-    return SourceReader(files, error).read();
+    auto copy = files;
+    return SourceReader(copy, error).read();
 }
+
+namespace {
+
+// The file's bytes (nothing read, `absent` set, when it cannot be opened);
+// false, with a French message in `error`, when it is larger than `limit` or
+// has more rows than `rowLimit`, found while it is read.
+bool readTable(const std::filesystem::path& path, std::uintmax_t limit, const char* limitText,
+               std::size_t rowLimit, std::string& text, bool& absent, std::string& error) {
+    const std::string name = path.filename().string();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    absent = ec || !in;
+    if (absent) {
+        return true;
+    }
+    if (size > limit) {
+        error = name + " : fichier trop volumineux (" + limitText + " au plus)";
+        return false;
+    }
+    text.reserve(static_cast<std::size_t>(size));
+    RowCounter rows;
+    constexpr std::size_t kPiece = 8 << 20;
+    std::string piece(kPiece, '\0');
+    while (in) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) {
+            break;
+        }
+        const std::string_view read(piece.data(), got);
+        rows.feed(read);
+        if (rows.rows() > rowLimit) {
+            error = TooManyFamiliesText();
+            return false;
+        }
+        text += read;
+    }
+    return true;
+}
+
+} // namespace
 
 std::optional<ArmorialSource> ReadArmorialSource(const std::filesystem::path& folder, std::string& error) {
     std::vector<std::pair<std::string, std::string>> files;
     for (const char* name : {"armoriaux.tsv", "familles.tsv", "termes.tsv", "nombres.tsv", "classes.tsv",
                              "lieux.tsv", "abreviations.tsv"}) {
-        std::ifstream in(folder / name, std::ios::binary | std::ios::ate);
-        if (!in) {
-            continue;
+        const bool families = std::string_view(name) == "familles.tsv";
+        std::string text;
+        bool absent = false;
+        if (!readTable(folder / name, families ? kMaxFamilyTableBytes : kMaxSmallTableBytes,
+                       families ? "4 Gio" : "64 Mio", families ? kMaxFamilies : SIZE_MAX, text, absent,
+                       error)) {
+            return std::nullopt;
         }
-        std::string text(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-        in.seekg(0);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        files.emplace_back(name, std::move(text));
+        if (!absent) {
+            files.emplace_back(name, std::move(text));
+        }
     }
-    return ParseArmorialSource(files, error);
+    return SourceReader(files, error).read();
 }
 
 } // namespace sqrbuild

@@ -2,6 +2,8 @@
 // The maker's armorial source: a folder of UTF-8 tab-separated files
 // (armoriaux, familles, termes, nombres, classes, lieux, abreviations).
 
+#include "tools/sqr-build/family_table.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,13 +14,6 @@ namespace sqrbuild {
 struct SourceArmorial {
     std::string code, title, author, complement, reference;
     std::vector<std::string> volumes;
-};
-
-struct SourceFamily {
-    std::string armorial;
-    char volume = '0';
-    std::string name, blazon, crest, supporters, motto, comment;
-    std::vector<std::string> places;
 };
 
 // A term of the dictionary. Its forms (the "terme" cell split on "|", such as
@@ -51,7 +46,7 @@ struct SourceAbbreviation {
 
 struct ArmorialSource {
     std::vector<SourceArmorial> armorials;
-    std::vector<SourceFamily> families;
+    FamilyTable families;
     std::vector<SourceTerm> terms;
     std::vector<SourceCountWord> countWords;
     std::vector<SourceClass> classes;
@@ -63,6 +58,12 @@ struct ArmorialSource {
 // with a French message in `error`, when a file or a cell is not valid.
 std::optional<ArmorialSource>
 ParseArmorialSource(const std::vector<std::pair<std::string, std::string>>& files, std::string& error);
+// The same from the files of a folder. A file larger than the format can
+// need, and a familles.tsv of more rows than family numbers can tell apart,
+// are refused before they are read whole.
 std::optional<ArmorialSource> ReadArmorialSource(const std::filesystem::path& folder, std::string& error);
+
+// The largest table other than familles.tsv a source may hold.
+inline constexpr std::uintmax_t kMaxSmallTableBytes = 64u << 20;
 
 } // namespace sqrbuild

@@ -19,6 +19,12 @@ using ServerFiles = std::map<std::string, std::string>;
 // field, an abbreviation that occurs in a text as it stands …).
 std::optional<ServerFiles> CompileArmorialDatabase(const ArmorialSource& source, std::string& error);
 
+// Compiles the source straight into `folder`, each file written as soon as
+// it is complete (the tool's way: its memory stays near the size of the
+// source), replacing the previous database as a whole.
+bool BuildArmorialDatabase(const ArmorialSource& source, const std::filesystem::path& folder,
+                           std::string& error);
+
 // Writes every file into `folder` (its parents created when missing),
 // replacing the previous database as a whole.
 bool WriteServerFiles(const ServerFiles& files, const std::filesystem::path& folder, std::string& error);

@@ -81,17 +81,22 @@ void DescriptionCoder::addCountWord(const std::string& word, search::TermCode co
 }
 
 std::string DescriptionCoder::code(std::string_view text) const {
+    std::string out;
+    code(text, out);
+    return out;
+}
+
+void DescriptionCoder::code(std::string_view text, std::string& out) const {
     // Buffers reused from one description to the next, one set per thread.
     thread_local std::string lowered;
     thread_local std::vector<std::string_view> words;
     SplitDescription(text, lowered, words);
-    std::string out;
-    out.reserve(2 * words.size());
+    out.clear();
     bool pending = false;
     search::TermCode pendingCount = 0;
     const auto put = [&](search::TermCode code) {
-        out += static_cast<char>(code >> 8);
-        out += static_cast<char>(code & 0xFF);
+        const char pair[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        out.append(pair, 2);
     };
     const auto emit = [&](search::TermCode code) {
         if (pending) {
@@ -136,7 +141,6 @@ std::string DescriptionCoder::code(std::string_view text) const {
         }
         pending = false;
     }
-    return out;
 }
 
 } // namespace sqrbuild

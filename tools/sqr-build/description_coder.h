@@ -4,6 +4,8 @@
 
 #include "search/db/term_code.h"
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,9 +14,25 @@
 
 namespace sqrbuild {
 
+// A quick hash for short words, eight bytes at a time, inline.
+inline std::uint64_t WordHash(std::string_view s) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, s.data() + i, 8);
+        h = (h ^ x) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    std::uint64_t x = 0;
+    std::memcpy(&x, s.data() + i, s.size() - i);
+    h = (h ^ x) * 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 29);
+}
+
 struct StringHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    std::size_t operator()(std::string_view s) const { return WordHash(s); }
 };
 template <typename T> using StringMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
 
@@ -38,6 +56,8 @@ public:
     // count word just before a term (stop words set aside) is coded in front
     // of it. Safe to call from several threads at once.
     std::string code(std::string_view text) const;
+    // The same into `out`, whose buffer is reused.
+    void code(std::string_view text, std::string& out) const;
 
 private:
     struct Expression {

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <thread>
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -17,22 +16,11 @@ int main(int argc, char** argv) {
         std::cerr << "sqr-build : " << error << '\n';
         return 1;
     }
-    const auto files = sqrbuild::CompileArmorialDatabase(*source, error);
-    if (!files) {
-        std::cerr << "sqr-build : " << error << '\n';
-        return 1;
-    }
-    // The source's millions of strings are released on a second thread while
-    // the files are written.
-    std::thread release([unused = std::move(*source)] {});
-    source.reset();
-    const bool written = sqrbuild::WriteServerFiles(*files, argv[2], error);
-    release.join();
-    if (!written) {
+    if (!sqrbuild::BuildArmorialDatabase(*source, argv[2], error)) {
         std::cerr << "sqr-build : " << error << '\n';
         return 1;
     }
     // Every file is written and closed: the system takes the memory back
-    // at once, where freeing the compiled files and tables only costs time.
+    // at once, where freeing the source's tables only costs time.
     std::quick_exit(0);
 }

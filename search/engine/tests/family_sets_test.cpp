@@ -65,8 +65,16 @@ TEST(FamilySets, UnionOfManyListsSparseAndDense) {
         std::sort(expected.begin(), expected.end());
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
         EXPECT_EQ(search::UnionOfAll(input), expected);
+        // The same over lists left where they lie, one of them alone too.
+        std::vector<const FamilySet*> borrowed;
+        for (const auto& l : input) {
+            borrowed.push_back(&l);
+        }
+        EXPECT_EQ(search::UnionOfLists(borrowed), expected);
+        EXPECT_EQ(search::UnionOfLists(std::vector<const FamilySet*>{&input.front()}), input.front());
     }
     EXPECT_TRUE(search::UnionOfAll({}).empty());
+    EXPECT_TRUE(search::UnionOfLists(std::vector<const FamilySet*>{}).empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // families each must find.
 
 #include "common/lang/lang_resources.h"
+#include "search/engine/family_tests.h"
 #include "search/engine/result_files.h"
 #include "search/engine/search.h"
 #include "search/query/validation.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -308,6 +310,61 @@ TEST(Search, FamiliesOfAnArmorialMissingFromTheTableAreReported) {
     EXPECT_EQ(frenchMessages(outcome),
               (std::vector<std::string>{"4 famille(s) trouvée(s) non enregistrée(s) dans ce CD",
                                         "Aucun blason n'a été trouvé."}));
+}
+
+// One family moved to an unknown armorial: the others are still found, that
+// one is set aside.
+TEST(Search, AFamilyOfAnUnknownArmorialIsSetAsideAlone) {
+    auto files = sqrfixture::CompileFixture();
+    EXPECT_TRUE(FixtureDb().everyFamilyRegistered);
+    SearchCriteria c = SearchCriteria::Initial(FixtureDb());
+    c.blazonText = "lion";
+    const auto before = names(search::ValidateAndSearch(FixtureDb(), c).search.results);
+    ASSERT_GE(before.size(), 2u);
+    const std::string& moved = before.front();
+    std::string& nameLines = files["nSQR103"];
+    std::size_t line = 0;
+    for (size_t at = 0; at < nameLines.size(); at = nameLines.find("\r\n", at) + 2, ++line) {
+        if (nameLines.compare(at, nameLines.find("\r\n", at) - at, cp(moved)) == 0) {
+            break;
+        }
+    }
+    files["SQR102"].replace(line * 5, 2, "ZZ");
+    const auto db = search::LoadArmorialDb(sqrfixture::MemoryFetch(files)).db;
+    EXPECT_FALSE(db->everyFamilyRegistered);
+    SearchCriteria d = SearchCriteria::Initial(*db);
+    d.blazonText = "lion";
+    const auto outcome = search::ValidateAndSearch(*db, d);
+    std::vector<std::string> after;
+    for (const auto f : outcome.search.results) {
+        after.push_back(sqrfixture::u8(std::string(db->names[f])));
+    }
+    EXPECT_EQ(after, std::vector<std::string>(before.begin() + 1, before.end()));
+    EXPECT_EQ(outcome.search.countBeforeCheck, before.size());
+}
+
+// Counting the codes left without the tinctures gives the size of the copy
+// made without them.
+TEST(FamilyTests, CodesWithoutTincturesAreCountedAsTheCopyHoldsThem) {
+    std::vector<bool> isTincture(search::kTermCodeCount, false);
+    isTincture[search::MakeTermCode("01")] = true;
+    isTincture[search::MakeTermCode("02")] = true;
+    const std::vector<std::string> codes = {"01", "02", "0a", "0b", "N3"};
+    std::mt19937 random(5);
+    for (int trial = 0; trial < 500; ++trial) {
+        std::string coded;
+        for (std::size_t n = random() % 8; n > 0; --n) {
+            coded += codes[random() % codes.size()];
+        }
+        if (trial % 7 == 0) {
+            coded += "0"; // a trailing half code
+        }
+        const int left = static_cast<int>(search::WithoutTinctures(coded, isTincture).size() / 2);
+        for (int count = 0; count < 9; ++count) {
+            EXPECT_EQ(search::HasCodesWithout(coded, isTincture, count), count == left)
+                << coded << " " << count;
+        }
+    }
 }
 
 TEST(Search, FoundFamiliesShowNoMessage) {
