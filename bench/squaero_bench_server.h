@@ -4,9 +4,12 @@
 // serveur.ini names that folder as the data server; the public site stays the
 // bundled one.
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -20,5 +23,22 @@ inline bool PointDataServerAt(const QString& baseFolder, const std::filesystem::
     }
     const std::string donnees = "file://" + std::filesystem::absolute(server).string() + "/";
     settings.write(("[serveur]\r\ndonnees=" + donnees + "\r\n").c_str());
+    return true;
+}
+
+// Before the application is made: the windows drawn off screen unless the
+// caller chose a platform, the web pages' contexts shared as the program
+// shares them.
+inline void PrepareOffscreenApplication() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+// Whether the server folder was given; otherwise the usage line is printed.
+inline bool ServerFolderGiven(int argc, const char* usage) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage : %s\n", usage);
+        return false;
+    }
     return true;
 }

@@ -55,11 +55,9 @@ template <typename Sender, typename Signal> void WaitFor(Sender* sender, Signal 
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareOffscreenApplication();
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage : squaero_search_bench DOSSIER_SERVEUR [MOT] [PASSES]\n");
+    if (!ServerFolderGiven(argc, "squaero_search_bench DOSSIER_SERVEUR [MOT] [PASSES]")) {
         return 2;
     }
     const QString word = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("azur");

@@ -73,11 +73,9 @@ Run StartOnce(const std::filesystem::path& server) {
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareOffscreenApplication();
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage : squaero_startup_bench DOSSIER_SERVEUR [PASSES]\n");
+    if (!ServerFolderGiven(argc, "squaero_startup_bench DOSSIER_SERVEUR [PASSES]")) {
         return 2;
     }
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;

@@ -1,5 +1,6 @@
 // The layout of the main window: main toolbar, side panel with its toolbars
 // and page stacks, help pane, drawing area and status bar.
+#include "editor/ui/named_widgets.h"
 #include "editor/ui/tfp.h"
 
 #include "editor/ui/spin_buttons.h"
@@ -21,23 +22,8 @@ namespace {
 
 constexpr int kSidePanelWidth = 312;
 
-template <typename W> W* named(W* widget, const char* name, int tag = 0) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (tag != 0) {
-        widget->setProperty("tag", tag);
-    }
-    return widget;
-}
-
-// A control whose name keeps no translation prefix but whose hint is its
-// tag's entry: the translation pass sets it by code.
-template <typename W> W* hinted(W* widget, const char* name, int tag) {
-    named(widget, name, tag)->setProperty("hintFromTag", true);
-    return widget;
-}
-
 QWidget* page(QStackedWidget* stack, const char* name) {
-    auto* widget = named(new QWidget(stack), name);
+    auto* widget = Named(new QWidget(stack), name);
     new QVBoxLayout(widget);
     stack->addWidget(widget);
     return widget;
@@ -53,7 +39,7 @@ void addPages(QStackedWidget* stack, std::array<QWidget*, N>& pages,
 }
 
 QFrame* colourShape(QWidget* parent, const char* name, int tag) {
-    auto* shape = named(new QFrame(parent), name, tag);
+    auto* shape = Named(new QFrame(parent), name, tag);
     shape->setFrameShape(QFrame::Box);
     shape->setFixedSize(18, 18);
     shape->setAutoFillBackground(true);
@@ -61,7 +47,7 @@ QFrame* colourShape(QWidget* parent, const char* name, int tag) {
 }
 
 QCheckBox* checkBox(QWidget* parent, const char* name, int tag, const char* caption) {
-    return named(new QCheckBox(QString::fromUtf8(caption), parent), name, tag);
+    return Named(new QCheckBox(QString::fromUtf8(caption), parent), name, tag);
 }
 
 } // namespace
@@ -78,7 +64,7 @@ void TFP::buildLayout(ShellParts& parts) {
     parts.mdi = new QMdiArea(split);
     parts.mdi->setObjectName(QStringLiteral("mdiDessins"));
     parts.mdi->setBackground(QColor(160, 160, 160));
-    parts.helpPane = named(new QStackedWidget(split), "pcPANN");
+    parts.helpPane = Named(new QStackedWidget(split), "pcPANN");
     addPages(parts.helpPane, parts.helpPage, {"tshAFFI", "tshAIDE", "tshEXOS"});
     parts.helpPane->hide();
     split->addWidget(parts.mdi);
@@ -90,15 +76,15 @@ void TFP::buildLayout(ShellParts& parts) {
 }
 
 QWidget* TFP::buildSidePanel(ShellParts& parts) {
-    auto* panel = named(new QWidget(this), "pn_ONGL");
+    auto* panel = Named(new QWidget(this), "pn_ONGL");
     panel->setFixedWidth(kSidePanelWidth);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     parts.secondaryToolbar->setParent(panel);
     parts.commandsToolbar->setParent(panel);
     // The banner from the server: its text and height arrive after start-up.
-    parts.bannerPanel = named(new QWidget(panel), "PUBpn");
-    parts.banner = named(new QLabel(parts.bannerPanel), "PUBlb");
+    parts.bannerPanel = Named(new QWidget(panel), "PUBpn");
+    parts.banner = Named(new QLabel(parts.bannerPanel), "PUBlb");
     parts.banner->setWordWrap(true);
     (new QVBoxLayout(parts.bannerPanel))->addWidget(parts.banner);
     parts.bannerPanel->layout()->setContentsMargins(2, 0, 2, 0);
@@ -107,15 +93,15 @@ QWidget* TFP::buildSidePanel(ShellParts& parts) {
     column->addWidget(parts.commandsToolbar);
 
     // Page controls whose tabs are hidden: stacks switched by code only.
-    parts.sidePages = named(new QStackedWidget(panel), "pcGE");
+    parts.sidePages = Named(new QStackedWidget(panel), "pcGE");
     addPages(parts.sidePages, parts.sidePage, {"opCALK", "opGEST", "opPREF", "opCLEF", "opRACC", "opIMPR"});
     QWidget* layers = parts.sidePage[static_cast<int>(SidePage::opCALK)];
-    parts.layerPages = named(new QStackedWidget(layers), "pcG2");
+    parts.layerPages = Named(new QStackedWidget(layers), "pcG2");
     layers->layout()->addWidget(parts.layerPages);
     addPages(parts.layerPages, parts.layerPage,
              {"opMEF2", "opLIST2", "opTRSF2", "opALE2", "opZONA2", "opTEXT2"});
     QWidget* transformations = parts.layerPage[static_cast<int>(LayerPage::opTRSF2)];
-    parts.alignSemePages = named(new QStackedWidget(transformations), "pcALSM");
+    parts.alignSemePages = Named(new QStackedWidget(transformations), "pcALSM");
     transformations->layout()->addWidget(parts.alignSemePages);
     page(parts.alignSemePages, "om_AL");
     page(parts.alignSemePages, "om_SM");
@@ -126,36 +112,36 @@ QWidget* TFP::buildSidePanel(ShellParts& parts) {
 
 void TFP::buildStatusBar(ShellParts& parts) {
     StatusControls& s = parts.status;
-    s.bar = named(new QWidget(this), "pn_BEtat");
+    s.bar = Named(new QWidget(this), "pn_BEtat");
     auto* row = new QHBoxLayout(s.bar);
     row->setContentsMargins(2, 0, 2, 0);
-    s.pointer = hinted(new QLabel(QStringLiteral("0 - 0"), s.bar), "lbxy", 14);
+    s.pointer = Hinted(new QLabel(QStringLiteral("0 - 0"), s.bar), "lbxy", 14);
     s.pointer->setMinimumWidth(90);
     s.background = checkBox(s.bar, "tsxc_arp", 30, "Arrière-plan");
     s.attached = checkBox(s.bar, "tsxc_fixe", 144, "attaché");
     s.showBackgroundWhileDragging = checkBox(s.bar, "tsxh_glissfd", 511, "");
     s.showSemeWhileSizing = checkBox(s.bar, "tsxh_glisssm", 512, "");
-    auto* zoomLabel = named(new QLabel(QStringLiteral("Zoom :"), s.bar), "tsxc_lbZoom", 36);
-    s.zoom = named(new QLineEdit(QStringLiteral("100"), s.bar), "tsxh_edZoom", 10);
+    auto* zoomLabel = Named(new QLabel(QStringLiteral("Zoom :"), s.bar), "tsxc_lbZoom", 36);
+    s.zoom = Named(new QLineEdit(QStringLiteral("100"), s.bar), "tsxh_edZoom", 10);
     s.zoom->setFixedWidth(40);
     s.zoom->setMaxLength(3);
     s.zoomSpin = new SpinButtons(QStringLiteral("updZoom"), s.bar);
-    s.zoomTens = hinted(new SpinButtons(QString(), s.bar), "updZ010", 11);
-    s.zoomHundreds = hinted(new SpinButtons(QString(), s.bar), "updZ100", 12);
+    s.zoomTens = Hinted(new SpinButtons(QString(), s.bar), "updZ010", 11);
+    s.zoomHundreds = Hinted(new SpinButtons(QString(), s.bar), "updZ100", 12);
     s.keepZoom = checkBox(s.bar, "tsxc_ckBLZ", 13, "par défaut");
     s.layerBackground = colourShape(s.bar, "tsxh_CoFd", 414);
     s.glide = checkBox(s.bar, "tsxc_ckGli", 16, "Glissement");
     s.traceColours = {colourShape(s.bar, "tsxh_CSel", 27), colourShape(s.bar, "tsxh_CAss", 33),
                       colourShape(s.bar, "tsxh_CAut", 34)};
-    auto* thicknessLabel = named(new QLabel(QStringLiteral("Épaisseurs :"), s.bar), "tsxc_lbEpais", 35);
+    auto* thicknessLabel = Named(new QLabel(QStringLiteral("Épaisseurs :"), s.bar), "tsxc_lbEpais", 35);
     const std::array<std::pair<const char*, int>, 3> thicknessFields{
         {{"up_EpCSel", 17}, {"up_EpCAss", 18}, {"up_EpCAut", 26}}};
     for (std::size_t i = 0; i < thicknessFields.size(); ++i) {
-        s.thicknesses[i] = hinted(new QLineEdit(QStringLiteral("1"), s.bar), thicknessFields[i].first,
+        s.thicknesses[i] = Hinted(new QLineEdit(QStringLiteral("1"), s.bar), thicknessFields[i].first,
                                   thicknessFields[i].second);
         s.thicknesses[i]->setFixedWidth(28);
     }
-    s.memory = named(new QLabel(s.bar), "tsxc_lb16", 122);
+    s.memory = Named(new QLabel(s.bar), "tsxc_lb16", 122);
 
     for (QWidget* control :
          std::initializer_list<QWidget*>{s.pointer, s.background, s.attached, s.showBackgroundWhileDragging,
@@ -175,9 +161,9 @@ void TFP::buildStatusBar(ShellParts& parts) {
     // Controls whose behaviour comes with the background image, the layer and
     // colour controls and the view's panning stay hidden until the controller
     // that gives them their behaviour shows them.
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             s.background, s.attached, s.showBackgroundWhileDragging, s.showSemeWhileSizing,
-             s.layerBackground, s.glide, thicknessLabel}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{s.background, s.attached, s.showBackgroundWhileDragging,
+                                         s.showSemeWhileSizing, s.layerBackground, s.glide, thicknessLabel}) {
         control->hide();
     }
     for (QWidget* shape : s.traceColours) {

@@ -8,8 +8,32 @@
 #include <QFont>
 #include <QMimeData>
 #include <QPainter>
+#include <QWidget>
 
 namespace registers {
+namespace {
+
+// Starts the guard's timer when its window is shown (once armed) and stops it
+// when the window is hidden. A filter of its own on the window, owned by the
+// guard (a deleted filter leaves the window's list): the guard itself already
+// watches the whole program for key releases.
+class WindowVisibilityFilter : public QObject {
+public:
+    WindowVisibilityFilter(QObject* guard, std::function<void(bool shown)> changed)
+        : QObject(guard), changed_(std::move(changed)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            changed_(event->type() == QEvent::Show);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(bool shown)> changed_;
+};
+
+} // namespace
 
 QString CopyRefusedText() {
     return QStringLiteral("Copie non autorisée.");
@@ -69,6 +93,21 @@ void ClipboardGuard::startTimer() {
 
 void ClipboardGuard::stopTimer() {
     timer_.stop();
+}
+
+void ClipboardGuard::followWindow(QWidget* window) {
+    window->installEventFilter(new WindowVisibilityFilter(this, [this](bool shown) {
+        if (!shown) {
+            stopTimer();
+        } else if (timerArmed_) {
+            startTimer();
+        }
+    }));
+}
+
+void ClipboardGuard::armTimer() {
+    timerArmed_ = true;
+    startTimer();
 }
 
 bool ClipboardGuard::eventFilter(QObject* watched, QEvent* event) {

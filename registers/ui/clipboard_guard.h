@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QTimer>
 
+class QWidget;
+
 #include <functional>
 
 namespace registers {
@@ -42,6 +44,12 @@ public:
     void stopTimer();
     bool timerRunning() const { return timer_.isActive(); }
 
+    // Once armed, the timer runs while `window` is shown and stops while it
+    // is hidden. armTimer() is the end of the start-up: it starts the timer
+    // at once and from then on restarts it each time the window is shown.
+    void followWindow(QWidget* window);
+    void armTimer();
+
     // Key releases anywhere in this program's windows run the guard.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,6 +59,7 @@ public:
 private:
     QTimer timer_;
     std::function<bool()> printScreenKey_;
+    bool timerArmed_ = false;
 };
 
 } // namespace registers

@@ -65,6 +65,7 @@ KorvandelWindow::KorvandelWindow(std::filesystem::path base, QWidget* parent)
     }
     // Key releases anywhere in the program's windows, the embedded pages included.
     qApp->installEventFilter(guard);
+    guard->followWindow(this);
 }
 
 KorvandelWindow::~KorvandelWindow() {
@@ -134,8 +135,7 @@ std::optional<QString> KorvandelWindow::startUp() {
         return "Impossible de créer : " + QString::fromStdString(data.string());
     }
     // 4. The Print Screen timer.
-    timerWanted_ = true;
-    browser_->clipboardGuard()->startTimer();
+    browser_->clipboardGuard()->armTimer();
     // 5. The available version, off the window thread.
     fetchAvailableVersion();
     // 6. The index; the window finishes its start-up when it has arrived.
@@ -179,18 +179,6 @@ void KorvandelWindow::finishStartUp() {
     show();
     started_ = true;
     emit startedUp();
-}
-
-void KorvandelWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (timerWanted_) {
-        browser_->clipboardGuard()->startTimer();
-    }
-}
-
-void KorvandelWindow::hideEvent(QHideEvent* event) {
-    QMainWindow::hideEvent(event);
-    browser_->clipboardGuard()->stopTimer();
 }
 
 } // namespace registers

@@ -57,10 +57,6 @@ public:
 signals:
     void startedUp();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     QWidget* buildAboutTab();
     void refreshAbout();
@@ -79,7 +75,6 @@ private:
     LoadingWindow* loading_ = nullptr;
     QFutureWatcher<QString>* versionWatcher_ = nullptr;
     QString availableVersion_;
-    bool timerWanted_ = false;
     bool started_ = false;
 };
 

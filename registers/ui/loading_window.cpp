@@ -5,7 +5,6 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace registers {
 namespace {
@@ -49,25 +48,13 @@ void LoadingAnimation::advance(int steps) {
 }
 
 LoadingWindow::LoadingWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), text_(new QLabel(this)), bar_(new QProgressBar(this)),
+    : LoadingFrame("CHARGEMENT DES DONNEES", ShieldPicture(), kLoadingBarMax, parent),
       timer_(new QTimer(this)) {
-    setWindowTitle("CHARGEMENT DES DONNEES");
     setAutoFillBackground(true);
     QPalette navy = palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(navy);
-    auto* picture = new QLabel(this);
-    picture->setPixmap(ShieldPicture());
-    picture->setAlignment(Qt::AlignCenter);
-    text_->setAlignment(Qt::AlignCenter);
-    text_->setStyleSheet("color: white; font-weight: bold;");
-    bar_->setRange(0, kLoadingBarMax);
-    bar_->setTextVisible(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picture);
-    layout->addWidget(text_);
-    layout->addWidget(bar_);
-    setFixedSize(420, 200);
+    line()->setStyleSheet("color: white; font-weight: bold;");
     timer_->setInterval(kLoadingTickMs);
     connect(timer_, &QTimer::timeout, this, &LoadingWindow::tick);
     timer_->start();
@@ -85,8 +72,8 @@ void LoadingWindow::tick() {
 }
 
 void LoadingWindow::showAnimation() {
-    text_->setText(animation_.text);
-    bar_->setValue(animation_.bar);
+    line()->setText(animation_.text);
+    progressBar()->setValue(animation_.bar);
 }
 
 } // namespace registers

@@ -3,11 +3,10 @@
 // a picture and a bar from 0 to 20 along its bottom edge, animated every
 // 50 ms and moved on by the loading steps.
 
-#include <QString>
-#include <QWidget>
+#include "common/widgets/loading_frame.h"
 
-class QLabel;
-class QProgressBar;
+#include <QString>
+
 class QTimer;
 
 namespace registers {
@@ -25,22 +24,20 @@ struct LoadingAnimation {
     void advance(int steps);
 };
 
-class LoadingWindow : public QWidget {
+class LoadingWindow : public common::LoadingFrame {
     Q_OBJECT
 public:
     explicit LoadingWindow(QWidget* parent = nullptr);
 
     void advance(int steps);
     const LoadingAnimation& animation() const { return animation_; }
-    QProgressBar* bar() const { return bar_; }
+    QProgressBar* bar() const { return progressBar(); }
 
 private:
     void tick();
     void showAnimation();
 
     LoadingAnimation animation_;
-    QLabel* text_;
-    QProgressBar* bar_;
     QTimer* timer_;
 };
 

@@ -2,11 +2,8 @@
 
 #include "common/atomic_file.h"
 #include "common/cp1252.h"
+#include "common/small_file.h"
 #include "common/text_lines.h"
-
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 namespace editor {
 namespace {
@@ -27,19 +24,7 @@ int ValidRecentFilesMaximum(int maximum) {
 }
 
 RecentFiles LoadRecentFiles(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        if (!error) {
-            common::WriteFileAtomically(file, "");
-        }
-        return {};
-    }
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kMostRecentFilesBytes) {
-        return {};
-    }
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = common::ReadOrCreateListFile(file, kMostRecentFilesBytes).bytes;
     RecentFiles list;
     common::ForEachLine(bytes, [&](std::string_view line) { list.push_back(common::Cp1252ToUtf8(line)); });
     return list;

@@ -1,6 +1,7 @@
 #include "editor/core/files/recovery_files.h"
 
 #include "common/atomic_file.h"
+#include "common/small_file.h"
 #include "common/text_lines.h"
 #include "drawing/vtg_writer.h"
 #include "editor/core/files/drawing_names.h"
@@ -51,13 +52,7 @@ bool parseStem(std::string_view stem, ProcessIdentity& process, int& window) {
 }
 
 std::filesystem::path readOrigin(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kMostOriginBytes) {
-        return {};
-    }
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = common::ReadSmallFile(file, kMostOriginBytes).value_or(std::string());
     common::LineCursor cursor(bytes);
     std::string_view line;
     return cursor.next(line) ? std::filesystem::path(std::string(line)) : std::filesystem::path();

@@ -6,12 +6,10 @@
 #include "common/atomic_file.h"
 #include "common/cp1252.h"
 #include "common/number_text.h"
+#include "common/small_file.h"
 #include "common/text_lines.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 namespace editor {
 namespace {
@@ -125,20 +123,11 @@ std::vector<std::string> RewritePreferenceLines(std::vector<std::string> lines, 
 }
 
 std::optional<std::vector<std::string>> ReadPreferenceLines(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kMaxPreferencesFile) {
+    const std::optional<std::string> bytes = common::ReadSmallFile(file, kMaxPreferencesFile);
+    if (!bytes) {
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return common::TextLines(bytes);
+    return common::TextLines(*bytes);
 }
 
 LoadedPreferences LoadPreferencesFile(const std::filesystem::path& sourceFolder, const Preferences& start,

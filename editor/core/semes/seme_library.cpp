@@ -2,13 +2,11 @@
 
 #include "common/atomic_file.h"
 #include "common/number_text.h"
+#include "common/small_file.h"
 #include "common/swap_alphabet.h"
 #include "common/text_lines.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 namespace editor {
 
@@ -57,22 +55,11 @@ std::filesystem::path SemeLibraryPath(const std::filesystem::path& sourceFolder)
 }
 
 SemeLoad LoadSemeLibrary(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        if (!error) {
-            common::WriteFileAtomically(file, "");
-        }
-        return {};
+    const common::ListFileRead read = common::ReadOrCreateListFile(file, kMostSemeLibraryBytes);
+    if (read.state != common::ListFileState::Read) {
+        return {{}, read.state == common::ListFileState::Missing};
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kMostSemeLibraryBytes) {
-        return {{}, false};
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {{}, false};
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string& bytes = read.bytes;
     SemeLoad load;
     common::ForEachLine(bytes, [&](std::string_view line) {
         load.lines.push_back(common::SwapAlphabet(line, common::SwapDirection::Decode));

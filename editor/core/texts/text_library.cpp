@@ -1,11 +1,10 @@
 #include "editor/core/texts/text_library.h"
 
 #include "common/atomic_file.h"
+#include "common/small_file.h"
 #include "common/text_lines.h"
 #include "editor/core/texts/sorted_texts.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace editor::texts {
@@ -22,24 +21,14 @@ bool CanAddToLibrary(std::string_view text, std::string_view sampleText) {
 
 void TextLibrary::load(std::string* error) {
     items_.clear();
+    // The library may be the first file of a new source folder.
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) {
-        if (!ec) {
-            std::filesystem::create_directories(file_.parent_path(), ec);
-            common::WriteFileAtomically(file_, "");
-        }
-        return;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    const common::ListFileRead read = common::ReadOrCreateListFile(file_, kMostLibraryBytes);
+    if (read.state == common::ListFileState::Refused && error) {
+        *error = "La bibliothèque de textes est illisible ou trop grande : elle n'est pas chargée.";
     }
-    const std::uintmax_t size = std::filesystem::file_size(file_, ec);
-    if (ec || size > kMostLibraryBytes) {
-        if (error) {
-            *error = "La bibliothèque de textes est illisible ou trop grande : elle n'est pas chargée.";
-        }
-        return;
-    }
-    std::ifstream in(file_, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    items_ = Sorted(common::TextLines(bytes));
+    items_ = Sorted(common::TextLines(read.bytes));
 }
 
 bool TextLibrary::save(std::string* error) const {

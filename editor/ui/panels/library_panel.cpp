@@ -1,5 +1,6 @@
 #include "editor/ui/panels/library_panel.h"
 
+#include "editor/ui/named_widgets.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,14 +24,6 @@ constexpr int kColumns = 3;
 // "Série de dessins", "Dessins de la série".
 constexpr int kTitleEntry = 71;
 constexpr int kLevelHintEntries[] = {73, 74, 75};
-
-template <typename W> W* named(W* widget, const char* name, int tag = 0) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (tag != 0) {
-        widget->setProperty("tag", tag);
-    }
-    return widget;
-}
 
 } // namespace
 
@@ -57,23 +50,23 @@ LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pnLIST2"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(2, 2, 2, 2);
-    auto* title = named(new QLabel(QStringLiteral("Dossiers de dessins"), this), "tsxc_lbLIST2", kTitleEntry);
+    auto* title = Named(new QLabel(QStringLiteral("Dossiers de dessins"), this), "tsxc_lbLIST2", kTitleEntry);
     column->addWidget(title);
-    first_ = named(new QComboBox(this), "tsxh_cbVQ", kLevelHintEntries[0]);
-    second_ = named(new QComboBox(this), "tsxh_cbVR", kLevelHintEntries[1]);
-    third_ = named(new QComboBox(this), "tsxh_cbVS", kLevelHintEntries[2]);
+    first_ = Named(new QComboBox(this), "tsxh_cbVQ", kLevelHintEntries[0]);
+    second_ = Named(new QComboBox(this), "tsxh_cbVR", kLevelHintEntries[1]);
+    third_ = Named(new QComboBox(this), "tsxh_cbVS", kLevelHintEntries[2]);
     for (QComboBox* level : {first_, second_, third_}) {
         level->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         column->addWidget(level);
     }
-    search_ = named(new QLineEdit(this), "edVNDX");
+    search_ = Named(new QLineEdit(this), "edVNDX");
     search_->setClearButtonEnabled(true);
     column->addWidget(search_);
-    list_ = named(new QListWidget(this), "cbVNDX");
+    list_ = Named(new QListWidget(this), "cbVNDX");
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     column->addWidget(list_, 1);
 
-    thumbnails_ = named(new QScrollArea(this), "scbVTG");
+    thumbnails_ = Named(new QScrollArea(this), "scbVTG");
     thumbnails_->setWidgetResizable(true);
     thumbnails_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_ = new QWidget(thumbnails_);
@@ -85,12 +78,12 @@ LibraryPanel::LibraryPanel(QWidget* parent) : QWidget(parent) {
     column->addWidget(thumbnails_, 2);
 
     auto* buttons = new QHBoxLayout;
-    open_ = named(new QPushButton(this), "btVTGOuvrir");
-    add_ = named(new QPushButton(this), "btVTGAjouter");
+    open_ = Named(new QPushButton(this), "btVTGOuvrir");
+    add_ = Named(new QPushButton(this), "btVTGAjouter");
     buttons->addWidget(open_);
     buttons->addWidget(add_);
     column->addLayout(buttons);
-    state_ = named(new QLabel(this), "lbVTGEtat");
+    state_ = Named(new QLabel(this), "lbVTGEtat");
     state_->setWordWrap(true);
     column->addWidget(state_);
 }

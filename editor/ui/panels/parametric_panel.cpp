@@ -1,6 +1,7 @@
 #include "editor/ui/panels/parametric_panel.h"
 
 #include "editor/ui/editor_context.h"
+#include "editor/ui/named_widgets.h"
 
 #include "common/key_filters.h"
 #include "common/number_text.h"
@@ -50,14 +51,6 @@ QString numberText(double value) {
     return text == QStringLiteral("-0") ? kPositionText : text;
 }
 
-template <typename W> W* named(W* widget, const char* name, int tag = 0) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (tag != 0) {
-        widget->setProperty("tag", tag);
-    }
-    return widget;
-}
-
 } // namespace
 
 // "conserver prop." for two fields: while its box is ticked, typing a value
@@ -103,7 +96,7 @@ ParametricPanel::ParametricPanel(EditorContext& context, QWidget* page) : QWidge
     setObjectName(QStringLiteral("pnTrParam"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* group = named(new QGroupBox(this), "tsxc_gbTrParam", kTitleEntry);
+    auto* group = Named(new QGroupBox(this), "tsxc_gbTrParam", kTitleEntry);
     fieldsArea_ = group;
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -111,7 +104,7 @@ ParametricPanel::ParametricPanel(EditorContext& context, QWidget* page) : QWidge
     const auto line = [&](int row, const char* boxName, int tag, const char* first, const char* second,
                           const char* firstLabel, const char* secondLabel) {
         Line made;
-        made.ticked = named(new QCheckBox(group), boxName, tag);
+        made.ticked = Named(new QCheckBox(group), boxName, tag);
         grid->addWidget(made.ticked, row, 0);
         grid->addWidget(new QLabel(QString::fromUtf8(firstLabel), group), row, 1);
         made.first = field(first);
@@ -126,17 +119,17 @@ ParametricPanel::ParametricPanel(EditorContext& context, QWidget* page) : QWidge
     position_ = line(0, "tsxc_ckTrPos", kPositionEntry, "edTrPosX", "edTrPosY", "X", "Y");
     move_ = line(1, "tsxc_ckTrDep", kMoveEntry, "edTrDepX", "edTrDepY", "X", "Y");
     dimensions_ = line(2, "tsxc_ckTrDim", kDimensionsEntry, "edTrDimL", "edTrDimH", "L", "H");
-    keepDimensions_ = named(new QCheckBox(group), "tsxc_ckTrPropDim", kKeepProportionEntry);
+    keepDimensions_ = Named(new QCheckBox(group), "tsxc_ckTrPropDim", kKeepProportionEntry);
     grid->addWidget(keepDimensions_, 2, 5);
     scale_ = line(3, "tsxc_ckTrEch", kScaleEntry, "edTrEchX", "edTrEchY", "X", "Y");
-    keepScale_ = named(new QCheckBox(group), "tsxc_ckTrPropEch", kKeepProportionEntry);
+    keepScale_ = Named(new QCheckBox(group), "tsxc_ckTrPropEch", kKeepProportionEntry);
     grid->addWidget(keepScale_, 3, 5);
     rotation_ = line(4, "tsxc_ckTrRot", kRotationEntry, "tsxh_edTrRot", nullptr, "°", nullptr);
     rotation_.first->setProperty("tag", kAngleHintEntry);
     column->addWidget(group);
 
     // "Appliquer" runs its action, enabled as Restrict says.
-    auto* apply = named(new QToolButton(this), "btTR20");
+    auto* apply = Named(new QToolButton(this), "btTR20");
     apply->setDefaultAction(context.action(ActionId::unTR20));
     apply->setToolButtonStyle(Qt::ToolButtonTextOnly);
     column->addWidget(apply, 0, Qt::AlignRight);
@@ -158,7 +151,7 @@ ParametricPanel::ParametricPanel(EditorContext& context, QWidget* page) : QWidge
 }
 
 QLineEdit* ParametricPanel::field(const char* name) {
-    auto* edit = named(new QLineEdit(fieldsArea_), name);
+    auto* edit = Named(new QLineEdit(fieldsArea_), name);
     edit->setFixedWidth(kFieldWidth);
     return edit;
 }

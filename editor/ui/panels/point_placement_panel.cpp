@@ -1,5 +1,6 @@
 #include "editor/ui/panels/point_placement_panel.h"
 
+#include "editor/ui/named_widgets.h"
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
@@ -17,20 +18,6 @@ constexpr int kXEntry = 350;
 constexpr int kYEntry = 351;
 constexpr int kFieldHintEntry = 352;
 
-template <typename W> W* named(W* widget, const char* name, int tag) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setProperty("tag", tag);
-    return widget;
-}
-
-QToolButton* buttonFor(QAction* action, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return button;
-}
-
 QString positionText(std::optional<double> value) {
     return value ? QString::number(*value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
                  : QString();
@@ -44,22 +31,22 @@ PointPlacementPanel::PointPlacementPanel(const std::vector<QAction*>& arrangeAct
     setObjectName(QStringLiteral("pnALE2"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* title = named(new QLabel(QStringLiteral("Alignement et placement des points"), this), "tsxc_lbALE2",
+    auto* title = Named(new QLabel(QStringLiteral("Alignement et placement des points"), this), "tsxc_lbALE2",
                         kTitleEntry);
     title->setWordWrap(true);
     column->addWidget(title);
     for (QAction* arrange : arrangeActions) {
-        column->addWidget(buttonFor(arrange, this));
+        column->addWidget(ActionButton(arrange, this));
     }
     auto* fields = new QGridLayout;
-    x_ = named(new QLineEdit(this), "tsxh_edPOSX", kFieldHintEntry);
-    y_ = named(new QLineEdit(this), "tsxh_edPOSY", kFieldHintEntry);
-    fields->addWidget(named(new QLabel(QStringLiteral("X :"), this), "tsxc_lbPOSX", kXEntry), 0, 0);
+    x_ = Named(new QLineEdit(this), "tsxh_edPOSX", kFieldHintEntry);
+    y_ = Named(new QLineEdit(this), "tsxh_edPOSY", kFieldHintEntry);
+    fields->addWidget(Named(new QLabel(QStringLiteral("X :"), this), "tsxc_lbPOSX", kXEntry), 0, 0);
     fields->addWidget(x_, 0, 1);
-    fields->addWidget(named(new QLabel(QStringLiteral("Y :"), this), "tsxc_lbPOSY", kYEntry), 1, 0);
+    fields->addWidget(Named(new QLabel(QStringLiteral("Y :"), this), "tsxc_lbPOSY", kYEntry), 1, 0);
     fields->addWidget(y_, 1, 1);
     column->addLayout(fields);
-    column->addWidget(buttonFor(apply, this));
+    column->addWidget(ActionButton(apply, this));
     column->addStretch(1);
 }
 

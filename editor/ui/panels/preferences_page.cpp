@@ -1,5 +1,6 @@
 #include "editor/ui/panels/preferences_page.h"
 
+#include "editor/ui/named_widgets.h"
 #include "editor/ui/panels/layer_row.h"
 #include "editor/ui/spin_buttons.h"
 
@@ -26,22 +27,14 @@ namespace {
 
 constexpr int kDefaultEntry = 243; // "Par défaut"
 
-template <typename W> W* named(W* widget, const char* name, int tag = 0) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (tag > 0) {
-        widget->setProperty("tag", tag);
-    }
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const char* name, int tag) {
-    auto* text = named(new QLabel(parent), name, tag);
+    auto* text = Named(new QLabel(parent), name, tag);
     text->setWordWrap(true);
     return text;
 }
 
 QComboBox* list(QWidget* parent, const char* name, std::span<const int> items) {
-    auto* box = named(new QComboBox(parent), name);
+    auto* box = Named(new QComboBox(parent), name);
     for (int item : items) {
         box->addItem(QString::number(item), item);
     }
@@ -49,7 +42,7 @@ QComboBox* list(QWidget* parent, const char* name, std::span<const int> items) {
 }
 
 QPushButton* defaultButton(QWidget* parent, const char* name) {
-    return named(new QPushButton(parent), name, kDefaultEntry);
+    return Named(new QPushButton(parent), name, kDefaultEntry);
 }
 
 } // namespace
@@ -156,7 +149,7 @@ PreferencesPage::PreferencesPage(QWidget* page) : QWidget(page) {
     numberRow("tsxc_lbSus", 334, subdivisions);
     const auto widthRow = [&](const char* labelName, int tag, const char* fieldName, const char* spinName) {
         FrameWidthControls c;
-        c.field = named(new QLineEdit(content), fieldName);
+        c.field = Named(new QLineEdit(content), fieldName);
         c.field->setMaxLength(4);
         new common::FieldKeyFilter(c.field, &common::DigitKeyFilter);
         c.spin = new SpinButtons(QString::fromLatin1(spinName), content);
@@ -174,7 +167,7 @@ PreferencesPage::PreferencesPage(QWidget* page) : QWidget(page) {
 
     // On/off choices.
     const auto box = [&](const char* name, int tag) {
-        auto* check = named(new QCheckBox(content), name, tag);
+        auto* check = Named(new QCheckBox(content), name, tag);
         column->addWidget(check);
         return check;
     };
@@ -185,7 +178,7 @@ PreferencesPage::PreferencesPage(QWidget* page) : QWidget(page) {
     oneBackground = box("tsxc_ckimun", 471);
 
     // Folders: "activer" (its help-context number is the kind), the folder, the button.
-    auto* folderGroup = named(new QGroupBox(content), "tsxc_gbDossiers", 247);
+    auto* folderGroup = Named(new QGroupBox(content), "tsxc_gbDossiers", 247);
     auto* folderGrid = new QGridLayout(folderGroup);
     const char* activeNames[] = {"tsxc_dv1", "tsxc_dv2", "tsxc_dv3", "tsxc_dv4", "tsxc_dv5"};
     const char* fieldNames[] = {"eddov1", "eddov2", "eddov3", "eddov4", "eddov5"};
@@ -194,11 +187,11 @@ PreferencesPage::PreferencesPage(QWidget* page) : QWidget(page) {
     for (std::size_t k = 0; k < kFolderKinds; ++k) {
         FolderControls& c = folders[k];
         const int r = static_cast<int>(k);
-        c.active = named(new QCheckBox(folderGroup), activeNames[k], 233);
+        c.active = Named(new QCheckBox(folderGroup), activeNames[k], 233);
         c.active->setProperty("helpContext", r);
-        c.folder = named(new QLineEdit(folderGroup), fieldNames[k]);
+        c.folder = Named(new QLineEdit(folderGroup), fieldNames[k]);
         c.folder->setReadOnly(true);
-        c.choose = named(new QPushButton(folderGroup), buttonNames[k], buttonTags[k]);
+        c.choose = Named(new QPushButton(folderGroup), buttonNames[k], buttonTags[k]);
         c.choose->setProperty("helpContext", r);
         folderGrid->addWidget(c.choose, r, 0);
         folderGrid->addWidget(c.active, r, 1);
@@ -207,8 +200,8 @@ PreferencesPage::PreferencesPage(QWidget* page) : QWidget(page) {
     column->addWidget(folderGroup);
 
     auto* buttons = new QHBoxLayout;
-    validate = named(new QPushButton(content), "tsxc_btVAL", 196);
-    cancel = named(new QPushButton(content), "tsxc_btANN", 195);
+    validate = Named(new QPushButton(content), "tsxc_btVAL", 196);
+    cancel = Named(new QPushButton(content), "tsxc_btANN", 195);
     buttons->addWidget(validate);
     buttons->addWidget(cancel);
     column->addLayout(buttons);

@@ -2,15 +2,16 @@
 
 #include "editor/core/semes/seme_layout.h"
 #include "editor/core/semes/seme_steps.h"
+#include "editor/ui/named_widgets.h"
 #include "editor/ui/spin_buttons.h"
 
 #include "common/cp1252.h"
 #include "common/key_filters.h"
+#include "common/widgets/enter_key.h"
 #include "common/widgets/field_key_filter.h"
 #include "render/bezier_draw.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -33,11 +34,7 @@ char StepKey(char key) {
 }
 
 template <typename W> W* placed(W* widget, const char* name, int tag, QRect at) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (tag != 0) {
-        widget->setProperty("tag", tag);
-    }
-    widget->setGeometry(at);
+    Named(widget, name, tag)->setGeometry(at);
     return widget;
 }
 
@@ -81,7 +78,7 @@ SemeRowWidget::SemeRowWidget(int index, const Seme& seme, QWidget* parent)
     spinY_->move(250, 0);
     for (QLineEdit* field : {stepX_, stepY_}) {
         new common::FieldKeyFilter(field, &StepKey);
-        field->installEventFilter(this);
+        common::RunOnEnterKey(field, [this] { emit stepsEntered(index_); });
     }
     connect(choice_, &QCheckBox::clicked, this, [this](bool checked) {
         paintChosen(checked);
@@ -134,17 +131,6 @@ void SemeRowWidget::spin(QLineEdit* field, bool up) {
     const int step = readStep(field);
     field->setText(QString::number(std::clamp(step + (up ? 1 : -1), kLeastSemeStep, kMostSemeStep)));
     emit stepsEntered(index_);
-}
-
-bool SemeRowWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == stepX_ || watched == stepY_)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            emit stepsEntered(index_);
-            return true;
-        }
-    }
-    return QFrame::eventFilter(watched, event);
 }
 
 } // namespace editor

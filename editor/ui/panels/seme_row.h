@@ -50,9 +50,6 @@ signals:
     // Enter in a step field, or a spin button let go.
     void stepsEntered(int index);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void spin(QLineEdit* field, bool up);
 

@@ -1,6 +1,7 @@
 #include "editor/ui/panels/text_panel.h"
 
 #include "editor/core/texts/text_patterns.h"
+#include "editor/ui/named_widgets.h"
 #include "editor/ui/spin_buttons.h"
 
 #include <QAction>
@@ -44,30 +45,8 @@ constexpr int kBorderColourEntry = 305;
 constexpr int kTransparentEntry = 370;
 constexpr std::array<int, 3> kFreeTextEntries{513, 514, 515};
 
-template <typename W> W* named(W* widget, const char* name, int tag = 0) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (tag != 0) {
-        widget->setProperty("tag", tag);
-    }
-    return widget;
-}
-
-// A control whose hint is its tag's entry, set by the window's translation pass.
-template <typename W> W* hinted(W* widget, const char* name, int tag) {
-    named(widget, name, tag)->setProperty("hintFromTag", true);
-    return widget;
-}
-
-QToolButton* buttonFor(QAction* action, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return button;
-}
-
 QFrame* colourShape(QWidget* parent, const char* name, int tag) {
-    auto* shape = named(new QFrame(parent), name, tag);
+    auto* shape = Named(new QFrame(parent), name, tag);
     shape->setFrameShape(QFrame::Box);
     shape->setFixedSize(18, 18);
     shape->setAutoFillBackground(true);
@@ -76,7 +55,7 @@ QFrame* colourShape(QWidget* parent, const char* name, int tag) {
 }
 
 QListWidget* sortedList(QWidget* parent, const char* name) {
-    auto* list = named(new QListWidget(parent), name);
+    auto* list = Named(new QListWidget(parent), name);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMinimumHeight(70);
     return list;
@@ -91,7 +70,7 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
     column->setSpacing(3);
 
     auto* fontRow = new QHBoxLayout;
-    fontRow->addWidget(buttonFor(actions.font, this), 1);
+    fontRow->addWidget(ActionButton(actions.font, this), 1);
     fontColour = colourShape(this, "tsxh_CoP", kFontColourEntry);
     fontRow->addWidget(fontColour);
     column->addLayout(fontRow);
@@ -103,7 +82,7 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
     // A row of the grid: a caption (or a box), the field and its up-down buttons.
     const auto addField = [&](StyleControl control, QWidget* caption, const char* name, const char* spinName,
                               QCheckBox* box = nullptr) {
-        auto* field = named(new QLineEdit(this), name);
+        auto* field = Named(new QLineEdit(this), name);
         field->setFixedWidth(56);
         auto* spin = new SpinButtons(QString::fromLatin1(spinName), this);
         grid->addWidget(caption, row, 0);
@@ -113,10 +92,10 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
         return row++;
     };
     const auto label = [this](const char* text, const char* name = "", int tag = 0) {
-        return named(new QLabel(QString::fromUtf8(text), this), name, tag);
+        return Named(new QLabel(QString::fromUtf8(text), this), name, tag);
     };
     const auto box = [this](const char* text, const char* name, int tag) {
-        return named(new QCheckBox(QString::fromUtf8(text), this), name, tag);
+        return Named(new QCheckBox(QString::fromUtf8(text), this), name, tag);
     };
 
     addField(StyleControl::Size, label("Taille"), "edTail", "updP");
@@ -138,7 +117,7 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
 
     auto* patternRow = new QHBoxLayout;
     pattern = box("motif", "tsxc_ckMoi", kPatternEntry);
-    patterns = hinted(new QComboBox(this), "cbMotif", kPatternHintEntry);
+    patterns = Hinted(new QComboBox(this), "cbMotif", kPatternHintEntry);
     patterns->setToolTip(QStringLiteral("Motif de remplissage des lettres"));
     patterns->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     patterns->setMinimumContentsLength(8);
@@ -154,16 +133,16 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
     column->addLayout(patternRow);
 
     for (QAction* align : actions.alignments) {
-        column->addWidget(buttonFor(align, this));
+        column->addWidget(ActionButton(align, this));
     }
 
     position =
-        named(new QGroupBox(QStringLiteral("Position sur la courbe"), this), "tsxc_rgPos", kPositionEntry);
+        Named(new QGroupBox(QStringLiteral("Position sur la courbe"), this), "tsxc_rgPos", kPositionEntry);
     auto* positionRow = new QHBoxLayout(position);
     const std::array<const char*, 3> positionNames{"tsxc_rgPos0", "tsxc_rgPos1", "tsxc_rgPos2"};
     const std::array<const char*, 3> positionTexts{"haute", "centrée", "basse"};
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        positions[i] = named(new QRadioButton(QString::fromUtf8(positionTexts[i]), position),
+        positions[i] = Named(new QRadioButton(QString::fromUtf8(positionTexts[i]), position),
                              positionNames[i], kPositionEntries[i]);
         positionRow->addWidget(positions[i]);
     }
@@ -173,7 +152,7 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
     column->addWidget(sameForAll);
 
     column->addWidget(label("Texte :", "tsxc_lbTexte", kTextEntry));
-    text = hinted(new QPlainTextEdit(this), "edTexte", kFieldHintEntry);
+    text = Hinted(new QPlainTextEdit(this), "edTexte", kFieldHintEntry);
     text->setToolTip(QStringLiteral("Texte écrit le long du tracé sélectionné"));
     text->setFixedHeight(54);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -183,13 +162,13 @@ TextPanel::TextPanel(QWidget* parent, const Actions& actions) : QWidget(parent) 
     library = sortedList(this, "cb_MT");
     column->addWidget(library, 1);
     for (QAction* command : {actions.add, actions.remove, actions.useText}) {
-        column->addWidget(buttonFor(command, this));
+        column->addWidget(ActionButton(command, this));
     }
 
     column->addWidget(label("Devises :", "tsxc_lbDE", kMottosEntry));
     mottos = sortedList(this, "cb_DE");
     column->addWidget(mottos, 1);
-    column->addWidget(buttonFor(actions.useMotto, this));
+    column->addWidget(ActionButton(actions.useMotto, this));
 }
 
 const StyleField* TextPanel::fieldOf(StyleControl control) const {
@@ -208,9 +187,9 @@ FreeTextsPanel::FreeTextsPanel(QWidget* parent) : QWidget(parent) {
     const std::array<const char*, 3> labelNames{"tsxc_lbtx1", "tsxc_lbtx2", "tsxc_lbtx3"};
     const std::array<const char*, 3> memoNames{"memtx1", "memtx2", "memtx3"};
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        column->addWidget(named(new QLabel(QStringLiteral("Texte %1 :").arg(i + 1), this), labelNames[i],
+        column->addWidget(Named(new QLabel(QStringLiteral("Texte %1 :").arg(i + 1), this), labelNames[i],
                                 kFreeTextEntries[i]));
-        texts[i] = named(new QPlainTextEdit(this), memoNames[i]);
+        texts[i] = Named(new QPlainTextEdit(this), memoNames[i]);
         texts[i]->setFixedHeight(70);
         texts[i]->installEventFilter(this);
         column->addWidget(texts[i]);

@@ -153,6 +153,25 @@ private slots:
         QCOMPARE(clipboard->text(), theirs);
     }
 
+    void printScreenTimerFollowsItsWindowOnceArmed() {
+        QWidget window;
+        {
+            ClipboardGuard guard;
+            guard.followWindow(&window);
+            window.show();
+            QVERIFY(!guard.timerRunning()); // shown during the start-up: not yet
+            guard.armTimer();
+            QVERIFY(guard.timerRunning());
+            window.hide();
+            QVERIFY(!guard.timerRunning());
+            window.show();
+            QVERIFY(guard.timerRunning());
+        }
+        // The guard gone, the window still shows and hides safely.
+        window.hide();
+        window.show();
+    }
+
     void loadingAnimationTurnsAndWraps() {
         LoadingAnimation a;
         const QString first = a.text;

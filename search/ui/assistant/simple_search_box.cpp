@@ -1,12 +1,12 @@
 #include "search/ui/assistant/simple_search_box.h"
 
+#include "common/widgets/enter_key.h"
 #include "common/widgets/lang_translate.h"
 #include "search/query/criteria.h"
 #include "search/ui/assistant/search_runner.h"
 #include "search/ui/assistant/search_strings.h"
 #include "search/ui/assistant/tagged_widget.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,7 +28,7 @@ SimpleSearchBox::SimpleSearchBox(const search::ArmorialDb& db, SearchRunner& run
     const auto& french = FrenchSearchStrings();
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("SimpleSearchMemo"));
-    memo_->installEventFilter(this);
+    common::RunOnEnterKey(memo_, [this] { runSearch(); });
     search_ = Tagged(new QPushButton(EntryQString(french, kEntrySimpleSearch), this),
                      QStringLiteral("wcSimpleSearch"), kEntrySimpleSearch);
     auto* layout = new QVBoxLayout(this);
@@ -43,17 +43,6 @@ SimpleSearchBox::SimpleSearchBox(const search::ArmorialDb& db, SearchRunner& run
 
 void SimpleSearchBox::setSummary(const std::string& cp1252) {
     memo_->setPlainText(common::LangQString(cp1252));
-}
-
-bool SimpleSearchBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == memo_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            runSearch();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void SimpleSearchBox::runSearch() {

@@ -27,9 +27,6 @@ public:
 public slots:
     void runSearch();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     const search::ArmorialDb& db_;
     SearchRunner& runner_;

@@ -1,5 +1,6 @@
 #include "search/ui/drawings/drawing_search_panel.h"
 
+#include "common/widgets/enter_key.h"
 #include "search/drawings/drawing_search.h"
 #include "search/drawings/thumbnail_pages.h"
 #include "search/ui/assistant/progress_window.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -74,7 +74,7 @@ DrawingSearchPanel::DrawingSearchPanel(std::shared_ptr<const search::DrawingCata
 
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("DrawingWords"));
-    memo_->installEventFilter(this);
+    common::RunOnEnterKey(memo_, [this] { runSearch(); });
     search_ = Tagged(new QPushButton(EntryQString(french, kEntrySearch), this),
                      QStringLiteral("wcLancerRecherche"), kEntrySearch);
     clear_ = Tagged(new QPushButton(EntryQString(french, kEntryClear), this),
@@ -236,17 +236,6 @@ void DrawingSearchPanel::setStrings(const common::LangStrings& strings) {
 int DrawingSearchPanel::pageSize() const {
     const int index = std::max(0, pageSize_->currentIndex());
     return search::kThumbnailPageSizes[static_cast<std::size_t>(index)];
-}
-
-bool DrawingSearchPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == memo_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            runSearch();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void DrawingSearchPanel::updateSearchButton() {

@@ -96,9 +96,6 @@ signals:
     void searchStarted();
     void searchFinished();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildPanel();
     void buildPage();

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
 namespace search::ui {
 namespace {
@@ -37,34 +36,20 @@ QPixmap LoadingPicture() {
 } // namespace
 
 SquaeroLoadingWindow::SquaeroLoadingWindow(const QString& caption, QWidget* parent)
-    : QWidget(parent, Qt::Window), message_(new QLabel(this)), bar_(new QProgressBar(this)) {
-    setWindowTitle(caption);
-    auto* picture = new QLabel(this);
-    picture->setPixmap(LoadingPicture());
-    picture->setAlignment(Qt::AlignCenter);
-    message_->setAlignment(Qt::AlignCenter);
-    bar_->setRange(0, kLoadingSteps);
-    bar_->setValue(0);
-    bar_->setTextVisible(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picture);
-    layout->addWidget(message_);
-    layout->addWidget(bar_);
-    setFixedSize(420, 200);
-}
+    : LoadingFrame(caption, LoadingPicture(), kLoadingSteps, parent) {}
 
 void SquaeroLoadingWindow::step(const QString& message) {
-    message_->setText(message + " ... ");
-    bar_->setValue(std::min(bar_->value() + 1, kLoadingSteps));
+    line()->setText(message + " ... ");
+    progressBar()->setValue(std::min(progressBar()->value() + 1, kLoadingSteps));
     repaint();
 }
 
 QString SquaeroLoadingWindow::message() const {
-    return message_->text();
+    return line()->text();
 }
 
 int SquaeroLoadingWindow::position() const {
-    return bar_->value();
+    return progressBar()->value();
 }
 
 } // namespace search::ui

@@ -3,17 +3,15 @@
 // 0 to 30. Each step shows its message followed by " ... ", moves the bar on
 // by one and repaints at once. Its caption is the table's entry 2.
 
-#include <QString>
-#include <QWidget>
+#include "common/widgets/loading_frame.h"
 
-class QLabel;
-class QProgressBar;
+#include <QString>
 
 namespace search::ui {
 
 inline constexpr int kLoadingSteps = 30;
 
-class SquaeroLoadingWindow : public QWidget {
+class SquaeroLoadingWindow : public common::LoadingFrame {
     Q_OBJECT
 public:
     explicit SquaeroLoadingWindow(const QString& caption, QWidget* parent = nullptr);
@@ -21,10 +19,6 @@ public:
     void step(const QString& message);
     QString message() const;
     int position() const;
-
-private:
-    QLabel* message_;
-    QProgressBar* bar_;
 };
 
 } // namespace search::ui

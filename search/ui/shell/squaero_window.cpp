@@ -94,6 +94,7 @@ SquaeroWindow::SquaeroWindow(std::filesystem::path base, QWidget* parent)
 
     // Key releases and the Ctrl and Shift keys anywhere in the program's windows.
     qApp->installEventFilter(browser_->clipboardGuard());
+    browser_->clipboardGuard()->followWindow(this);
     qApp->installEventFilter(modifiers_);
 }
 
@@ -457,23 +458,11 @@ void SquaeroWindow::finishStartUp() {
     delete loading_;
     loading_ = nullptr;
     QApplication::restoreOverrideCursor();
-    timerWanted_ = true;
+    browser_->clipboardGuard()->armTimer();
     setWindowState(windowState() | Qt::WindowMaximized);
     show();
     started_ = true;
     emit startedUp();
-}
-
-void SquaeroWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (timerWanted_) {
-        browser_->clipboardGuard()->startTimer();
-    }
-}
-
-void SquaeroWindow::hideEvent(QHideEvent* event) {
-    QMainWindow::hideEvent(event);
-    browser_->clipboardGuard()->stopTimer();
 }
 
 void SquaeroWindow::resizeEvent(QResizeEvent* event) {

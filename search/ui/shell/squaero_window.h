@@ -151,8 +151,6 @@ signals:
     void resized();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -199,7 +197,6 @@ private:
     std::vector<LoadFailure> failures_;
     bool databaseDone_ = false;
     bool indexDone_ = false;
-    bool timerWanted_ = false;
     bool started_ = false;
 };
 
