@@ -17,7 +17,7 @@ cmake --build "$build" --target $targets
 logs="$build/logs"
 mkdir -p "$logs"
 
-declare -A running # process id -> target
+declare -A running=() # process id -> target
 failed=()
 
 # Waits for one run to end and prints the end of its output.
