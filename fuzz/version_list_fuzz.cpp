@@ -1,7 +1,7 @@
 // The available version read from any downloaded version list is a piece of
 // one of its lines: it never holds a line break and never reads past the text.
 
-#include "raster/core/start_up_texts.h"
+#include "common/net/version_list.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::string version = raster::AvailableVersion(text);
+    const std::string version = common::AvailableVersion(text, "pincello");
     if (version.find_first_of("\r\n") != std::string::npos ||
         (!version.empty() && text.find("pincello/" + version) == std::string::npos)) {
         std::abort();
