@@ -41,14 +41,7 @@ struct Session {
     TFP& window() const { return *s->window; }
     EditorContext& context() const { return window().context(); }
     QAction* action(ActionId id) const { return window().action(id); }
-    TFEV* newDrawing() {
-        action(ActionId::unFH01_nw)->trigger();
-        TFEV* made = context().activeDrawing();
-        if (!QTest::qWaitFor([made] { return !made->picture().isNull(); })) {
-            qWarning("the drawing's picture was never sized");
-        }
-        return made;
-    }
+    TFEV* newDrawing() { return testing::NewDrawing(window()); }
     drawing::Tracet& paths(TFEV* d = nullptr) const {
         return (d != nullptr ? d : drawing)->document().doc.layers[0].paths;
     }

@@ -63,11 +63,7 @@ struct Fixture {
         if (!QTest::qWaitForWindowExposed(window())) {
             return;
         }
-        action(ActionId::unFH01_nw)->trigger();
-        drawing = context().activeDrawing();
-        if (!QTest::qWaitFor([this] { return !drawing->picture().isNull(); })) {
-            qWarning("the drawing's picture was never sized");
-        }
+        drawing = testing::NewDrawing(*window());
     }
 
     TFP* window() const { return session->window.get(); }

@@ -104,11 +104,7 @@ std::unique_ptr<Session> start(bool withDrawing = true) {
         return s;
     }
     if (withDrawing) {
-        s->action(ActionId::unFH01_nw)->trigger();
-        s->drawing = s->context().activeDrawing();
-        if (!QTest::qWaitFor([&s] { return !s->drawing->picture().isNull(); })) {
-            qWarning("the drawing's picture was never sized");
-        }
+        s->drawing = testing::NewDrawing(*s->window);
     }
     return s;
 }

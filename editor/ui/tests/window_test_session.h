@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -41,6 +42,16 @@ inline std::unique_ptr<Session> start(bool contactServers = false) {
     auto s = std::make_unique<Session>();
     show(*s, optionsFor(*s, contactServers));
     return s;
+}
+
+// A new drawing through "Nouveau", once its window's picture has its size.
+inline TFEV* NewDrawing(TFP& window) {
+    window.action(ActionId::unFH01_nw)->trigger();
+    TFEV* made = window.context().activeDrawing();
+    if (!QTest::qWaitFor([made] { return !made->picture().isNull(); })) {
+        qWarning("the drawing's picture was never sized");
+    }
+    return made;
 }
 
 // Answers the next message box with `answer`, noting its text.
