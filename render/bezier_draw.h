@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <optional>
 #include <vector>
 
 namespace render {
@@ -21,6 +22,10 @@ inline QColor ToQColor(std::int32_t colour) {
 
 // The chain through points[from .. to]; `to - from` is a multiple of 3.
 QPainterPath BezierChain(const std::vector<drawing::PointI>& points, int from, int to);
+
+// The opaque colour of a solid pen at most one pixel wide, whose curves are
+// written straight into the picture; nothing for other pens.
+std::optional<QRgb> ThinPenColour(const QPen& pen);
 
 // The whole curve of a path (screen points 1 .. N-2); nothing for N < 6.
 void DrawCurve(QPainter& painter, const std::vector<drawing::PointI>& points, int from, int to);

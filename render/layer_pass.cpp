@@ -4,10 +4,13 @@
 #include "common/rounding.h"
 #include "common/text_fields.h"
 #include "render/bezier_draw.h"
+#include "render/direct_raster.h"
 #include "render/markers.h"
 #include "render/path_texts.h"
+#include "render/thin_curves.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace render {
 
@@ -41,7 +44,42 @@ bool settingIs(const drawing::DrawingDocument& d, int layer, int index, const ch
     return layer < static_cast<int>(d.settings.size()) && d.settings[layer][index] == value;
 }
 
-void drawPath(QPainter& painter, const drawing::Segm& path, const LineStyle& style, bool current,
+// Where a pass sends its curves: one-pixel curves on a picture drawn directly
+// are queued in a batch, other pens go through the painter. Whatever the
+// painter draws itself waits until the queued curves are in the picture.
+class CurveOutput {
+public:
+    CurveOutput(QPainter& painter, int width) : painter_(painter), width_(width) {
+        if (ThinPenColour(OutlinePen(Qt::black, width))) {
+            if (const auto raster = DirectRasterOf(painter)) {
+                batch_.emplace(*raster);
+            }
+        }
+    }
+    void curve(const std::vector<drawing::PointI>& points, int from, int to, std::int32_t colour) {
+        if (batch_) {
+            if (to - from >= 3 && from >= 0 && to < static_cast<int>(points.size())) {
+                batch_->add(points, from, to, ToQColor(colour).rgb());
+            }
+            return;
+        }
+        painter_.setPen(OutlinePen(ToQColor(colour), width_));
+        DrawCurve(painter_, points, from, to);
+    }
+    QPainter& painter() {
+        if (batch_) {
+            batch_->flush();
+        }
+        return painter_;
+    }
+
+private:
+    QPainter& painter_;
+    int width_;
+    std::optional<ThinCurveBatch> batch_;
+};
+
+void drawPath(CurveOutput& out, const drawing::Segm& path, const LineStyle& style, bool current,
               const DisplayState& state, int pathIndex) {
     const int n = path.n();
     const auto& pts = path.screenPoints;
@@ -49,31 +87,26 @@ void drawPath(QPainter& painter, const drawing::Segm& path, const LineStyle& sty
         return;
     }
     if (n == 3) {
-        DrawLonePoint(painter, pts[1], ToQColor(style.colour));
+        DrawLonePoint(out.painter(), pts[1], ToQColor(style.colour));
         return;
     }
     if (n <= 5) {
         return;
     }
-    const QPen normal = OutlinePen(ToQColor(style.colour), style.width);
     const bool hovered = current && state.markerMode != 0 && state.hoverPath == pathIndex;
     if (!hovered) {
-        painter.setPen(normal);
-        DrawCurve(painter, pts, 1, n - 2);
+        out.curve(pts, 1, n - 2, style.colour);
         return;
     }
-    const QPen highlight = OutlinePen(ToQColor(HighlightColour(style.colour)), style.width);
+    const std::int32_t highlight = HighlightColour(style.colour);
     const int s = state.hoverSegment;
     if (state.hoverWholePath || s < 1 || 3 * s + 1 > n - 2) {
-        painter.setPen(highlight);
-        DrawCurve(painter, pts, 1, n - 2);
+        out.curve(pts, 1, n - 2, highlight);
         return;
     }
-    painter.setPen(normal);
-    DrawCurve(painter, pts, 1, 3 * s - 2);
-    DrawCurve(painter, pts, 3 * s + 1, n - 2);
-    painter.setPen(highlight);
-    DrawCurve(painter, pts, 3 * s - 2, 3 * s + 1);
+    out.curve(pts, 1, 3 * s - 2, style.colour);
+    out.curve(pts, 3 * s + 1, n - 2, style.colour);
+    out.curve(pts, 3 * s - 2, 3 * s + 1, highlight);
 }
 
 } // namespace
@@ -141,8 +174,9 @@ void DrawLayers(QPainter& painter, drawing::DrawingDocument& document, const Dis
                 passes.push_back(working);
             }
             for (const LineStyle& style : passes) {
+                CurveOutput out(painter, style.width);
                 for (int p = 0; p < static_cast<int>(layer.paths.size()); ++p) {
-                    drawPath(painter, layer.paths[p], style, isCurrent, state, p);
+                    drawPath(out, layer.paths[p], style, isCurrent, state, p);
                 }
             }
         }

@@ -4,7 +4,9 @@
 // curve segment flattened into checked Bresenham chords.
 #include "common/rounding.h"
 #include "render/bezier_draw.h"
+#include "render/direct_raster.h"
 #include "render/markers.h"
+#include "render/thin_curves.h"
 
 #include <QPainter>
 
@@ -241,4 +243,68 @@ TEST(DirectDrawing, CurvesMatchTheStraightforwardFlattening) {
     }
     EXPECT_EQ(firstDifference(fast, reference), -1);
     EXPECT_NE(firstDifference(fast, noisePicture(size.width(), size.height())), -1); // something was drawn
+}
+
+// Thousands of curves queued in one batch, which draws them through a mask
+// of bits on two threads, in runs of colour; then a batch drawn through the
+// same mask on one thread, and a small one drawn directly: the picture must
+// be the one drawn curve by curve.
+TEST(DirectDrawing, BatchedCurvesMatchTheCurvesDrawnOneByOne) {
+    const QSize size(400, 300);
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> x(-30, size.width() + 30), y(-30, size.height() + 30), turn(-40, 40),
+        anchors(2, 10), far(-5000, 5000);
+    const auto randomPaths = [&](int count) {
+        std::vector<std::vector<drawing::PointI>> paths(count);
+        for (auto& points : paths) {
+            const int n = anchors(random);
+            for (int a = 0; a < n; ++a) {
+                const drawing::PointI anchor{x(random), y(random)};
+                points.push_back({anchor.x + turn(random), anchor.y + turn(random)});
+                points.push_back(anchor);
+                points.push_back({anchor.x + turn(random), anchor.y + turn(random)});
+            }
+        }
+        // Long chords, past the 512-chord ceiling, reaching far outside.
+        paths[count / 2][2] = {far(random), far(random)};
+        paths[count / 3][3] = {-90000, 45000};
+        return paths;
+    };
+    const std::vector<QRgb> colours = {qRgb(10, 20, 30), qRgb(200, 0, 0), qRgb(0, 160, 0)};
+    const auto colourOf = [&](int path) { return colours[path == 600 || path == 601 ? path - 599 : 0]; };
+
+    QImage fast = noisePicture(size.width(), size.height());
+    QImage reference = fast.copy();
+    const auto large = randomPaths(1200);
+    const auto medium = randomPaths(150);
+    const auto small = randomPaths(12);
+    {
+        QPainter painter(&fast);
+        const auto raster = DirectRasterOf(painter);
+        ASSERT_TRUE(raster.has_value());
+        ThinCurveBatch batch(*raster);
+        for (int p = 0; p < static_cast<int>(large.size()); ++p) {
+            const int n = static_cast<int>(large[p].size());
+            batch.add(large[p], 1, 1 + (n - 2) / 3 * 3, colourOf(p));
+        }
+        batch.flush();
+        for (const auto* later : {&medium, &small}) {
+            for (const auto& points : *later) {
+                const int n = static_cast<int>(points.size());
+                batch.add(points, 1, 1 + (n - 2) / 3 * 3, colours[2]);
+            }
+            batch.flush();
+        }
+    }
+    for (int p = 0; p < static_cast<int>(large.size()); ++p) {
+        const int n = static_cast<int>(large[p].size());
+        referenceCurve(reference, large[p], 1, 1 + (n - 2) / 3 * 3, colourOf(p));
+    }
+    for (const auto* later : {&medium, &small}) {
+        for (const auto& points : *later) {
+            const int n = static_cast<int>(points.size());
+            referenceCurve(reference, points, 1, 1 + (n - 2) / 3 * 3, colours[2]);
+        }
+    }
+    EXPECT_EQ(firstDifference(fast, reference), -1);
 }
