@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -54,17 +54,14 @@ struct MaskTarget {
     }
 };
 
-// Bresenham's line from (x0, y0) to (x1, y1), ends included.
-// `Checked`: each pixel is tested against the rows; without it the caller
-// knows the whole line lies inside.
-template <bool Checked, class Target> void plotLine(const Target& target, int x0, int y0, int x1, int y1) {
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+// Bresenham's line from (x0, y0) to (x1, y1), ends included: `visit` is
+// called with each pixel in turn.
+template <class Visit> constexpr void walkLine(int x0, int y0, int x1, int y1, Visit visit) {
+    const int dx = x1 > x0 ? x1 - x0 : x0 - x1, dy = y1 > y0 ? y0 - y1 : y1 - y0;
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
     while (true) {
-        if (!Checked || target.rows.contains(x0, y0)) {
-            target.plot(x0, y0);
-        }
+        visit(x0, y0);
         if (x0 == x1 && y0 == y1) {
             break;
         }
@@ -80,17 +77,24 @@ template <bool Checked, class Target> void plotLine(const Target& target, int x0
     }
 }
 
+// `Checked`: each pixel is tested against the rows; without it the caller
+// knows the whole line lies inside.
+template <bool Checked, class Target> void plotLine(const Target& target, int x0, int y0, int x1, int y1) {
+    walkLine(x0, y0, x1, y1, [&](int x, int y) {
+        if (!Checked || target.rows.contains(x, y)) {
+            target.plot(x, y);
+        }
+    });
+}
+
 // Bresenham's line depends only on the difference of its ends, so the pixels
-// of every short chord are worked out once. A chord reaching at most
-// kShortReach pixels each way has at most 8 pixels; shorter ones repeat
-// their last pixel, so every short chord is written as 8 pixels without a
-// test or a branch (writing a pixel twice in one colour changes nothing).
+// of every short chord, reaching at most kShortReach pixels each way, are
+// worked out once. Chords are short: one per 4 pixels of control polygon.
 constexpr int kShortReach = 7;
 constexpr int kShortSide = 2 * kShortReach + 1;
-constexpr int kChordPixels = kShortReach + 1;
 
 struct ShortChord {
-    std::array<std::int8_t, kChordPixels> x{}, y{};
+    std::array<std::int8_t, kShortReach + 1> x{}, y{};
     int count = 0;
 };
 
@@ -99,31 +103,11 @@ constexpr std::array<ShortChord, kShortSide * kShortSide> makeShortChords() {
     for (int ey = -kShortReach; ey <= kShortReach; ++ey) {
         for (int ex = -kShortReach; ex <= kShortReach; ++ex) {
             ShortChord& chord = table[(ey + kShortReach) * kShortSide + ex + kShortReach];
-            const int dx = ex < 0 ? -ex : ex, dy = ey < 0 ? ey : -ey;
-            const int sx = ex > 0 ? 1 : -1, sy = ey > 0 ? 1 : -1;
-            int x = 0, y = 0, error = dx + dy, count = 0;
-            while (true) {
-                chord.x[count] = static_cast<std::int8_t>(x);
-                chord.y[count] = static_cast<std::int8_t>(y);
-                ++count;
-                if (x == ex && y == ey) {
-                    break;
-                }
-                const int e2 = 2 * error;
-                if (e2 >= dy) {
-                    error += dy;
-                    x += sx;
-                }
-                if (e2 <= dx) {
-                    error += dx;
-                    y += sy;
-                }
-            }
-            chord.count = count;
-            for (int i = count; i < kChordPixels; ++i) {
-                chord.x[i] = chord.x[count - 1];
-                chord.y[i] = chord.y[count - 1];
-            }
+            walkLine(0, 0, ex, ey, [&chord](int x, int y) {
+                chord.x[chord.count] = static_cast<std::int8_t>(x);
+                chord.y[chord.count] = static_cast<std::int8_t>(y);
+                ++chord.count;
+            });
         }
     }
     return table;
@@ -138,6 +122,8 @@ const ShortChord* shortChord(int dx, int dy) {
     return &kShortChords[(dy + kShortReach) * kShortSide + dx + kShortReach];
 }
 
+// A chord's pixels from the `first` on: chords after a segment's first one
+// leave out their first pixel, which ends the chord before.
 template <bool Checked, class Target>
 void drawChord(const Target& target, int x0, int y0, int x1, int y1, int first) {
     const ShortChord* chord = shortChord(x1 - x0, y1 - y0);
@@ -385,8 +371,17 @@ void ThinCurveBatch::flush() {
     if (split <= 0 || split >= height) {
         drawRows(0, height);
     } else {
-        std::thread lower([&] { drawRows(split, height); });
+        // Whichever thread is free first draws the lower band, so a busy
+        // processor never leaves the window waiting on a thread not yet run.
+        std::atomic<bool> lowerTaken{false};
+        const auto drawLower = [&] {
+            if (!lowerTaken.exchange(true)) {
+                drawRows(split, height);
+            }
+        };
+        std::thread lower(drawLower);
         drawRows(0, split);
+        drawLower();
         lower.join();
     }
     chains_.clear();
