@@ -5,7 +5,9 @@
 #include "search/query/word_parsers.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
+#include <thread>
 
 namespace search {
 namespace {
@@ -51,21 +53,57 @@ private:
         }
         return all;
     }
-    // The families `keep` accepts. When it reads a column, the column's lines
-    // are asked for ahead of the test, so that the misses of families far
-    // apart overlap.
+    // The families `keep` accepts, in their order. When it reads a column,
+    // the column's lines are asked for ahead of the test, so that the misses
+    // of families far apart overlap; and a long list is cut in two halves
+    // tested on two threads, whose results are joined in order, since most of
+    // the time goes in waiting for the memory. Such a `keep` must be safe to
+    // call from both threads at once.
     template <typename Keep>
     FamilySet filter(const FamilySet& families, Keep keep, const StringColumn* column = nullptr) {
+        constexpr size_t kWorthTwoThreads = 16384;
+        if (!column || families.size() < kWorthTwoThreads || std::thread::hardware_concurrency() < 2) {
+            return filterPart(families, 0, families.size(), keep, column, true);
+        }
+        const size_t half = families.size() / 2;
+        FamilySet second;
+        std::exception_ptr failure;
+        std::thread worker([&] {
+            try {
+                second = filterPart(families, half, families.size(), keep, column, false);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        FamilySet out;
+        try {
+            out = filterPart(families, 0, half, keep, column, true);
+        } catch (...) {
+            worker.join();
+            throw;
+        }
+        worker.join();
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        out.insert(out.end(), second.begin(), second.end());
+        return out;
+    }
+    template <typename Keep>
+    FamilySet filterPart(const FamilySet& families, size_t begin, size_t end, Keep& keep,
+                         const StringColumn* column, bool reportsProgress) {
         constexpr size_t kOffsetsAhead = 64, kLinesAhead = 24;
         FamilySet out;
-        out.reserve(families.size() / 4);
-        for (size_t i = 0; i < families.size(); ++i) {
-            tick(i, families.size());
+        out.reserve((end - begin) / 4);
+        for (size_t i = begin; i < end; ++i) {
+            if (reportsProgress) {
+                tick(i, end);
+            }
             if (column) {
-                if (i + kOffsetsAhead < families.size()) {
+                if (i + kOffsetsAhead < end) {
                     column->prefetchOffset(families[i + kOffsetsAhead]);
                 }
-                if (i + kLinesAhead < families.size()) {
+                if (i + kLinesAhead < end) {
                     column->prefetchLine(families[i + kLinesAhead]);
                 }
             }
@@ -221,8 +259,8 @@ void SearchRun::crestKind(const std::string& text, const WordList& list,
 void SearchRun::blazon() {
     const Tanaly t = ParseBlazonWords(c_.blazonText, db_, c_.ignoreTinctures);
     const CodedQuery query = CodedQuery::From(t, c_.groupsOn && !c_.groupsText.empty() ? classItems_ : 0);
-    std::string buffer;
     const auto passes = [&](FamilyNumber f) {
+        thread_local std::string buffer; // one per thread of the filter
         std::string_view c = db_.codedBlazons[f];
         if (c.empty()) {
             return false;
@@ -314,10 +352,10 @@ void SearchRun::excludedWords() {
     const CodedQuery excluded =
         CodedQuery::From(ParseBlazonWords(c_.excludedWordsText, db_, c_.ignoreTinctures), 0);
     const bool started = running_.has_value();
-    std::string buffer;
     running_ = filter(
         domain(),
         [&](FamilyNumber f) {
+            thread_local std::string buffer; // one per thread of the filter
             const std::string_view raw = db_.codedBlazons[f];
             if (!started && raw.empty()) {
                 return false;

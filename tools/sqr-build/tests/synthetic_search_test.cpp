@@ -83,4 +83,37 @@ TEST(SyntheticSearch, BlazonSearchesFindWhatTestingEveryFamilyFinds) {
     }
 }
 
+// Without a blazon word the exclusion reads every family of the collection,
+// a list long enough to be tested on two threads: the families kept, and
+// their order, are those of one test of every family.
+TEST(SyntheticSearch, ExclusionOverTheWholeCollectionKeepsEveryFamilyWithoutTheWords) {
+    const auto& db = SyntheticDb();
+    for (const bool ignoreTinctures : {false, true}) {
+        search::SearchCriteria criteria = search::SearchCriteria::Simple(db, "");
+        criteria.blazonOn = false;
+        criteria.excludedWordsOn = true;
+        criteria.excludedWordsText = sqrfixture::cp("lion croissant");
+        criteria.ignoreTinctures = ignoreTinctures;
+        const auto found = search::RunSearch(db, criteria, {}, {}).results;
+        const search::CodedQuery excluded = search::CodedQuery::From(
+            search::ParseBlazonWords(criteria.excludedWordsText, db, ignoreTinctures), 0);
+        search::FamilySet expected;
+        for (search::FamilyNumber f = 0; f < db.familyCount(); ++f) {
+            std::string coded(db.codedBlazons[f]);
+            if (coded.empty()) {
+                continue;
+            }
+            if (ignoreTinctures) {
+                coded = search::WithoutTinctures(coded, db.isTincture);
+            }
+            if (search::ExclusionTest(coded, excluded)) {
+                expected.push_back(f);
+            }
+        }
+        EXPECT_EQ(found, expected) << ignoreTinctures;
+        EXPECT_GT(expected.size(), db.familyCount() / 2);
+        EXPECT_LT(expected.size(), db.familyCount());
+    }
+}
+
 } // namespace
