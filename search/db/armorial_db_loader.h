@@ -49,8 +49,9 @@ struct ArmorialLoad {
 // Fetches every database file and fills the tables. A file that cannot be
 // fetched, or that is refused, leaves its tables empty (or cut at their
 // bound) and is named in `failures`; malformed lines are skipped. A file
-// larger than `limit` gives for its path is refused before it is read; the
-// blazon text parts fetched later are held to the same bounds.
+// larger than `limit` gives for its path is refused before it is read (an
+// empty `limit` sets no bound); the blazon text parts fetched later are held
+// to the same bounds.
 ArmorialLoad LoadArmorialDb(const FetchFile& fetch, const LoadProgress& progress = {},
                             const common::FileByteLimit& limit = DatabasePathByteLimit);
 

@@ -10,6 +10,7 @@
 // bytes a name line, 13 a coded blazon line, 3 a crest or supporters line,
 // 4 a places line and 72 a text store line).
 
+#include "search/db/base129.h"
 #include "search/db/blazon_texts.h"
 #include "search/db/fetch.h"
 #include "search/db/prefix_index.h"
@@ -22,14 +23,14 @@
 namespace search {
 
 // Ceilings of the format.
-inline constexpr std::size_t kMaxFamilyCount = 129 * 129 * 129; // family numbers: three base-129 digits
-inline constexpr std::size_t kMaxArmorials = 32767;             // rows of the armorial table
-inline constexpr std::size_t kMaxTermCodes = kTermCodeCount;    // two-byte term codes
-inline constexpr std::size_t kMaxMottoWords = 129 * 129;        // two base-129 digits
-inline constexpr std::size_t kMaxTextWords = 129 * 129 * 129;   // name and comment words: three digits
-inline constexpr std::size_t kMaxPlaces = 65536;                // two-character place codes
-inline constexpr std::size_t kMaxClasses = 99;                  // two-digit class numbers
-inline constexpr std::size_t kMaxAbbreviations = 256 + 65536;   // one- or two-character abbreviations
+inline constexpr std::size_t kMaxMottoWords = std::size_t{kBase129} * kBase129; // two base-129 digits
+inline constexpr std::size_t kMaxFamilyCount = kMaxMottoWords * kBase129; // family numbers: three digits
+inline constexpr std::size_t kMaxArmorials = 32767;                       // rows of the armorial table
+inline constexpr std::size_t kMaxTermCodes = kTermCodeCount;              // two-byte term codes
+inline constexpr std::size_t kMaxTextWords = kMaxFamilyCount; // name and comment words: three digits
+inline constexpr std::size_t kMaxPlaces = 65536;              // two-character place codes
+inline constexpr std::size_t kMaxClasses = 99;                // two-digit class numbers
+inline constexpr std::size_t kMaxAbbreviations = 256 + 65536; // one- or two-character abbreviations
 
 // What a family may average per line of a per-family file, CR LF included.
 inline constexpr std::size_t kFamilyRecordBytes = 16;    // SQR102: 3 characters are read, 5 written
@@ -41,6 +42,7 @@ inline constexpr std::size_t kMottoBytes = 32;           // a motto, whose words
 inline constexpr std::size_t kCommentBytes = 64;         // a comment, whose words are indexed
 inline constexpr std::size_t kTextStoreLineBytes = 2048; // blazon, crest, supporters, motto, comment
 // What a record of the dictionaries may average.
+inline constexpr std::size_t kHeaderLineBytes = 64;       // the first line of nSQR104, never read
 inline constexpr std::size_t kWordRecordBytes = 64;       // kind or code, a word, a count, CR LF
 inline constexpr std::size_t kPrefixRecordBytes = 16;     // AF, RN, RC: kind, a number, CR LF
 inline constexpr std::size_t kArmorialRecordBytes = 2048; // AR: title, author, reference, volume names
@@ -74,7 +76,7 @@ inline constexpr std::size_t kMaxPlacesFileBytes = kMaxFamilyCount * kPlaceLineB
 // The postings of the blazon terms: SQR105 for single terms, PA for expressions.
 inline constexpr std::size_t kMaxBlazonPostingBytes = CodePostingBytes(kMaxCodedBlazonsBytes, kMaxTermCodes);
 inline constexpr std::size_t kMaxMainBundleBytes = // nSQR104
-    64 + 3 * kPrefixEntries * kPrefixRecordBytes + kMaxArmorials * kArmorialRecordBytes +
+    kHeaderLineBytes + 3 * kPrefixEntries * kPrefixRecordBytes + kMaxArmorials * kArmorialRecordBytes +
     kMaxTermCodes * kTermRecordsBytes + kMaxAbbreviations * kWordRecordBytes + kMaxBlazonPostingBytes;
 inline constexpr std::size_t kMaxSecondBundleBytes = // nSQR107
     kMaxMottoWords * kWordRecordBytes + WordPostingBytes(kMaxFamilyCount * kMottoBytes, kMaxMottoWords) +
