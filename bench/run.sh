@@ -38,6 +38,9 @@ trap 'rm -f "$file"' EXIT
 # the database, and "Valider la recherche" for a common word until the left
 # list shows it.
 armorial_server=$("$root/bench/armorial_synthetic_server.sh" "$build" 1000000 "${ARMORIAL_BENCH_WORK:-/tmp/armorial-bench}")
+# The synthetic database at the format's ceiling fits the bound of every file.
+ceiling_server=$("$root/bench/armorial_synthetic_server.sh" "$build" 2146689 "${ARMORIAL_BENCH_WORK:-/tmp/armorial-bench}")
+"$build/bench/armorial_file_limits" "$ceiling_server"
 "$build/bench/search_assistant_bench" --server="$armorial_server"
 "$build/bench/family_list_paging_bench" "$armorial_server"
 ln -sfn "$build/server/integral/dravosk" "$armorial_server/integral/dravosk"

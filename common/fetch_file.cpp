@@ -18,6 +18,17 @@ bool IsSafeServerPath(const std::string& path) {
     return true;
 }
 
+std::string TooLargeFileText(std::size_t mostBytes) {
+    return "fichier trop volumineux (" + std::to_string(mostBytes) + " octets au plus)";
+}
+
+Fetched RefuseLargerThan(Fetched fetched, std::size_t mostBytes) {
+    if (fetched.bytes && fetched.bytes->size() > mostBytes) {
+        return Fetched::Failure(TooLargeFileText(mostBytes));
+    }
+    return fetched;
+}
+
 FetchFile FileSystemFetch(std::filesystem::path root) {
     return [root = std::move(root)](const std::string& path) -> Fetched {
         if (!IsSafeServerPath(path)) {

@@ -5,6 +5,7 @@
 // file cannot be had. The program plugs in its URL reader (DataServerFetch in
 // common/net); tests and tools use a folder on disk or files in memory.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +32,18 @@ struct Fetched {
 };
 
 using FetchFile = std::function<Fetched(const std::string& path)>;
+
+// The largest number of bytes a loader accepts for a server path. A fetch
+// that knows it may stop a download as soon as it goes beyond; the loader
+// checks the size again before it reads the file.
+using FileByteLimit = std::function<std::size_t(const std::string& path)>;
+
+// "fichier trop volumineux (N octets au plus)": why a file over its bound is refused.
+std::string TooLargeFileText(std::size_t mostBytes);
+
+// The fetched file, or, when it holds more than `mostBytes`, a failure saying
+// so (its bytes released at once).
+Fetched RefuseLargerThan(Fetched fetched, std::size_t mostBytes);
 
 // Reads `root`/path from disk. Paths that climb out of the root ("..") or
 // are absolute are refused; a missing or unreadable file says so.

@@ -5,6 +5,7 @@
 #include "common/cp1252.h"
 #include "common/text_lines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 
@@ -180,15 +181,20 @@ std::optional<BasicCredentials> CredentialsForUrl(const ServerSettings& settings
     return BasicCredentials{settings.utilisateur, settings.motdepasse};
 }
 
-DownloadResult ServerAccess::Fetch(const std::string& url) const {
+DownloadResult ServerAccess::Fetch(const std::string& url, std::size_t maxBytes) const {
     DownloadOptions options = options_;
     options.credentials = CredentialsForUrl(settings_, url);
+    options.maxBytes = std::min(options.maxBytes, maxBytes);
     return Download(url, options);
 }
 
-FetchFile DataServerFetch(std::shared_ptr<const ServerAccess> access) {
-    return [access = std::move(access)](const std::string& path) -> Fetched {
-        DownloadResult r = access->Fetch(access->DataUrl(path));
+FetchFile DataServerFetch(std::shared_ptr<const ServerAccess> access, FileByteLimit limit) {
+    return [access = std::move(access), limit = std::move(limit)](const std::string& path) -> Fetched {
+        const std::size_t mostBytes = std::min(limit ? limit(path) : SIZE_MAX, access->options().maxBytes);
+        DownloadResult r = access->Fetch(access->DataUrl(path), mostBytes);
+        if (r.tooLarge) {
+            return Fetched::Failure(TooLargeFileText(mostBytes));
+        }
         if (!r.ok) {
             return Fetched::Failure(Utf8ToCp1252(r.error).value_or(r.error));
         }

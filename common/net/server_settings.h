@@ -83,12 +83,14 @@ public:
     explicit ServerAccess(ServerSettings settings, DownloadOptions options = {});
 
     const ServerSettings& settings() const { return settings_; }
+    const DownloadOptions& options() const { return options_; }
 
     std::string PublicUrl(std::string_view path) const { return ServerUrl(settings_.site, path); }
     std::string DataUrl(std::string_view path) const { return ServerUrl(settings_.donnees, path); }
 
     // Downloads any URL; the credentials go only with URLs under the data server.
-    DownloadResult Fetch(const std::string& url) const;
+    // A file larger than `maxBytes` (or than the options' bound) fails.
+    DownloadResult Fetch(const std::string& url, std::size_t maxBytes = SIZE_MAX) const;
     // The file at a path of the public site or the data server; empty on failure.
     std::string FetchPublic(std::string_view path) const { return Fetch(PublicUrl(path)).bytes; }
     std::string FetchData(std::string_view path) const { return Fetch(DataUrl(path)).bytes; }
@@ -100,7 +102,9 @@ private:
 
 // The injected fetch of the headless loaders over the data server: a
 // server-relative path read from `access`'s data server with its
-// credentials; a failure carries the download's reason in Windows-1252.
-FetchFile DataServerFetch(std::shared_ptr<const ServerAccess> access);
+// credentials; a failure carries the download's reason in Windows-1252. With
+// `limit`, a download stops as soon as it goes beyond its path's bound and
+// fails with TooLargeFileText.
+FetchFile DataServerFetch(std::shared_ptr<const ServerAccess> access, FileByteLimit limit = {});
 
 } // namespace common

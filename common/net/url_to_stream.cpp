@@ -140,6 +140,7 @@ DownloadResult Download(const std::string& url, const DownloadOptions& options) 
         } else if (watch.stalled) {
             result.error = describe(CURLE_OPERATION_TIMEDOUT, details);
         } else if (sink.tooLarge) {
+            result.tooLarge = true;
             result.error = "fichier trop volumineux";
         } else if (code == CURLE_HTTP_RETURNED_ERROR) {
             result.error = "le serveur a répondu " + std::to_string(result.httpStatus);

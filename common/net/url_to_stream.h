@@ -35,9 +35,10 @@ struct DownloadOptions {
 
 struct DownloadResult {
     bool ok = false;
-    std::string bytes;   // the whole file when ok; empty otherwise
-    long httpStatus = 0; // the last HTTP status (0 for file:// or no answer)
-    std::string error;   // why it failed, in French, for diagnostics; never holds credentials
+    std::string bytes;     // the whole file when ok; empty otherwise
+    long httpStatus = 0;   // the last HTTP status (0 for file:// or no answer)
+    bool tooLarge = false; // stopped because the file went beyond maxBytes
+    std::string error;     // why it failed, in French, for diagnostics; never holds credentials
 };
 
 // Downloads the whole file, reading it in pieces of at most 1024 bytes. The

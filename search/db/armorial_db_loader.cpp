@@ -30,18 +30,23 @@ struct Records {
 
 class Loader {
 public:
-    Loader(const FetchFile& fetch, const LoadProgress& progress)
-        : fetch_(fetch), progress_(progress), db_(std::make_unique<ArmorialDb>()) {}
+    Loader(const FetchFile& fetch, const LoadProgress& progress, const common::FileByteLimit& limit)
+        : fetch_(fetch), progress_(progress), limit_(limit), db_(std::make_unique<ArmorialDb>()) {}
 
     ArmorialLoad run();
 
 private:
-    // The file's bytes, or "" after recording why it could not be had.
+    // The file's bytes, or "" after recording why it could not be had or
+    // was refused: a file over its bound is dropped before any table is built.
     std::string fetchFile(const std::string& name) {
         Fetched fetched;
         try {
             if (fetch_) {
-                fetched = fetch_(std::string(kBasesFolder) + name);
+                const std::string path = std::string(kBasesFolder) + name;
+                fetched = fetch_(path);
+                if (limit_) {
+                    fetched = common::RefuseLargerThan(std::move(fetched), limit_(path));
+                }
             }
         } catch (const std::bad_alloc&) {
             fetched = Fetched::Failure(cp("mémoire insuffisante"));
@@ -79,6 +84,7 @@ private:
 
     const FetchFile& fetch_;
     const LoadProgress& progress_;
+    const common::FileByteLimit& limit_;
     std::unique_ptr<ArmorialDb> db_;
     std::vector<LoadFailure> failures_;
 };
@@ -150,7 +156,7 @@ void Loader::readArmorials(const Records& r) {
     });
     const std::string familiesSuffix = " familles)"; // entry 146
     for (const auto& a : armorials) {
-        if (db_->armorials.size() >= 32767) {
+        if (db_->armorials.size() >= kMaxArmorials) {
             break;
         }
         ArmorialRow row;
@@ -357,7 +363,7 @@ void Loader::readFamilies() {
     }
     db_->names = StringColumn::FromText(fetchFile("nSQR103"));
     step(kLoadStepTables);
-    db_->blazonTexts.reset(fetch_, db_->abbreviations);
+    db_->blazonTexts.reset(fetch_, db_->abbreviations, limit_);
     if (const std::string part1 = fetchFile(TextPartFileName(1)); !part1.empty()) {
         db_->blazonTexts.storePart(1, part1);
     }
@@ -442,8 +448,9 @@ std::string LoadFailureText(const LoadFailure& failure) {
     return "Impossible de lire " + failure.file + " : " + failure.reason;
 }
 
-ArmorialLoad LoadArmorialDb(const FetchFile& fetch, const LoadProgress& progress) {
-    return Loader(fetch, progress).run();
+ArmorialLoad LoadArmorialDb(const FetchFile& fetch, const LoadProgress& progress,
+                            const common::FileByteLimit& limit) {
+    return Loader(fetch, progress, limit).run();
 }
 
 } // namespace search

@@ -3,6 +3,7 @@
 // and the files that could not be read.
 
 #include "search/db/armorial_db.h"
+#include "search/db/database_file_limits.h"
 #include "search/db/fetch.h"
 
 #include <functional>
@@ -47,7 +48,11 @@ struct ArmorialLoad {
 
 // Fetches every database file and fills the tables. A file that cannot be
 // fetched, or that is refused, leaves its tables empty (or cut at their
-// bound) and is named in `failures`; malformed lines are skipped.
-ArmorialLoad LoadArmorialDb(const FetchFile& fetch, const LoadProgress& progress = {});
+// bound) and is named in `failures`; malformed lines are skipped. A file
+// larger than `limit` gives for its path is refused before it is read (an
+// empty `limit` sets no bound); the blazon text parts fetched later are held
+// to the same bounds.
+ArmorialLoad LoadArmorialDb(const FetchFile& fetch, const LoadProgress& progress = {},
+                            const common::FileByteLimit& limit = DatabasePathByteLimit);
 
 } // namespace search

@@ -9,9 +9,11 @@ std::string TextPartFileName(int part) {
     return "oBLcombl" + std::to_string(part) + ".txt";
 }
 
-void BlazonTextStore::reset(FetchFile fetch, std::vector<AbbreviationPair> abbreviations) {
+void BlazonTextStore::reset(FetchFile fetch, std::vector<AbbreviationPair> abbreviations,
+                            common::FileByteLimit limit) {
     const std::lock_guard lock(mutex_);
     fetch_ = std::move(fetch);
+    limit_ = std::move(limit);
     abbreviations_ = std::move(abbreviations);
     parts_.clear();
 }
@@ -34,10 +36,16 @@ std::string BlazonTextStore::fetch(std::uint32_t family) const {
             // already held meanwhile; two threads may fetch the same part, and
             // the first one stored is kept.
             const FetchFile fetch = fetch_;
+            const common::FileByteLimit limit = limit_;
             lock.unlock();
             std::vector<std::string> lines;
             if (fetch) {
-                if (auto fetched = fetch(std::string(kBasesFolder) + TextPartFileName(part)); fetched.bytes) {
+                const std::string path = std::string(kBasesFolder) + TextPartFileName(part);
+                Fetched fetched = fetch(path);
+                if (limit) {
+                    fetched = common::RefuseLargerThan(std::move(fetched), limit(path));
+                }
+                if (fetched.bytes) {
                     lines = common::TextLines(*fetched.bytes);
                 }
             }

@@ -26,7 +26,10 @@ std::string TextPartFileName(int part);
 // their thread while a result file may be written from another.
 class BlazonTextStore {
 public:
-    void reset(FetchFile fetch, std::vector<AbbreviationPair> abbreviations);
+    // A part larger than `limit` gives for its path is refused like a part
+    // that cannot be fetched.
+    void reset(FetchFile fetch, std::vector<AbbreviationPair> abbreviations,
+               common::FileByteLimit limit = {});
     // Holds a part already fetched (the loader fetches part 1).
     void storePart(int part, const std::string& bytes);
     // Decoded with SwapAlphabet, abbreviations expanded, "<", ">", "[" and "]"
@@ -35,6 +38,7 @@ public:
 
 private:
     FetchFile fetch_;
+    common::FileByteLimit limit_;
     std::vector<AbbreviationPair> abbreviations_;
     mutable std::mutex mutex_; // guards parts_; never held during a download
     mutable std::map<int, std::vector<std::string>> parts_;

@@ -106,8 +106,9 @@ DrawingCatalogueLoad LoadDrawingCatalogue(const common::FetchFile& fetch,
     const auto read = [&](const char* file, auto parse, auto& into) {
         const common::Fetched fetched = fetch(std::string(kDrawingsFolder) + file);
         if (!fetched.bytes) {
-            load.issues.push_back(std::string(file) + " : fichier introuvable" +
-                                  (fetched.error.empty() ? std::string() : " (" + fetched.error + ")"));
+            load.issues.push_back(
+                std::string(file) + " : " +
+                (fetched.error.empty() ? std::string("fichier introuvable") : fetched.error));
             return;
         }
         std::string error;

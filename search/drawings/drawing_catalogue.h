@@ -36,6 +36,10 @@ inline constexpr char kCatalogueSeparator = '\xA4';
 // least 17 bytes each) can never become more than a few hundred megabytes of
 // entries.
 inline constexpr std::size_t kMaxCatalogueFileBytes = std::size_t{16} << 20;
+// The same bound for a fetch to stop a download at: kMaxCatalogueFileBytes.
+inline std::size_t CatalogueFileByteLimit(const std::string&) {
+    return kMaxCatalogueFileBytes;
+}
 
 // The loading window's messages while the catalogue loads: "Chargement des
 // textes" for the two word files, "Chargement des Blasons" for blasons.txt.
@@ -70,8 +74,8 @@ std::optional<std::unordered_map<std::string, std::string>> ParseWordCodesFile(s
 
 struct DrawingCatalogueLoad {
     DrawingCatalogue catalogue;
-    // One French line per file that could not be fetched or read; that
-    // file's part of the catalogue stays empty.
+    // One French line per file that could not be fetched (its name and the
+    // fetch's reason) or read; that file's part of the catalogue stays empty.
     std::vector<std::string> issues;
 };
 

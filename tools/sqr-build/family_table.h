@@ -4,6 +4,8 @@
 // families take little more than the bytes of their source file, and a
 // family's fields lie side by side in memory.
 
+#include "search/db/database_file_limits.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,7 +17,7 @@ namespace sqrbuild {
 
 // The highest number of families the three base-129 digits of a family
 // number can tell apart (129³).
-inline constexpr std::size_t kMaxFamilies = 129u * 129u * 129u;
+inline constexpr std::size_t kMaxFamilies = search::kMaxFamilyCount;
 // The largest familles.tsv: its offsets are 32-bit numbers.
 inline constexpr std::uintmax_t kMaxFamilyTableBytes = 0xFFFFFFFEu;
 

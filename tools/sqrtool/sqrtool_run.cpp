@@ -53,7 +53,9 @@ search::FetchFile NetworkFetch(const ServerChoice& server) {
     settings.site = settings.donnees;
     settings.utilisateur = server.user;
     settings.motdepasse = server.password;
-    return common::DataServerFetch(std::make_shared<const common::ServerAccess>(settings));
+    // Each database file's download stops at the file's bound.
+    return common::DataServerFetch(std::make_shared<const common::ServerAccess>(settings),
+                                   search::DatabasePathByteLimit);
 }
 
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,

@@ -211,3 +211,27 @@ TEST(UrlToStream, ATooLargeFileFails) {
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.bytes.empty());
 }
+
+// The data server's fetch stops a download at its path's bound: a file at
+// its bound arrives whole, one byte over it fails and says why.
+TEST(UrlToStream, TheDataServerFetchStopsAtThePathsBound) {
+    const std::string file = "logiciels/long.txt";
+    const std::size_t size = fixture(file).size();
+    ServerSettings settings;
+    settings.donnees = "file://" + kFixtures + "/";
+    const auto access = std::make_shared<const ServerAccess>(settings);
+    for (const std::size_t bound : {size, size - 1}) {
+        const FetchFile fetch = DataServerFetch(
+            access, [&](const std::string& path) { return path == file ? bound : std::size_t{0}; });
+        const Fetched fetched = fetch(file);
+        if (bound == size) {
+            ASSERT_TRUE(fetched.bytes) << fetched.error;
+            EXPECT_EQ(*fetched.bytes, fixture(file));
+        } else {
+            EXPECT_FALSE(fetched.bytes);
+            EXPECT_EQ(fetched.error, TooLargeFileText(size - 1));
+        }
+    }
+    // Without bounds of its own a path keeps the download's.
+    EXPECT_TRUE(DataServerFetch(access)(file).bytes);
+}

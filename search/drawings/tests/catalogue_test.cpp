@@ -68,7 +68,8 @@ TEST(DrawingCatalogue, LoadsInOrderAndKeepsWhatItCouldRead) {
     const auto fetch = [&](const std::string& path) -> common::Fetched {
         fetched.push_back(path);
         const auto it = server.find(path);
-        return it == server.end() ? common::Fetched::Failure("absent") : common::Fetched(it->second);
+        return it == server.end() ? common::Fetched::Failure("fichier introuvable")
+                                  : common::Fetched(it->second);
     };
     const DrawingCatalogueLoad load = LoadDrawingCatalogue(fetch, [&](int entry) { steps.push_back(entry); });
     EXPECT_EQ(steps, (std::vector<int>{262, 263}));
@@ -77,7 +78,7 @@ TEST(DrawingCatalogue, LoadsInOrderAndKeepsWhatItCouldRead) {
     EXPECT_TRUE(load.catalogue.wordList.empty());
     EXPECT_TRUE(load.catalogue.codeOfWord.empty());
     ASSERT_EQ(load.issues.size(), 2u);
-    EXPECT_EQ(load.issues[0], "motslst.txt : fichier introuvable (absent)");
+    EXPECT_EQ(load.issues[0], "motslst.txt : fichier introuvable");
     EXPECT_EQ(load.issues[1].rfind("codesmots.txt, ligne 2", 0), 0u);
     // Without its dictionary the search knows no word.
     EXPECT_TRUE(SearchDrawings(load.catalogue, "gueules").empty());

@@ -54,7 +54,7 @@ SquaeroPages::SquaeroPages(SquaeroWindow& window) : QObject(&window), window_(wi
     const auto access = std::make_shared<const common::ServerAccess>(window_.serverSettings());
     window_.addStartUpLoad([access, self = QPointer<SquaeroPages>(this)](const LoadProgress& progress) {
         auto load = std::make_shared<DrawingCatalogueLoad>(
-            LoadDrawingCatalogue(common::DataServerFetch(access), progress));
+            LoadDrawingCatalogue(common::DataServerFetch(access, CatalogueFileByteLimit), progress));
         return std::function<void()>([self, load] {
             if (self != nullptr) {
                 self->catalogue_ = std::make_shared<const DrawingCatalogue>(std::move(load->catalogue));

@@ -372,15 +372,13 @@ std::optional<QString> SquaeroWindow::startUp() {
     loading_->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    databaseLoading_ =
-        new DatabaseLoading(common::DataServerFetch(std::make_shared<const common::ServerAccess>(
-                                settings_,
-                                [this] {
-                                    common::DownloadOptions options;
-                                    options.cancel = cancel_;
-                                    return options;
-                                }())),
-                            further_);
+    // Each database file's download stops at the file's bound.
+    common::DownloadOptions options;
+    options.cancel = cancel_;
+    databaseLoading_ = new DatabaseLoading(
+        common::DataServerFetch(std::make_shared<const common::ServerAccess>(settings_, options),
+                                DatabasePathByteLimit),
+        further_);
     connect(databaseLoading_, &DatabaseLoading::step, this, [this](int n) { loadStep(entry(n)); });
     connect(databaseLoading_, &DatabaseLoading::finished, this, &SquaeroWindow::databaseArrived);
     connect(browser_, &registers::RegisterBrowser::loadProgress, this,
