@@ -37,9 +37,10 @@ void ShowSearchMessages(QWidget* parent, const std::vector<search::SearchMessage
     }
 }
 
-SearchRunner::SearchRunner(const search::ArmorialDb& db, QWidget* window)
-    : QObject(window), db_(db), window_(window), progress_(new ProgressWindow(window)),
-      strings_(FrenchSearchStrings()) {
+SearchRunner::SearchRunner(const search::ArmorialDb& db, QWidget* window,
+                           std::shared_ptr<const search::ArmorialDb> owner)
+    : QObject(window), db_(db), dbOwner_(std::move(owner)), window_(window),
+      progress_(new ProgressWindow(window)), strings_(FrenchSearchStrings()) {
     connect(&watcher_, &QFutureWatcher<search::SearchOutcome>::finished, this, &SearchRunner::searchEnded);
 }
 
@@ -63,8 +64,8 @@ bool SearchRunner::start(search::SearchCriteria criteria, std::vector<std::strin
     progress_->start();
     ProgressWindow* progress = progress_;
     const search::ArmorialDb& db = db_;
-    watcher_.setFuture(
-        QtConcurrent::run([&db, progress, criteria = std::move(criteria), codes = std::move(activeCodes)]() {
+    watcher_.setFuture(QtConcurrent::run(
+        [&db, owner = dbOwner_, progress, criteria = std::move(criteria), codes = std::move(activeCodes)]() {
             try {
                 return search::RunSearch(db, criteria, codes,
                                          [progress](std::size_t position, std::size_t total) {

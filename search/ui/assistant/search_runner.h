@@ -10,6 +10,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ class SearchRunner : public QObject {
     Q_OBJECT
 public:
     // `window` is the parent of the progress window and of the message boxes.
-    SearchRunner(const search::ArmorialDb& db, QWidget* window);
+    // `owner`, when given, holds the database, so that a search still
+    // running when the window goes keeps it alive until it ends.
+    SearchRunner(const search::ArmorialDb& db, QWidget* window,
+                 std::shared_ptr<const search::ArmorialDb> owner = {});
     ~SearchRunner() override; // waits for a search still running
 
     void setStrings(const common::LangStrings& strings);
@@ -57,6 +61,7 @@ private:
     void searchEnded();
 
     const search::ArmorialDb& db_;
+    std::shared_ptr<const search::ArmorialDb> dbOwner_;
     QWidget* window_;
     ProgressWindow* progress_;
     QFutureWatcher<search::SearchOutcome> watcher_;

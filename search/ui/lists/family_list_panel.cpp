@@ -28,8 +28,10 @@ constexpr int kDefaultDetailCountIndex = 3; // "50"
 
 } // namespace
 
-FamilyListPanel::FamilyListPanel(const ArmorialDb& db, ListSide side, QWidget* parent)
-    : QWidget(parent), db_(db), side_(side), model_(db), strings_(FrenchSearchStrings()) {
+FamilyListPanel::FamilyListPanel(const ArmorialDb& db, ListSide side, QWidget* parent,
+                                 std::shared_ptr<const ArmorialDb> owner)
+    : QWidget(parent), db_(db), dbOwner_(std::move(owner)), side_(side), model_(db),
+      strings_(FrenchSearchStrings()) {
     setObjectName(side == ListSide::Left ? QStringLiteral("FamillesG") : QStringLiteral("FamillesD"));
     buildControls();
     showComplete(0);
@@ -207,7 +209,7 @@ void FamilyListPanel::copySelectedFamily() {
     }
     const FamilyNumber family = model_.pageFamilies()[static_cast<std::size_t>(row)];
     RunOffWindowThread<std::string>(
-        this, [db = &db_, family] { return FamilyCopyText(*db, family); },
+        this, [db = &db_, owner = dbOwner_, family] { return FamilyCopyText(*db, family); },
         [this](const std::string& text) {
             QGuiApplication::clipboard()->setText(FromCp1252(text));
             emit copied();
@@ -284,7 +286,7 @@ void FamilyListPanel::showDetails(int row) {
     reference_->setText(FromCp1252(model_.shortReference(static_cast<std::size_t>(row))));
     RunOffWindowThread<std::vector<FamilyDetail>>(
         this,
-        [db = &db_, families = model_.detailFamilies(static_cast<std::size_t>(row))] {
+        [db = &db_, owner = dbOwner_, families = model_.detailFamilies(static_cast<std::size_t>(row))] {
             return FamilyDetails(*db, families);
         },
         [this, request](const std::vector<FamilyDetail>& details) {

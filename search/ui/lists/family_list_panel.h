@@ -30,7 +30,10 @@ class FamilyNamesModel;
 class FamilyListPanel : public QWidget {
     Q_OBJECT
 public:
-    FamilyListPanel(const ArmorialDb& db, ListSide side, QWidget* parent = nullptr);
+    // `owner`, when given, holds the database: work still running off the
+    // window thread keeps it alive after the panel has gone.
+    FamilyListPanel(const ArmorialDb& db, ListSide side, QWidget* parent = nullptr,
+                    std::shared_ptr<const ArmorialDb> owner = {});
     ~FamilyListPanel() override;
 
     ListSide side() const { return side_; }
@@ -108,6 +111,7 @@ private:
     void showDetails(int row);
 
     const ArmorialDb& db_;
+    std::shared_ptr<const ArmorialDb> dbOwner_;
     const ListSide side_;
     FamilyListModel model_;
     std::shared_ptr<const FamilySet> results_;

@@ -8,7 +8,8 @@
 
 namespace search::ui {
 
-FamilyListsPage::FamilyListsPage(const ArmorialDb& db, QWidget* parent)
+FamilyListsPage::FamilyListsPage(const ArmorialDb& db, QWidget* parent,
+                                 std::shared_ptr<const ArmorialDb> owner)
     : QWidget(parent), results_(std::make_shared<const FamilySet>()) {
     setObjectName(QStringLiteral("M1"));
     auto* top = new QHBoxLayout;
@@ -23,8 +24,8 @@ FamilyListsPage::FamilyListsPage(const ArmorialDb& db, QWidget* parent)
     listsRow_ = new QWidget(this);
     listsRow_->setObjectName(QStringLiteral("pnListes"));
     listsRow_->installEventFilter(this);
-    left_ = new FamilyListPanel(db, ListSide::Left, listsRow_);
-    right_ = new FamilyListPanel(db, ListSide::Right, listsRow_);
+    left_ = new FamilyListPanel(db, ListSide::Left, listsRow_, owner);
+    right_ = new FamilyListPanel(db, ListSide::Right, listsRow_, owner);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -30,7 +30,10 @@ class FamilyListsPage : public QWidget {
     Q_OBJECT
 public:
     // Both lists start on the first page of the complete list, the left one alone.
-    explicit FamilyListsPage(const ArmorialDb& db, QWidget* parent = nullptr);
+    // `owner`, when given, holds the database for the lists' work off the
+    // window thread.
+    explicit FamilyListsPage(const ArmorialDb& db, QWidget* parent = nullptr,
+                             std::shared_ptr<const ArmorialDb> owner = {});
     ~FamilyListsPage() override;
 
     FamilyListPanel* list(ListSide side) const { return side == ListSide::Left ? left_ : right_; }

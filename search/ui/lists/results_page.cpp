@@ -42,9 +42,11 @@ bool ctrlAndShiftHeld() {
 
 } // namespace
 
-ResultsPage::ResultsPage(const ArmorialDb& db, std::filesystem::path resultsFolder, QWidget* parent)
-    : QWidget(parent), detailedKeysHeld(ctrlAndShiftHeld), db_(db), folder_(std::move(resultsFolder)),
-      results_(std::make_shared<const FamilySet>()), strings_(FrenchSearchStrings()) {
+ResultsPage::ResultsPage(const ArmorialDb& db, std::filesystem::path resultsFolder, QWidget* parent,
+                         std::shared_ptr<const ArmorialDb> owner)
+    : QWidget(parent), detailedKeysHeld(ctrlAndShiftHeld), db_(db), dbOwner_(std::move(owner)),
+      folder_(std::move(resultsFolder)), results_(std::make_shared<const FamilySet>()),
+      strings_(FrenchSearchStrings()) {
     setObjectName(QStringLiteral("M4"));
     buildControls();
     refreshFiles();
@@ -147,7 +149,7 @@ void ResultsPage::createFile() {
     // The detailed file fetches the blazon texts of every result from the server.
     RunOffWindowThread<WriteOutcome>(
         this,
-        [db = &db_, folder = folder_, summary, results = results_, options] {
+        [db = &db_, owner = dbOwner_, folder = folder_, summary, results = results_, options] {
             WriteOutcome outcome;
             outcome.path = WriteResultFile(folder, summary, *db, *results, options, &outcome.error);
             outcome.detailed = WritesDetailedFile(summary, options);

@@ -30,7 +30,10 @@ namespace search::ui {
 class ResultsPage : public QWidget {
     Q_OBJECT
 public:
-    ResultsPage(const ArmorialDb& db, std::filesystem::path resultsFolder, QWidget* parent = nullptr);
+    // `owner`, when given, holds the database: a result file still being
+    // written off the window thread keeps it alive after the page has gone.
+    ResultsPage(const ArmorialDb& db, std::filesystem::path resultsFolder, QWidget* parent = nullptr,
+                std::shared_ptr<const ArmorialDb> owner = {});
     ~ResultsPage() override;
 
     // After a search: the result set and its summary.
@@ -74,6 +77,7 @@ private:
     void buildControls();
 
     const ArmorialDb& db_;
+    std::shared_ptr<const ArmorialDb> dbOwner_;
     std::filesystem::path folder_;
     std::shared_ptr<const FamilySet> results_;
     common::LangStrings strings_;

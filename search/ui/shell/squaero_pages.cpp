@@ -76,9 +76,12 @@ void SquaeroPages::build() {
         return;
     }
     const ArmorialDb& db = *window_.database();
-    runner_ = new squaero::SearchRunner(db, &window_);
+    // The work the pages send off the window thread holds the database, so
+    // that closing the window while it runs never frees it under that work.
+    const std::shared_ptr<const ArmorialDb> owner = window_.sharedDatabase();
+    runner_ = new squaero::SearchRunner(db, &window_, owner);
 
-    lists_ = new FamilyListsPage(db);
+    lists_ = new FamilyListsPage(db, nullptr, owner);
     window_.setListsPage(lists_);
 
     simpleSearch_ = new squaero::SimpleSearchBox(db, *runner_);
@@ -94,7 +97,7 @@ void SquaeroPages::build() {
     assistant_->openPage(squaero::Criterion::Blazon);
     window_.setAssistantPage(assistant_);
 
-    results_ = new ResultsPage(db, window_.folders().results);
+    results_ = new ResultsPage(db, window_.folders().results, nullptr, owner);
     results_->detailedKeysHeld = [this] { return window_.controlDown() && window_.shiftDown(); };
     window_.setResultsPage(results_);
 
