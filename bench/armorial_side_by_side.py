@@ -60,18 +60,14 @@ def synthetic_source(build, families, work):
 
 
 def run_sqr_build(build, source, bases):
-    """Runs sqr-build: its exit status, wall and CPU seconds, peak memory in MiB
-    and what it wrote on standard error."""
+    """Runs sqr-build: its exit status, wall and CPU seconds and peak memory in MiB."""
     shutil.rmtree(bases, ignore_errors=True)
     start = time.perf_counter()
-    child = subprocess.Popen([tool(build, "sqr-build"), source, bases], stderr=subprocess.PIPE, text=True)
-    errors = child.stderr.read()
+    child = subprocess.Popen([tool(build, "sqr-build"), source, bases])
     # wait4 gives the resources of this one child: its CPU time and peak memory.
     _, status, usage = os.wait4(child.pid, 0)
     seconds = time.perf_counter() - start
-    sys.stderr.write(errors)
-    return (os.waitstatus_to_exitcode(status), seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0,
-            errors.strip())
+    return os.waitstatus_to_exitcode(status), seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
 
 
 def check_refusal(build, families, work):
@@ -79,15 +75,15 @@ def check_refusal(build, families, work):
     second, having held less than the source's size in memory."""
     source = synthetic_source(build, families, work)
     source_mib = os.path.getsize(os.path.join(source, "familles.tsv")) / 2**20
-    status, seconds, cpu, peak_mib, message = run_sqr_build(build, source, os.path.join(work, "refused-bases"))
+    bases = os.path.join(work, "refused-bases")
+    status, seconds, cpu, peak_mib = run_sqr_build(build, source, bases)
+    shutil.rmtree(bases, ignore_errors=True)
     good = status != 0 and seconds <= 1 and peak_mib < source_mib
-    print("sqr-build on %d families (familles.tsv %.0f MiB): exit %d after %.2f s (CPU %.2f s), peak memory %.0f MiB"
-          % (families, source_mib, status, seconds, cpu, peak_mib))
-    print("  %s" % (message or "no message"))
+    print("sqr-build on %d families (familles.tsv %.0f MiB): exit %d after %.2f s (CPU %.2f s), "
+          "peak memory %.0f MiB" % (families, source_mib, status, seconds, cpu, peak_mib))
     ours = ("refused in %.2f s, peak %.0f of %.0f MiB" % (seconds, peak_mib, source_mib) if status != 0
             else "NOT refused (%.1f s)" % seconds)
-    target_row("sqr-build, %s families" % f"{families:,}", ours, None, "refused at once (<= 1 s, peak < source)",
-               good)
+    target_row(f"sqr-build, {families:,} families", ours, None, "refused at once: <= 1 s, peak < source", good)
     return good
 
 
@@ -146,7 +142,7 @@ def main():
     server = os.path.join(args.work, "server-%d" % args.families)
     bases = os.path.join(server, "integral", "squaero", "bases")
     shutil.rmtree(server, ignore_errors=True)
-    status, build_seconds, build_cpu, build_peak_mib, _ = run_sqr_build(args.build, source, bases)
+    status, build_seconds, build_cpu, build_peak_mib = run_sqr_build(args.build, source, bases)
     if status != 0:
         sys.exit("sqr-build failed")
 

@@ -47,4 +47,5 @@ def target_row(operation, ours, reference, target, good):
     if not path:
         return
     with open(path, "a", encoding="utf-8") as rows:
-        rows.write("\t".join((operation, ours, reference or "-", target, "ok" if good else "TOO SLOW")) + "\n")
+        verdict = "ok" if good else "TOO SLOW"
+        rows.write("\t".join((operation, ours, reference or "-", target, verdict)) + "\n")

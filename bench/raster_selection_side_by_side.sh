@@ -70,8 +70,8 @@ for name, label, limit, reference, function in rows:
     other = f"{theirs:>13.1f}{theirs / ours:>15.2f}" if theirs is not None else f"{'-':>13}{'-':>15}"
     print(f"{label:<32}{ours:>11.1f}{ms(name, 'cpu_time'):>10.1f}{limit:>8}{other}  {'ok' if good else 'TOO SLOW'}")
     if name != "BM_CutFolder50":
-        target_row(label, f"{ours:.1f} ms", f"OpenCV {function} {theirs:.1f} ms" if theirs is not None else None,
-                   f"<= {limit} ms", good)
+        reference = f"OpenCV {function} {theirs:.1f} ms" if theirs is not None else None
+        target_row(label, f"{ours:.1f} ms", reference, f"<= {limit} ms", good)
 if "brightness_4" in opencv:
     print(f"OpenCV cv2.LUT on 4 channels (our pixel layout): {opencv['brightness_4']:.1f} ms, "
           f"ratio {opencv['brightness_4'] / ms('BM_BrightnessWhole'):.2f}")

@@ -73,7 +73,7 @@ written = run(runs, "BM_WriteVtg")["file_MB"]
 for name, step, megabytes in (("BM_ReadVtg", "read", written - 2e-6), ("BM_WriteVtg", "write", written)):
     b = run(runs, name)
     rate = megabytes / (ms(b) / 1000)
-    print(f".vtg {step}, {written:.1f} MB: {ms(b):.1f} ms wall, {ms(b, 'cpu_time'):.1f} ms cpu = {rate:.0f} MB/s")
+    print(f".vtg {step}, {written:.1f} MB: {ms(b):.1f} ms wall, {ms(b, 'cpu_time'):.1f} ms cpu, {rate:.0f} MB/s")
     target_row(f".vtg {step}, {written:.1f} MB drawing", f"{rate:.0f} MB/s", None, ">= 300 MB/s", rate >= 300)
 PY
 }
