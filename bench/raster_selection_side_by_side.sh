@@ -14,8 +14,8 @@
 # times are shown. ImageMagick's time is that of the command on its
 # memory-mapped cache (MPC) less the same command without the dilation.
 # OpenCV (Debian python3-opencv) is only needed here: without it its columns
-# are left out. The script fails when a step is over its limit or our grow
-# is not faster than ImageMagick's.
+# are left out. Our times are the medians of 5 repetitions. The script fails
+# when a step is over its limit or our grow is not faster than ImageMagick's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
@@ -39,35 +39,39 @@ if [ -n "$opencv" ]; then
     "$opencv" "$root/bench/opencv_reference.py" selection "$work/grain.bmp" >"$work/opencv.txt"
 fi
 
-"$build/bench/raster_selection_bench" --benchmark_format=json >"$work/ours.json"
+"$build/bench/raster_selection_bench" --benchmark_format=json --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true >"$work/ours.json"
 
-python3 - "$work/ours.json" "$im_grow" "$work/opencv.txt" <<'PY'
-import json, sys
-runs = {b["name"].split("/")[0]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
+PYTHONPATH="$root/bench" python3 - "$work/ours.json" "$im_grow" "$work/opencv.txt" <<'PY'
+import sys
+from bench_report import load_runs, run, ms as run_ms, target_row
+runs = load_runs(sys.argv[1])
 im_grow = float(sys.argv[2])
 opencv = {}
 for line in open(sys.argv[3]):
     fields = line.split()
     opencv[fields[0]] = float(fields[1])
 def ms(name, kind="real_time"):
-    b = runs[name]
-    scale = {"ms": 1.0, "s": 1000.0, "us": 0.001, "ns": 1e-6}[b["time_unit"]]
-    return b[kind] * scale
+    return run_ms(run(runs, name), kind)
 ok = True
-rows = [("BM_WandLargeRegion", "magic wand, one large region", 50, "wand"),
-        ("BM_GrowN10", "grow N = 10", 16, "grow"),
-        ("BM_BrightnessWhole", "brightness, whole picture", 25, "brightness"),
-        ("BM_ContrastWhole", "contrast, whole picture", 25, None),
-        ("BM_CutFolder50", "cut 50 pictures into 4 x 4", 20000, None)]
+# name, step, limit (ms), OpenCV's step, OpenCV's function for the summary
+rows = [("BM_WandLargeRegion", "magic wand, one large region", 50, "wand", "floodFill wand"),
+        ("BM_GrowN10", "grow N = 10", 16, "grow", "cv2.dilate"),
+        ("BM_BrightnessWhole", "brightness, whole picture", 25, "brightness", "cv2.LUT 3 ch."),
+        ("BM_ContrastWhole", "contrast, whole picture", 25, None, None),
+        ("BM_CutFolder50", "cut 50 pictures into 4 x 4", 20000, None, None)]
 print("cpu: processor time of the benchmark's own thread")
 print(f"{'step':<32}{'ours (ms)':>11}{'cpu (ms)':>10}{'limit':>8}{'OpenCV (ms)':>13}{'OpenCV / ours':>15}")
-for name, label, limit, reference in rows:
+for name, label, limit, reference, function in rows:
     ours = ms(name)
     good = ours <= limit
     ok &= good
     theirs = opencv.get(reference) if reference else None
     other = f"{theirs:>13.1f}{theirs / ours:>15.2f}" if theirs is not None else f"{'-':>13}{'-':>15}"
     print(f"{label:<32}{ours:>11.1f}{ms(name, 'cpu_time'):>10.1f}{limit:>8}{other}  {'ok' if good else 'TOO SLOW'}")
+    if name != "BM_CutFolder50":
+        reference = f"OpenCV {function} {theirs:.1f} ms" if theirs is not None else None
+        target_row(label, f"{ours:.1f} ms", reference, f"<= {limit} ms", good)
 if "brightness_4" in opencv:
     print(f"OpenCV cv2.LUT on 4 channels (our pixel layout): {opencv['brightness_4']:.1f} ms, "
           f"ratio {opencv['brightness_4'] / ms('BM_BrightnessWhole'):.2f}")

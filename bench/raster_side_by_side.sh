@@ -8,7 +8,8 @@
 # ImageMagick is installed with apt-get when missing. Its fill is timed on a
 # picture already in its own memory-mapped cache format (MPC), less the time
 # of the same command without the fill, so that both sides count the fill
-# alone. Our side is raster_bench (Google Benchmark). The script fails when
+# alone. Our side is raster_bench (Google Benchmark, the median of 5
+# repetitions) and flood_fill_tool. The script fails when
 # a fill takes over 150 ms or is not at least 5 times faster than ImageMagick,
 # or when our 32-bit surface fill runs below 600 Mpx/s. OpenCV (Debian
 # python3-opencv) is only needed here: without it its columns are left out.
@@ -39,7 +40,8 @@ im_fill_ms() {
 im_t0=$(im_fill_ms "$work/plain.mpc" 0)
 im_t10=$(im_fill_ms "$work/grain.mpc" 3.922%)
 
-"$build/bench/raster_bench" --benchmark_filter=PaintPot --benchmark_format=json >"$work/ours.json"
+"$build/bench/raster_bench" --benchmark_filter=PaintPot --benchmark_format=json --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true >"$work/ours.json"
 
 # The surface flood fill: ours and OpenCV's on the same zone, same seed.
 read -r seed_x seed_y < <("$build/bench/render_tool_bench" zone "$work/zone.bmp")
@@ -49,14 +51,15 @@ if [ -n "$opencv" ]; then
     "$opencv" "$root/bench/opencv_reference.py" fill "$work/zone.bmp" "$seed_x" "$seed_y" >"$work/opencv.txt"
 fi
 
-python3 - "$work/ours.json" "$im_t0" "$im_t10" "$work/fill.txt" "$work/opencv.txt" <<'PY'
-import json, sys
-runs = {b["name"].split("/")[0]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
+PYTHONPATH="$root/bench" python3 - "$work/ours.json" "$im_t0" "$im_t10" "$work/fill.txt" "$work/opencv.txt" <<'PY'
+import sys
+from bench_report import load_runs, run, ms, target_row
+runs = load_runs(sys.argv[1])
 theirs = {"BM_PaintPotT0": float(sys.argv[2]), "BM_PaintPotT10": float(sys.argv[3])}
 ok = True
 print(f"{'fill':<16}{'ours (ms)':>12}{'ImageMagick (ms)':>18}{'ratio':>8}")
 for name, label in (("BM_PaintPotT0", "T = 0"), ("BM_PaintPotT10", "T = 10")):
-    ours = runs[name]["real_time"]
+    ours = ms(run(runs, name))
     ratio = theirs[name] / ours if ours > 0 else float("inf")
     good = ours <= 150 and ratio >= 5
     ok &= good
@@ -84,6 +87,10 @@ for mine, theirs, label in (("fill_4", "fill_3", "32-bit / 3 channels"), ("fill_
         good = rate >= 600
         ok &= good
         line += f"  {'ok' if good else 'TOO SLOW'} (limit 600 Mpx/s)"
+        reference = " / ".join(f"{channels} ch. {opencv[key][1] / opencv[key][0] / 1000:.0f}"
+                               for key, channels in (("fill_1", 1), ("fill_3", 3)) if key in opencv)
+        target_row("flood fill 4000 x 4000, one zone", f"{rate:.0f} Mpx/s",
+                   f"OpenCV floodFill {reference} Mpx/s" if reference else None, ">= 600 Mpx/s", good)
     print(line)
 sys.exit(0 if ok else 1)
 PY

@@ -7,7 +7,8 @@
 #  - `vtgtool render` against rsvg-convert on the same drawing's outlines
 #    (exported by `vtgtool svg --no-colouring`), at the same size;
 #  - the peak memory of the export rendering at factors 3 and 6,
-#  then the rendering benchmarks (flood fill, refresh, export).
+#  then the rendering benchmarks (flood fill, refresh, export), the median of
+#  5 repetitions each.
 # ImageMagick and rsvg-convert are only needed here: the script installs the
 # Debian packages imagemagick and librsvg2-bin when they are missing.
 set -euo pipefail
@@ -57,6 +58,10 @@ for blur in 1 3; do
     awk -v o="$ours_render" -v r="$rsvg" -v w="$svg_w" -v h="$svg_h" -v b="$blur" 'BEGIN {
         printf "%d x %d: vtgtool render --blur %d %d ms, rsvg-convert %d ms: rsvg-convert / vtgtool = %.2f\n", w, h, b, o, r, (o > 0 ? r / o : 0)
     }'
+    if [ "$blur" = 1 ]; then
+        target_row "vtgtool render --blur 1, $svg_w x $svg_h" "$ours_render ms" "rsvg-convert $rsvg ms" \
+            ">= 2 x faster" "$(awk -v o="$ours_render" -v r="$rsvg" 'BEGIN { print (r >= 2 * o) ? 1 : 0 }')"
+    fi
 done
 
 echo "== export rendering, peak memory"
@@ -64,4 +69,15 @@ echo "== export rendering, peak memory"
 "$tool" peak 6
 
 echo "== rendering benchmarks"
-"$build/bench/render_bench" --benchmark_min_time=0.5
+"$build/bench/render_bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_out="$work/render.json" --benchmark_out_format=json
+# The refresh of 2,000 paths (20,000 anchors) and of 20,000 paths.
+PYTHONPATH="$root/bench" python3 - "$work/render.json" <<'PY'
+import sys
+from bench_report import load_runs, run, ms, target_row
+runs = load_runs(sys.argv[1])
+for paths, limit in ((2000, 8), (20000, 40)):
+    wall = ms(run(runs, f"BM_RefreshMode0/paths:{paths}"))
+    target_row(f"refresh, {paths:,} paths / {paths * 10:,} anchors", f"{wall:.1f} ms", None, f"<= {limit} ms",
+               wall <= limit)
+PY

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Runs the drawing-file benchmarks on an optimised build: throughput of
-# reading and writing a large drawing, the peak memory of reading it, the
-# viewer, the editor's undo history on the large drawing, the editor's input
-# (hover hit-test, one anchor drag step with its refresh) and its windows
-# (start-up of the main window, one drag step repainted in a drawing window),
-# and one step of a live semé frame drag (20 x 20 tiles of a 50-path motif).
-# viewer, the editor's undo history on the large drawing and its free
-# transformation on 2,000 paths.
-# viewer, the editor's undo history on the large drawing and its automatic weld.
-# The search assistant: a keystroke in a type-ahead field on a million families.
-# S_QUAERO's family list paged at 5000 names on the 1,000,000-family synthetic
-# database.
+# Runs the suite's own benchmarks on an optimised build:
+#  - drawing files: reading and writing a large drawing (throughput), and the
+#    peak memory of reading it;
+#  - the viewer: opening and rendering a drawing, the window's start-up;
+#  - the editor: the undo history on the large drawing, the input (hover
+#    hit-test, one anchor drag step with its refresh), the windows (start-up
+#    of the main window, one drag step repainted in a drawing window), one
+#    step of a live semé frame drag (20 x 20 tiles of a 50-path motif), the
+#    recovery write and file panel thumbnail, the free transformation on
+#    2,000 paths, the automatic weld, and the colouring page;
+#  - the register browser: its index on 200,000 names and its plates;
+#  - S_QUAERO on the 1,000,000-family synthetic database: a keystroke in a
+#    type-ahead field, the family list paged at 5000 names, the start-up and
+#    "Valider la recherche";
+#  - one drawing preview, as a file manager makes it through the thumbnailer.
+# The side-by-side scripts compare with other tools; bench/speed_targets.sh
+# runs those that carry the speed targets and prints every target in one table.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"

@@ -20,10 +20,12 @@ imagemagick_convert() {
 }
 
 # build_targets ROOT BUILD LOG TARGET...: an optimised build of the targets;
-# on failure the end of the log goes to standard error.
+# on failure the end of the log goes to standard error. Nothing to do when a
+# calling script has built them already (BENCH_BUILT=1).
 build_targets() {
     local root=$1 build=$2 log=$3
     shift 3
+    [ "${BENCH_BUILT:-}" = 1 ] && return 0
     if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_BENCH=ON &&
         cmake --build "$build" -j "$(nproc)" --target "$@"; } >"$log" 2>&1; then
         echo "the build failed:" >&2
@@ -55,4 +57,14 @@ opencv_python() {
     else
         echo "OpenCV is missing, its columns are left out (apt-get install python3-opencv)" >&2
     fi
+}
+
+# target_row OPERATION OURS REFERENCE TARGET GOOD: one row of the speed-target
+# summary (bench/speed_targets.sh), written only when $SPEED_ROWS names its
+# file; GOOD is 1 when the target is met. The same row as bench_report.py's.
+target_row() {
+    [ -n "${SPEED_ROWS:-}" ] || return 0
+    local verdict="TOO SLOW"
+    if [ "$5" = 1 ]; then verdict=ok; fi
+    printf '%s\t%s\t%s\t%s\t%s\n' "$1" "$2" "${3:--}" "$4" "$verdict" >>"$SPEED_ROWS"
 }
