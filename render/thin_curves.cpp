@@ -48,10 +48,10 @@ struct MaskTarget {
     std::uint64_t* words;
     std::size_t wordsPerRow;
 
-    void plot(int x, int y) const {
-        words[static_cast<std::size_t>(y) * wordsPerRow + static_cast<std::size_t>(x >> 6)] |=
-            std::uint64_t{1} << (x & 63);
+    std::uint64_t& word(int x, int y) const {
+        return words[static_cast<std::size_t>(y) * wordsPerRow + static_cast<std::size_t>(x >> 6)];
     }
+    void plot(int x, int y) const { word(x, y) |= std::uint64_t{1} << (x & 63); }
 };
 
 // Bresenham's line from (x0, y0) to (x1, y1), ends included: `visit` is
@@ -230,9 +230,13 @@ struct SegmentBox {
     int left, top, right, bottom;
 };
 
-SegmentBox boxOf(const drawing::PointI* p) {
-    return {std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
-            std::max({p[0].x, p[1].x, p[2].x, p[3].x}), std::max({p[0].y, p[1].y, p[2].y, p[3].y})};
+inline SegmentBox boxOf(const drawing::PointI* p) {
+    const auto lower = [](int a, int b) { return a < b ? a : b; };
+    const auto upper = [](int a, int b) { return a < b ? b : a; };
+    return {lower(lower(p[0].x, p[1].x), lower(p[2].x, p[3].x)),
+            lower(lower(p[0].y, p[1].y), lower(p[2].y, p[3].y)),
+            upper(upper(p[0].x, p[1].x), upper(p[2].x, p[3].x)),
+            upper(upper(p[0].y, p[1].y), upper(p[2].y, p[3].y))};
 }
 
 // One segment p[0] .. p[3] as chords between the rounded curve points at
@@ -272,14 +276,14 @@ template <class Target> void drawChain(const Target& target, const drawing::Poin
 // clears those bits for the next batch.
 void paintMask(const MaskTarget& mask, const DirectRaster& raster, QRgb colour) {
     for (int y = mask.rows.top; y < mask.rows.bottom; ++y) {
-        std::uint64_t* words = mask.words + static_cast<std::size_t>(y) * mask.wordsPerRow;
         QRgb* row = raster.row(y);
         for (std::size_t w = 0; w < mask.wordsPerRow; ++w) {
-            std::uint64_t bits = words[w];
+            std::uint64_t& word = mask.word(static_cast<int>(64 * w), y);
+            std::uint64_t bits = word;
             if (bits == 0) {
                 continue;
             }
-            words[w] = 0;
+            word = 0;
             QRgb* pixels = row + 64 * w;
             if (bits == ~std::uint64_t{0}) {
                 std::fill(pixels, pixels + 64, colour);
@@ -323,14 +327,13 @@ int ThinCurveBatch::splitRow() const {
     if (segments_ < kSegmentsForTwoThreads || height < 2 || std::thread::hardware_concurrency() < 2) {
         return 0;
     }
-    // The split row halves the segments, counted by the middle row of their
-    // boxes, so that both threads get about as much to draw.
+    // The split row halves the segments, counted by the row of their first
+    // anchor, so that both threads get about as much to draw. It falls on a
+    // multiple of 8 rows, so that the threads share no line of the mask.
     std::vector<std::uint32_t> perRow(static_cast<std::size_t>(height), 0);
     for (const Chain& chain : chains_) {
         for (int s = 0; s < chain.segments; ++s) {
-            const SegmentBox box = boxOf(chain.points + 3 * s);
-            const int middle = std::clamp(box.top / 2 + box.bottom / 2, 0, height - 1);
-            ++perRow[static_cast<std::size_t>(middle)];
+            ++perRow[static_cast<std::size_t>(std::clamp(chain.points[3 * s].y, 0, height - 1))];
         }
     }
     int split = 0;
@@ -338,7 +341,7 @@ int ThinCurveBatch::splitRow() const {
     while (split < height - 1 && 2 * seen < segments_) {
         seen += perRow[static_cast<std::size_t>(split++)];
     }
-    return split;
+    return split / 8 * 8;
 }
 
 void ThinCurveBatch::flush() {
