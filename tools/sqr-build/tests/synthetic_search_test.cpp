@@ -31,11 +31,10 @@ const search::ArmorialDb& SyntheticDb() {
     return *db;
 }
 
-// Every family whose coded blazon passes the test, found by reading them all.
-search::FamilySet EveryFamilyTested(const search::ArmorialDb& db, const std::string& text, bool strict,
-                                    bool ignoreTinctures) {
-    const search::CodedQuery query =
-        search::CodedQuery::From(search::ParseBlazonWords(text, db, ignoreTinctures), 0);
+// Every family with a coded blazon that `passes` (tinctures taken out first
+// when they are ignored), found by reading them all.
+template <typename Test>
+search::FamilySet EveryFamilyPassing(const search::ArmorialDb& db, bool ignoreTinctures, Test passes) {
     search::FamilySet out;
     for (search::FamilyNumber f = 0; f < db.familyCount(); ++f) {
         std::string coded(db.codedBlazons[f]);
@@ -45,11 +44,21 @@ search::FamilySet EveryFamilyTested(const search::ArmorialDb& db, const std::str
         if (ignoreTinctures) {
             coded = search::WithoutTinctures(coded, db.isTincture);
         }
-        if (strict ? search::StrictTest(coded, query) : search::PlainTest(coded, query)) {
+        if (passes(coded)) {
             out.push_back(f);
         }
     }
     return out;
+}
+
+// Every family whose coded blazon passes the search's test.
+search::FamilySet EveryFamilyTested(const search::ArmorialDb& db, const std::string& text, bool strict,
+                                    bool ignoreTinctures) {
+    const search::CodedQuery query =
+        search::CodedQuery::From(search::ParseBlazonWords(text, db, ignoreTinctures), 0);
+    return EveryFamilyPassing(db, ignoreTinctures, [&](const std::string& coded) {
+        return strict ? search::StrictTest(coded, query) : search::PlainTest(coded, query);
+    });
 }
 
 struct BlazonCase {
@@ -97,19 +106,10 @@ TEST(SyntheticSearch, ExclusionOverTheWholeCollectionKeepsEveryFamilyWithoutTheW
         const auto found = search::RunSearch(db, criteria, {}, {}).results;
         const search::CodedQuery excluded = search::CodedQuery::From(
             search::ParseBlazonWords(criteria.excludedWordsText, db, ignoreTinctures), 0);
-        search::FamilySet expected;
-        for (search::FamilyNumber f = 0; f < db.familyCount(); ++f) {
-            std::string coded(db.codedBlazons[f]);
-            if (coded.empty()) {
-                continue;
-            }
-            if (ignoreTinctures) {
-                coded = search::WithoutTinctures(coded, db.isTincture);
-            }
-            if (search::ExclusionTest(coded, excluded)) {
-                expected.push_back(f);
-            }
-        }
+        const search::FamilySet expected =
+            EveryFamilyPassing(db, ignoreTinctures, [&](const std::string& coded) {
+                return search::ExclusionTest(coded, excluded);
+            });
         EXPECT_EQ(found, expected) << ignoreTinctures;
         EXPECT_GT(expected.size(), db.familyCount() / 2);
         EXPECT_LT(expected.size(), db.familyCount());
