@@ -58,14 +58,9 @@ constexpr ByteMap makeMap(const std::array<unsigned char, kSwapAlphabetSize>& fr
 constexpr ByteMap kEncodeMap = makeMap(kAlphabetP, kAlphabetQ);
 constexpr ByteMap kDecodeMap = makeMap(kAlphabetQ, kAlphabetP);
 
-} // namespace
-
-void SwapAlphabetInPlace(std::string& line, SwapDirection direction) {
-    const ByteMap& map = direction == SwapDirection::Encode ? kEncodeMap : kDecodeMap;
-    // 1-based positions p with p mod 4 = 0 or 1 are 0-based indices i with
-    // i mod 4 = 0 or 3.
-    auto* const bytes = reinterpret_cast<unsigned char*>(line.data());
-    const size_t size = line.size();
+// Swaps the bytes of a piece whose first byte is at 1-based position 1 modulo
+// 4: 0-based indices i with i mod 4 = 0 or 3.
+void swapBytes(unsigned char* bytes, size_t size, const ByteMap& map) {
     size_t i = 0;
     for (; i + 4 <= size; i += 4) {
         bytes[i] = map[bytes[i]];
@@ -76,9 +71,28 @@ void SwapAlphabetInPlace(std::string& line, SwapDirection direction) {
     }
 }
 
+const ByteMap& mapFor(SwapDirection direction) {
+    return direction == SwapDirection::Encode ? kEncodeMap : kDecodeMap;
+}
+
+} // namespace
+
+void SwapAlphabetInPlace(std::string& line, SwapDirection direction) {
+    swapBytes(reinterpret_cast<unsigned char*>(line.data()), line.size(), mapFor(direction));
+}
+
 std::string SwapAlphabet(std::string_view line, SwapDirection direction) {
-    std::string out(line);
-    SwapAlphabetInPlace(out, direction);
+    const ByteMap& map = mapFor(direction);
+    std::string out;
+    out.reserve(line.size());
+    // Copied and swapped a piece at a time, each piece swapped while the copy
+    // is still in cache; pieces of a multiple of 4 bytes keep the positions.
+    constexpr size_t kPiece = size_t{1} << 15;
+    for (size_t at = 0; at < line.size(); at += kPiece) {
+        const std::string_view piece = line.substr(at, kPiece);
+        out.append(piece);
+        swapBytes(reinterpret_cast<unsigned char*>(out.data()) + at, piece.size(), map);
+    }
     return out;
 }
 

@@ -184,23 +184,24 @@ bool readPath(std::string_view text, const ReadOptions& options, PointF offset, 
     }
     c.expect(kField);
     c.expect('{');
-    path.modelPoints.reserve(std::min<size_t>(static_cast<size_t>(n), c.rest().size() / 4 + 1));
+    const size_t room = std::min<size_t>(static_cast<size_t>(n), c.rest().size() / 4 + 1);
+    path.modelPoints.reserve(room);
+    path.screenPoints.reserve(room);
+    // Each point moved and seen through the zoom as soon as it is read.
+    const PointF shift{offset.x + options.placement.x, offset.y + options.placement.y};
     for (std::int32_t i = 0; i < n; ++i) {
         c.expect('(');
-        const double x = c.decimalUntil(kField);
-        const double y = c.decimalUntil(')');
-        path.modelPoints.push_back({x, y});
-    }
-    path.screenPoints.resize(path.modelPoints.size());
-    for (size_t i = 0; i < path.modelPoints.size(); ++i) {
-        PointF& p = path.modelPoints[i];
+        PointF p;
+        p.x = c.decimalUntil(kField);
+        p.y = c.decimalUntil(')');
         if (options.raw) {
-            path.screenPoints[i] = {common::RoundHalfEven(p.x), common::RoundHalfEven(p.y)};
+            path.screenPoints.push_back({common::RoundHalfEven(p.x), common::RoundHalfEven(p.y)});
         } else {
-            p.x += offset.x + options.placement.x;
-            p.y += offset.y + options.placement.y;
-            path.screenPoints[i] = options.view.toScreen(p);
+            p.x += shift.x;
+            p.y += shift.y;
+            path.screenPoints.push_back(options.view.toScreen(p));
         }
+        path.modelPoints.push_back(p);
     }
     return true;
 }
@@ -263,8 +264,11 @@ Calq readLayer(std::string_view text, const ReadOptions& options) {
         // list grows; no more than the text can hold, a kept path taking at
         // least kShortestPathBytes ("%***3¤0¤0¤0¤{}¤{(0¤0)(0¤0)(0¤0)}µ").
         constexpr size_t kShortestPathBytes = 33;
-        const auto ends = static_cast<size_t>(
-            std::count(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), kPathEnd));
+        size_t ends = 0;
+        for (size_t at = text.find(kPathEnd, start); at != std::string_view::npos;
+             at = text.find(kPathEnd, at + 1)) {
+            ++ends;
+        }
         layer.paths.reserve(std::min(ends, text.size() / kShortestPathBytes + 1));
     }
     while (start != std::string_view::npos) {
