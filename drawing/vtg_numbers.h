@@ -76,8 +76,10 @@ namespace detail {
 inline constexpr double kVtgPowersOfTen[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// ScanVtgDecimal's digits after the optional minus, one character at a time.
-inline const char* scanVtgDecimalDigits(const char* p, const char* end, bool negative, double& value) {
+// ScanVtgDecimal's digits after the optional minus, one character at a time
+// (out of line: the word below reads the usual forms).
+[[gnu::noinline]] inline const char* scanVtgDecimalDigits(const char* p, const char* end, bool negative,
+                                                          double& value) {
     std::uint64_t digits = 0;
     int count = 0, decimals = 0;
     bool separator = false;
@@ -102,8 +104,8 @@ inline const char* scanVtgDecimalDigits(const char* p, const char* end, bool neg
 }
 
 // The same for a number that ends within the 8 bytes at `p` (room for them
-// is given), eight bytes at once: "dd,ddd" up to seven digits with the
-// separator and a stop. Byte k of `w` is the character at p + k. Nothing
+// is given), eight bytes at once: up to seven digits with or without a
+// separator, then a stop. Byte k of `w` is the character at p + k. Nothing
 // when the number has another shape; the caller then reads it one character
 // at a time.
 inline const char* scanVtgDecimalWord(const char* p, std::uint64_t w, bool negative, double& value) {
@@ -117,38 +119,31 @@ inline const char* scanVtgDecimalWord(const char* p, std::uint64_t w, bool negat
     if (others == 0) {
         return nullptr;
     }
-    const int first = std::countr_zero(others) >> 3;
-    int whole = first, decimals = 0, stop = first;
-    const char c = p[first];
-    if (c == ',' || c == '.') {
-        if (first == 7) {
-            return nullptr;
-        }
-        const std::uint64_t after = others & (~std::uint64_t{0} << (8 * first + 8));
+    const int whole = std::countr_zero(others) >> 3;
+    int stop = whole;
+    if ((p[whole] | 2) == '.') { // "," or "."
+        const std::uint64_t after = others & ~(std::uint64_t{0xFF} << (8 * whole));
         if (after == 0) {
             return nullptr;
         }
         stop = std::countr_zero(after) >> 3;
-        decimals = stop - first - 1;
-        if (decimals == 0) {
-            return nullptr;
-        }
     }
-    if (whole == 0) {
+    // No digit before the stop or none after the separator.
+    if (whole == 0 || stop == whole + 1) {
         return nullptr;
     }
-    // The digit values in bytes 0 .. count - 1, the separator taken out,
-    // moved to the top bytes so that the lower ones read as leading zeros.
-    const int count = whole + decimals;
+    // The digit values in the first bytes, the separator taken out, moved to
+    // the top bytes so that the lower ones read as leading zeros.
+    const int count = stop > whole ? stop - 1 : whole;
     const std::uint64_t wholeMask = (std::uint64_t{1} << (8 * whole)) - 1;
-    const std::uint64_t allMask = (std::uint64_t{1} << (8 * count)) - 1;
-    std::uint64_t v = ((x & wholeMask) | ((x >> 8) & allMask & ~wholeMask)) << (8 * (8 - count));
+    std::uint64_t v = ((x & wholeMask) | ((x >> 8) & ~wholeMask)) << (64 - 8 * count);
     // Pairs of digits, then groups of four, then the eight-digit number.
     v = v * 10 + (v >> 8);
     v = (((v & 0x000000FF000000FF) * (100 + (std::uint64_t{1000000} << 32))) +
          (((v >> 16) & 0x000000FF000000FF) * (1 + (std::uint64_t{10000} << 32)))) >>
         32;
-    const double magnitude = static_cast<double>(static_cast<std::uint32_t>(v)) / kVtgPowersOfTen[decimals];
+    const double magnitude =
+        static_cast<double>(static_cast<std::uint32_t>(v)) / kVtgPowersOfTen[count - whole];
     value = negative ? -magnitude : magnitude;
     return p + stop;
 }

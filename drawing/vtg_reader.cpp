@@ -144,6 +144,30 @@ Pol readStyle(std::string_view text) {
     return style;
 }
 
+// Moves the points read by the layer offset and the placement (unless the
+// reading is raw) and sees them through the zoom, in a loop of its own so
+// that the points follow one another without waiting on their reading.
+void placePoints(Segm& path, const ReadOptions& options, PointF offset) {
+    const size_t count = path.modelPoints.size();
+    path.screenPoints.resize(count);
+    PointF* const model = path.modelPoints.data();
+    PointI* const screen = path.screenPoints.data();
+    if (options.raw) {
+        for (size_t i = 0; i < count; ++i) {
+            screen[i] = {common::RoundHalfEven(model[i].x), common::RoundHalfEven(model[i].y)};
+        }
+        return;
+    }
+    // Copies, which the points written cannot alias.
+    const PointF shift{offset.x + options.placement.x, offset.y + options.placement.y};
+    const ViewTransform view = options.view;
+    for (size_t i = 0; i < count; ++i) {
+        model[i].x += shift.x;
+        model[i].y += shift.y;
+        screen[i] = view.toScreen(model[i]);
+    }
+}
+
 // One path, from "%" to before "µ". Returns false when the path is dropped.
 bool readPath(std::string_view text, const ReadOptions& options, PointF offset, Segm& path) {
     Cursor c(text);
@@ -184,25 +208,14 @@ bool readPath(std::string_view text, const ReadOptions& options, PointF offset, 
     }
     c.expect(kField);
     c.expect('{');
-    const size_t room = std::min<size_t>(static_cast<size_t>(n), c.rest().size() / 4 + 1);
-    path.modelPoints.reserve(room);
-    path.screenPoints.reserve(room);
-    // Each point moved and seen through the zoom as soon as it is read.
-    const PointF shift{offset.x + options.placement.x, offset.y + options.placement.y};
+    path.modelPoints.reserve(std::min<size_t>(static_cast<size_t>(n), c.rest().size() / 4 + 1));
     for (std::int32_t i = 0; i < n; ++i) {
         c.expect('(');
-        PointF p;
-        p.x = c.decimalUntil(kField);
-        p.y = c.decimalUntil(')');
-        if (options.raw) {
-            path.screenPoints.push_back({common::RoundHalfEven(p.x), common::RoundHalfEven(p.y)});
-        } else {
-            p.x += shift.x;
-            p.y += shift.y;
-            path.screenPoints.push_back(options.view.toScreen(p));
-        }
-        path.modelPoints.push_back(p);
+        const double x = c.decimalUntil(kField);
+        const double y = c.decimalUntil(')');
+        path.modelPoints.push_back({x, y});
     }
+    placePoints(path, options, offset);
     return true;
 }
 
