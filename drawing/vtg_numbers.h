@@ -156,8 +156,10 @@ inline const char* scanVtgDecimalWord(const char* p, std::uint64_t w, bool negat
 // whole number below 2^53 and the power of ten dividing it is exact, so the
 // one rounding of the division is the correctly rounded value of the text:
 // the value common::ParseDecimal gives, bit for bit. Returns where the
-// reading stopped, or nullptr when the text there has another form.
-inline const char* ScanVtgDecimal(const char* p, const char* end, double& value) {
+// reading stopped, or nullptr when the text there has another form. Always
+// inlined: the reader calls it for every coordinate, and its value then
+// stays in a register.
+[[gnu::always_inline]] inline const char* ScanVtgDecimal(const char* p, const char* end, double& value) {
     const bool negative = p != end && *p == '-';
     p += negative ? 1 : 0;
     if constexpr (std::endian::native == std::endian::little) {
