@@ -7,8 +7,17 @@
 #include "large_drawing.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
+
+// Page faults of the process so far: a read whose memory comes fresh from the
+// system pays one for each page it fills, one that reuses freed memory none.
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 drawing::SaveOptions saveOptions() {
     drawing::SaveOptions o;
@@ -36,12 +45,15 @@ void BM_ReadVtg(benchmark::State& state) {
     drawing::ReadOptions options;
     options.placement = {400, 300};
     options.view = {1, 400, 300};
+    const long faultsBefore = minorFaults();
     for (auto _ : state) {
         const std::string text = common::SwapAlphabet(file, common::SwapDirection::Decode);
         const drawing::ReadResult r = drawing::ReadDocumentText(text, options);
         benchmark::DoNotOptimize(r.doc.layers.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(file.size()) * state.iterations());
+    state.counters["page_faults"] =
+        static_cast<double>(minorFaults() - faultsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReadVtg)->Unit(benchmark::kMillisecond);
 
