@@ -36,23 +36,24 @@ double needDecimal(std::string_view text) {
     return *v;
 }
 
-// A reading position in a piece of text.
+// A reading position in a piece of text, kept as a pointer so that each
+// number read leads to the next in as few steps as possible.
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) : text_(text) {}
+    explicit Cursor(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
-    bool atEnd() const { return pos_ >= text_.size(); }
-    char peek() const { return atEnd() ? '\0' : text_[pos_]; }
-    std::string_view rest() const { return text_.substr(pos_); }
+    bool atEnd() const { return at_ == end_; }
+    char peek() const { return atEnd() ? '\0' : *at_; }
+    std::string_view rest() const { return {at_, static_cast<size_t>(end_ - at_)}; }
     bool startsWith(std::string_view prefix) const { return rest().substr(0, prefix.size()) == prefix; }
-    void skip(size_t count) { pos_ = std::min(text_.size(), pos_ + count); }
+    void skip(size_t count) { at_ += std::min(count, static_cast<size_t>(end_ - at_)); }
 
     // The text up to the next `separator` (or to the end), consuming the separator.
     std::string_view until(char separator) {
-        const size_t at = text_.find(separator, pos_);
-        const size_t end = at == std::string_view::npos ? text_.size() : at;
-        const std::string_view piece = text_.substr(pos_, end - pos_);
-        pos_ = at == std::string_view::npos ? text_.size() : at + 1;
+        const std::string_view r = rest();
+        const size_t at = r.find(separator);
+        const std::string_view piece = r.substr(0, at);
+        at_ = at == std::string_view::npos ? end_ : at_ + at + 1;
         return piece;
     }
 
@@ -60,7 +61,7 @@ public:
     // separator; the usual form is read as it is scanned.
     double decimalUntil(char separator) {
         double value = 0;
-        if (scanned(ScanVtgDecimal(text_.data() + pos_, text_.data() + text_.size(), value), separator)) {
+        if (scanned(ScanVtgDecimal(at_, end_, value), separator)) {
             return value;
         }
         return needDecimal(until(separator));
@@ -69,7 +70,7 @@ public:
     // The same for a whole number.
     std::int32_t intUntil(char separator) {
         std::int32_t value = 0;
-        if (scanned(scanInt(text_.data() + pos_, text_.data() + text_.size(), value), separator)) {
+        if (scanned(scanInt(at_, end_, value), separator)) {
             return value;
         }
         return needInt(until(separator));
@@ -77,10 +78,10 @@ public:
 
     // Consumes `c`, or stops the reading when the text does not hold it here.
     void expect(char c) {
-        if (peek() != c || atEnd()) {
+        if (atEnd() || *at_ != c) {
             throw ReadStop{};
         }
-        ++pos_;
+        ++at_;
     }
 
 private:
@@ -88,11 +89,10 @@ private:
     // piece `until` would give when it stops at the separator or at the end;
     // then the separator is consumed.
     bool scanned(const char* stop, char separator) {
-        const char* const end = text_.data() + text_.size();
-        if (stop == nullptr || (stop != end && *stop != separator)) {
+        if (stop == nullptr || (stop != end_ && *stop != separator)) {
             return false;
         }
-        pos_ = stop == end ? text_.size() : static_cast<size_t>(stop - text_.data()) + 1;
+        at_ = stop == end_ ? end_ : stop + 1;
         return true;
     }
 
@@ -117,8 +117,8 @@ private:
         return p;
     }
 
-    std::string_view text_;
-    size_t pos_ = 0;
+    const char* at_;
+    const char* end_;
 };
 
 Pol readStyle(std::string_view text) {
