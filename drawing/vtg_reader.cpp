@@ -102,15 +102,13 @@ private:
         const bool negative = p != end && *p == '-';
         p += negative ? 1 : 0;
         const char* const first = p;
+        const auto isDigit = [](char c) { return static_cast<unsigned char>(c) - unsigned{'0'} < 10; };
         std::int32_t v = 0;
-        for (; p != end && p - first < 10; ++p) {
-            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
-            if (d >= 10) {
-                break;
-            }
-            v = v * 10 + static_cast<std::int32_t>(d);
+        for (; p != end && p - first < 9 && isDigit(*p); ++p) {
+            v = v * 10 + (*p - '0');
         }
-        if (p == first || p - first > 9) {
+        // A tenth digit is left to the general reader (before it overflows here).
+        if (p == first || (p != end && isDigit(*p))) {
             return nullptr;
         }
         value = negative ? -v : v;
