@@ -1,5 +1,7 @@
 #include "common/swap_alphabet.h"
 
+#include "common/large_pages.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -128,6 +130,7 @@ std::string SwapAlphabet(std::string_view line, SwapDirection direction) {
     const Maps maps = mapsFor(direction);
     std::string out;
     out.reserve(line.size());
+    AdviseLargePages(out.data(), line.size());
     // Copied and swapped a piece at a time, each piece swapped while the copy
     // is still in cache; pieces of a multiple of 4 bytes keep the positions.
     constexpr size_t kPiece = size_t{1} << 15;

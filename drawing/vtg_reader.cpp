@@ -1,5 +1,6 @@
 #include "drawing/vtg_reader.h"
 
+#include "common/large_pages.h"
 #include "common/number_text.h"
 #include "common/swap_alphabet.h"
 #include "drawing/layer_settings.h"
@@ -389,6 +390,7 @@ std::optional<std::string> ReadFirstLine(const std::filesystem::path& path, std:
     const auto size = std::filesystem::file_size(path, error);
     if (!error) {
         line.reserve(static_cast<size_t>(std::min<std::uintmax_t>(size, kMostDrawingLineBytes)));
+        common::AdviseLargePages(line.data(), line.capacity());
     }
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
