@@ -1,6 +1,10 @@
 #include "common/swap_alphabet.h"
 
+#include "common/large_pages.h"
+
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace common {
 namespace {
@@ -58,27 +62,83 @@ constexpr ByteMap makeMap(const std::array<unsigned char, kSwapAlphabetSize>& fr
 constexpr ByteMap kEncodeMap = makeMap(kAlphabetP, kAlphabetQ);
 constexpr ByteMap kDecodeMap = makeMap(kAlphabetQ, kAlphabetP);
 
-} // namespace
+// The map of two neighbouring bytes at once, indexed by the two bytes read as
+// one 16-bit word.
+using PairMap = std::array<std::uint16_t, 1 << 16>;
 
-void SwapAlphabetInPlace(std::string& line, SwapDirection direction) {
-    const ByteMap& map = direction == SwapDirection::Encode ? kEncodeMap : kDecodeMap;
-    // 1-based positions p with p mod 4 = 0 or 1 are 0-based indices i with
-    // i mod 4 = 0 or 3.
-    auto* const bytes = reinterpret_cast<unsigned char*>(line.data());
-    const size_t size = line.size();
-    size_t i = 0;
-    for (; i + 4 <= size; i += 4) {
-        bytes[i] = map[bytes[i]];
-        bytes[i + 3] = map[bytes[i + 3]];
+PairMap makePairMap(const ByteMap& map) {
+    PairMap pairs{};
+    for (std::uint32_t v = 0; v < pairs.size(); ++v) {
+        const auto word = static_cast<std::uint16_t>(v);
+        std::array<unsigned char, 2> bytes;
+        std::memcpy(bytes.data(), &word, bytes.size());
+        bytes = {map[bytes[0]], map[bytes[1]]};
+        std::memcpy(&pairs[v], bytes.data(), bytes.size());
+    }
+    return pairs;
+}
+
+struct Maps {
+    const ByteMap& bytes;
+    const PairMap& pairs;
+};
+
+// Each pair map is made the first time its direction is used.
+Maps mapsFor(SwapDirection direction) {
+    if (direction == SwapDirection::Encode) {
+        static const PairMap encode = makePairMap(kEncodeMap);
+        return {kEncodeMap, encode};
+    }
+    static const PairMap decode = makePairMap(kDecodeMap);
+    return {kDecodeMap, decode};
+}
+
+// Swaps the bytes of a piece whose first byte is at 1-based position 1 modulo
+// 4: 0-based indices i with i mod 4 = 0 or 3. After the first, they come in
+// neighbouring pairs (3, 4), (7, 8) ... swapped together.
+void swapBytes(unsigned char* bytes, size_t size, Maps maps) {
+    if (size == 0) {
+        return;
+    }
+    const auto swapPair = [&maps](unsigned char* at) {
+        std::uint16_t pair;
+        std::memcpy(&pair, at, sizeof pair);
+        pair = maps.pairs[pair];
+        std::memcpy(at, &pair, sizeof pair);
+    };
+    bytes[0] = maps.bytes[bytes[0]];
+    size_t i = 3;
+    for (; i + 6 <= size; i += 8) {
+        swapPair(bytes + i);
+        swapPair(bytes + i + 4);
+    }
+    for (; i + 2 <= size; i += 4) {
+        swapPair(bytes + i);
     }
     if (i < size) {
-        bytes[i] = map[bytes[i]];
+        bytes[i] = maps.bytes[bytes[i]];
     }
 }
 
+} // namespace
+
+void SwapAlphabetInPlace(std::string& line, SwapDirection direction) {
+    swapBytes(reinterpret_cast<unsigned char*>(line.data()), line.size(), mapsFor(direction));
+}
+
 std::string SwapAlphabet(std::string_view line, SwapDirection direction) {
-    std::string out(line);
-    SwapAlphabetInPlace(out, direction);
+    const Maps maps = mapsFor(direction);
+    std::string out;
+    out.reserve(line.size());
+    AdviseLargePages(out.data(), line.size());
+    // Copied and swapped a piece at a time, each piece swapped while the copy
+    // is still in cache; pieces of a multiple of 4 bytes keep the positions.
+    constexpr size_t kPiece = size_t{1} << 15;
+    for (size_t at = 0; at < line.size(); at += kPiece) {
+        const std::string_view piece = line.substr(at, kPiece);
+        out.append(piece);
+        swapBytes(reinterpret_cast<unsigned char*>(out.data()) + at, piece.size(), maps);
+    }
     return out;
 }
 

@@ -2,8 +2,10 @@
 
 #include "common/number_text.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,18 +71,15 @@ inline void AppendVtgFloat(std::string& out, double value, char decimalSeparator
     }
 }
 
-// The form drawings write a decimal in ("-123,456": at most 15 digits, an
-// optional minus and one separator with digits on both sides), read from `p`
-// up to the first character that does not belong to it. Its digits make a
-// whole number below 2^53 and the power of ten dividing it is exact, so the
-// one rounding of the division is the correctly rounded value of the text:
-// the value common::ParseDecimal gives, bit for bit. Returns where the
-// reading stopped, or nullptr when the text there has another form.
-inline const char* ScanVtgDecimal(const char* p, const char* end, double& value) {
-    static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = p != end && *p == '-';
-    p += negative ? 1 : 0;
+namespace detail {
+
+inline constexpr double kVtgPowersOfTen[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// ScanVtgDecimal's digits after the optional minus, one character at a time
+// (out of line: the word below reads the usual forms).
+[[gnu::noinline]] inline const char* scanVtgDecimalDigits(const char* p, const char* end, bool negative,
+                                                          double& value) {
     std::uint64_t digits = 0;
     int count = 0, decimals = 0;
     bool separator = false;
@@ -99,9 +98,80 @@ inline const char* ScanVtgDecimal(const char* p, const char* end, double& value)
     if (count == 0 || count > 15 || (separator && (decimals == 0 || decimals == count))) {
         return nullptr;
     }
-    const double magnitude = static_cast<double>(digits) / kPowers[decimals];
+    const double magnitude = static_cast<double>(digits) / kVtgPowersOfTen[decimals];
     value = negative ? -magnitude : magnitude;
     return p;
+}
+
+// The same for a number that ends within the 8 bytes at `p` (room for them
+// is given), eight bytes at once: up to seven digits with or without a
+// separator, then a stop. Byte k of `w` is the character at p + k. Nothing
+// when the number has another shape; the caller then reads it one character
+// at a time.
+inline const char* scanVtgDecimalWord(const char* p, std::uint64_t w, bool negative, double& value) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    // Digits become their values 0..9; every other byte has a bit in 0xF0
+    // once it or it plus 6 is taken. A byte of 0xFA or more carries into the
+    // next, but only after a non-digit, and only the first non-digit and the
+    // digits after a separator are looked at.
+    const std::uint64_t x = w ^ (kOnes * '0');
+    const std::uint64_t others = (x | (x + kOnes * 6)) & (kOnes * 0xF0);
+    if (others == 0) {
+        return nullptr;
+    }
+    const int whole = std::countr_zero(others) >> 3;
+    int stop = whole;
+    if ((p[whole] | 2) == '.') { // "," or "."
+        const std::uint64_t after = others & ~(std::uint64_t{0xFF} << (8 * whole));
+        if (after == 0) {
+            return nullptr;
+        }
+        stop = std::countr_zero(after) >> 3;
+    }
+    // No digit before the stop or none after the separator.
+    if (whole == 0 || stop == whole + 1) {
+        return nullptr;
+    }
+    // The digit values in the first bytes, the separator taken out, moved to
+    // the top bytes so that the lower ones read as leading zeros.
+    const int count = stop > whole ? stop - 1 : whole;
+    const std::uint64_t wholeMask = (std::uint64_t{1} << (8 * whole)) - 1;
+    std::uint64_t v = ((x & wholeMask) | ((x >> 8) & ~wholeMask)) << (64 - 8 * count);
+    // Pairs of digits, then groups of four, then the eight-digit number.
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FF) * (100 + (std::uint64_t{1000000} << 32))) +
+         (((v >> 16) & 0x000000FF000000FF) * (1 + (std::uint64_t{10000} << 32)))) >>
+        32;
+    const double magnitude =
+        static_cast<double>(static_cast<std::uint32_t>(v)) / kVtgPowersOfTen[count - whole];
+    value = negative ? -magnitude : magnitude;
+    return p + stop;
+}
+
+} // namespace detail
+
+// The form drawings write a decimal in ("-123,456": at most 15 digits, an
+// optional minus and one separator with digits on both sides), read from `p`
+// up to the first character that does not belong to it. Its digits make a
+// whole number below 2^53 and the power of ten dividing it is exact, so the
+// one rounding of the division is the correctly rounded value of the text:
+// the value common::ParseDecimal gives, bit for bit. Returns where the
+// reading stopped, or nullptr when the text there has another form. Always
+// inlined: the reader calls it for every coordinate, and its value then
+// stays in a register.
+[[gnu::always_inline]] inline const char* ScanVtgDecimal(const char* p, const char* end, double& value) {
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (end - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            if (const char* stop = detail::scanVtgDecimalWord(p, w, negative, value)) {
+                return stop;
+            }
+        }
+    }
+    return detail::scanVtgDecimalDigits(p, end, negative, value);
 }
 
 // A decimal read from a drawing: the value common::ParseDecimal gives, bit

@@ -1,5 +1,6 @@
 #include "drawing/vtg_reader.h"
 
+#include "common/large_pages.h"
 #include "common/number_text.h"
 #include "common/swap_alphabet.h"
 #include "drawing/layer_settings.h"
@@ -36,23 +37,24 @@ double needDecimal(std::string_view text) {
     return *v;
 }
 
-// A reading position in a piece of text.
+// A reading position in a piece of text, kept as a pointer so that each
+// number read leads to the next in as few steps as possible.
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) : text_(text) {}
+    explicit Cursor(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
-    bool atEnd() const { return pos_ >= text_.size(); }
-    char peek() const { return atEnd() ? '\0' : text_[pos_]; }
-    std::string_view rest() const { return text_.substr(pos_); }
+    bool atEnd() const { return at_ == end_; }
+    char peek() const { return atEnd() ? '\0' : *at_; }
+    std::string_view rest() const { return {at_, static_cast<size_t>(end_ - at_)}; }
     bool startsWith(std::string_view prefix) const { return rest().substr(0, prefix.size()) == prefix; }
-    void skip(size_t count) { pos_ = std::min(text_.size(), pos_ + count); }
+    void skip(size_t count) { at_ += std::min(count, static_cast<size_t>(end_ - at_)); }
 
     // The text up to the next `separator` (or to the end), consuming the separator.
     std::string_view until(char separator) {
-        const size_t at = text_.find(separator, pos_);
-        const size_t end = at == std::string_view::npos ? text_.size() : at;
-        const std::string_view piece = text_.substr(pos_, end - pos_);
-        pos_ = at == std::string_view::npos ? text_.size() : at + 1;
+        const std::string_view r = rest();
+        const size_t at = r.find(separator);
+        const std::string_view piece = r.substr(0, at);
+        at_ = at == std::string_view::npos ? end_ : at_ + at + 1;
         return piece;
     }
 
@@ -60,7 +62,7 @@ public:
     // separator; the usual form is read as it is scanned.
     double decimalUntil(char separator) {
         double value = 0;
-        if (scanned(ScanVtgDecimal(text_.data() + pos_, text_.data() + text_.size(), value), separator)) {
+        if (scanned(ScanVtgDecimal(at_, end_, value), separator)) {
             return value;
         }
         return needDecimal(until(separator));
@@ -69,7 +71,7 @@ public:
     // The same for a whole number.
     std::int32_t intUntil(char separator) {
         std::int32_t value = 0;
-        if (scanned(scanInt(text_.data() + pos_, text_.data() + text_.size(), value), separator)) {
+        if (scanned(scanInt(at_, end_, value), separator)) {
             return value;
         }
         return needInt(until(separator));
@@ -77,10 +79,10 @@ public:
 
     // Consumes `c`, or stops the reading when the text does not hold it here.
     void expect(char c) {
-        if (peek() != c || atEnd()) {
+        if (atEnd() || *at_ != c) {
             throw ReadStop{};
         }
-        ++pos_;
+        ++at_;
     }
 
 private:
@@ -88,11 +90,10 @@ private:
     // piece `until` would give when it stops at the separator or at the end;
     // then the separator is consumed.
     bool scanned(const char* stop, char separator) {
-        const char* const end = text_.data() + text_.size();
-        if (stop == nullptr || (stop != end && *stop != separator)) {
+        if (stop == nullptr || (stop != end_ && *stop != separator)) {
             return false;
         }
-        pos_ = stop == end ? text_.size() : static_cast<size_t>(stop - text_.data()) + 1;
+        at_ = stop == end_ ? end_ : stop + 1;
         return true;
     }
 
@@ -102,23 +103,21 @@ private:
         const bool negative = p != end && *p == '-';
         p += negative ? 1 : 0;
         const char* const first = p;
+        const auto isDigit = [](char c) { return static_cast<unsigned char>(c) - unsigned{'0'} < 10; };
         std::int32_t v = 0;
-        for (; p != end && p - first < 10; ++p) {
-            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
-            if (d >= 10) {
-                break;
-            }
-            v = v * 10 + static_cast<std::int32_t>(d);
+        for (; p != end && p - first < 9 && isDigit(*p); ++p) {
+            v = v * 10 + (*p - '0');
         }
-        if (p == first || p - first > 9) {
+        // A tenth digit is left to the general reader (before it overflows here).
+        if (p == first || (p != end && isDigit(*p))) {
             return nullptr;
         }
         value = negative ? -v : v;
         return p;
     }
 
-    std::string_view text_;
-    size_t pos_ = 0;
+    const char* at_;
+    const char* end_;
 };
 
 Pol readStyle(std::string_view text) {
@@ -142,6 +141,30 @@ Pol readStyle(std::string_view text) {
         style.position = -1;
     }
     return style;
+}
+
+// Moves the points read by the layer offset and the placement (unless the
+// reading is raw) and sees them through the zoom, in a loop of its own so
+// that the points follow one another without waiting on their reading.
+void placePoints(Segm& path, const ReadOptions& options, PointF offset) {
+    const size_t count = path.modelPoints.size();
+    path.screenPoints.resize(count);
+    PointF* const model = path.modelPoints.data();
+    PointI* const screen = path.screenPoints.data();
+    if (options.raw) {
+        for (size_t i = 0; i < count; ++i) {
+            screen[i] = {common::RoundHalfEven(model[i].x), common::RoundHalfEven(model[i].y)};
+        }
+        return;
+    }
+    // Copies, which the points written cannot alias.
+    const PointF shift{offset.x + options.placement.x, offset.y + options.placement.y};
+    const ViewTransform view = options.view;
+    for (size_t i = 0; i < count; ++i) {
+        model[i].x += shift.x;
+        model[i].y += shift.y;
+        screen[i] = view.toScreen(model[i]);
+    }
 }
 
 // One path, from "%" to before "µ". Returns false when the path is dropped.
@@ -191,17 +214,7 @@ bool readPath(std::string_view text, const ReadOptions& options, PointF offset, 
         const double y = c.decimalUntil(')');
         path.modelPoints.push_back({x, y});
     }
-    path.screenPoints.resize(path.modelPoints.size());
-    for (size_t i = 0; i < path.modelPoints.size(); ++i) {
-        PointF& p = path.modelPoints[i];
-        if (options.raw) {
-            path.screenPoints[i] = {common::RoundHalfEven(p.x), common::RoundHalfEven(p.y)};
-        } else {
-            p.x += offset.x + options.placement.x;
-            p.y += offset.y + options.placement.y;
-            path.screenPoints[i] = options.view.toScreen(p);
-        }
-    }
+    placePoints(path, options, offset);
     return true;
 }
 
@@ -263,8 +276,11 @@ Calq readLayer(std::string_view text, const ReadOptions& options) {
         // list grows; no more than the text can hold, a kept path taking at
         // least kShortestPathBytes ("%***3¤0¤0¤0¤{}¤{(0¤0)(0¤0)(0¤0)}µ").
         constexpr size_t kShortestPathBytes = 33;
-        const auto ends = static_cast<size_t>(
-            std::count(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), kPathEnd));
+        size_t ends = 0;
+        for (size_t at = text.find(kPathEnd, start); at != std::string_view::npos;
+             at = text.find(kPathEnd, at + 1)) {
+            ++ends;
+        }
         layer.paths.reserve(std::min(ends, text.size() / kShortestPathBytes + 1));
     }
     while (start != std::string_view::npos) {
@@ -374,6 +390,7 @@ std::optional<std::string> ReadFirstLine(const std::filesystem::path& path, std:
     const auto size = std::filesystem::file_size(path, error);
     if (!error) {
         line.reserve(static_cast<size_t>(std::min<std::uintmax_t>(size, kMostDrawingLineBytes)));
+        common::AdviseLargePages(line.data(), line.capacity());
     }
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {

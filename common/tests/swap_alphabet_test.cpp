@@ -1,6 +1,7 @@
 #include "common/swap_alphabet.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
 
 using namespace common;
@@ -60,6 +61,38 @@ TEST(SwapAlphabet, DecodingUndoesEncodingForEveryByteAtEveryPosition) {
 
 TEST(SwapAlphabet, FixedPairNeverChanges) {
     // Files already written depend on these exact bytes: this expectation must never be edited.
-    EXPECT_EQ(SwapAlphabet("Tr 1 d'azur, au lion d'or", SwapDirection::Encode),
-              "\xF3" "r \xFE" "qd'`\xC6" "ur\xDC" "qauq^ioCqd'@*");
+    EXPECT_EQ(SwapAlphabet("Tr 1 d'azur, au lion d'or", SwapDirection::Encode), "\xF3"
+                                                                                "r \xFE"
+                                                                                "qd'`\xC6"
+                                                                                "ur\xDC"
+                                                                                "qauq^ioCqd'@*");
+}
+
+TEST(SwapAlphabet, RandomLinesSwapAsThePlainLookupDoes) {
+    // Each byte at 1-based position 1 or 0 modulo 4 looked up in the source
+    // alphabet and replaced from the target one; lines longer than the pieces
+    // a copy is made in, of every length modulo 4.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (const size_t size :
+         {size_t{1}, size_t{5}, size_t{4099}, size_t{32768}, size_t{32771}, size_t{100002}}) {
+        std::string line(size, ' ');
+        for (char& c : line) {
+            c = static_cast<char>(byte(random));
+        }
+        for (const auto direction : {SwapDirection::Encode, SwapDirection::Decode}) {
+            const std::string_view from = SwapAlphabetSource(direction), to = SwapAlphabetTarget(direction);
+            std::string expected = line;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                const size_t at = from.find(expected[i]);
+                if ((i % 4 == 0 || i % 4 == 3) && at != std::string_view::npos) {
+                    expected[i] = to[at];
+                }
+            }
+            ASSERT_EQ(SwapAlphabet(line, direction), expected) << size;
+            std::string inPlace = line;
+            SwapAlphabetInPlace(inPlace, direction);
+            ASSERT_EQ(inPlace, expected) << size;
+        }
+    }
 }

@@ -23,7 +23,66 @@ void expectSameAsGeneralReader(const std::string& text) {
     }
 }
 
+// The scan of a drawing's decimal, one character at a time: where it stops
+// and the value it gives.
+const char* plainScan(const char* p, const char* end, double& value) {
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool separator = false;
+    for (; p != end; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+            ++count;
+            decimals += separator ? 1 : 0;
+        } else if ((*p == ',' || *p == '.') && !separator) {
+            separator = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0 || count > 15 || (separator && (decimals == 0 || decimals == count))) {
+        return nullptr;
+    }
+    value = static_cast<double>(digits) / std::pow(10.0, decimals);
+    value = negative ? -value : value;
+    return p;
+}
+
 } // namespace
+
+TEST(VtgNumbers, ScanStopsAndReadsAsThePlainScan) {
+    // Numbers of every length with one, two or no separators, followed by
+    // the bytes that may come next (high ones included), cut anywhere.
+    const std::string next = "0123456789,.-\xA4)(}x \xCA\xF9\xFF";
+    std::mt19937_64 random(3);
+    std::uniform_int_distribution<int> length(0, 12), nextByte(0, static_cast<int>(next.size()) - 1),
+        digit(0, 9), shape(0, 5);
+    for (int i = 0; i < 300000; ++i) {
+        std::string text = shape(random) == 0 ? "-" : "";
+        for (int part = 0, parts = 1 + shape(random) / 2; part < parts; ++part) {
+            if (part > 0) {
+                text += shape(random) % 2 ? ',' : '.';
+            }
+            for (int d = length(random) / (parts + 1); d > 0; --d) {
+                text += static_cast<char>('0' + digit(random));
+            }
+        }
+        for (int t = length(random); t > 0; --t) {
+            text += next[static_cast<size_t>(nextByte(random))];
+        }
+        text.resize(std::min(text.size(), static_cast<size_t>(length(random) + 2)));
+        const char* const end = text.data() + text.size();
+        double fast = 0, plain = 0;
+        const char* fastStop = drawing::ScanVtgDecimal(text.data(), end, fast);
+        const char* plainStop = plainScan(text.data(), end, plain);
+        ASSERT_EQ(fastStop, plainStop) << text;
+        if (fastStop) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(plain)) << text;
+        }
+    }
+}
 
 TEST(VtgNumbers, DecimalsReadAsTheGeneralReaderReadsThem) {
     const char* cases[] = {
