@@ -5,6 +5,7 @@
 // layer (20,000 paths and their clicks), rebuilds the layer's colouring,
 // redraws the drawing and repaints its picture.
 #include "editor/core/semes/seme_library.h"
+#include "editor/core/semes/tests/seme_fixtures.h"
 #include "editor/ui/controllers/seme_frame_mode.h"
 #include "editor/ui/drawing_image.h"
 #include "editor/ui/panels/seme_row.h"
@@ -40,22 +41,6 @@ void quietSizeHints(QtMsgType type, const QMessageLogContext& context, const QSt
     }
 }
 
-drawing::Segm square(double left, double top) {
-    drawing::Segm path;
-    const drawing::PointF corners[] = {{left, top},
-                                       {left + kSquare, top},
-                                       {left + kSquare, top + kSquare},
-                                       {left, top + kSquare},
-                                       {left, top}};
-    for (const drawing::PointF c : corners) {
-        path.modelPoints.insert(path.modelPoints.end(), {c, c, c});
-    }
-    path.m = 4;
-    path.segmentLengths.assign(4, 0);
-    path.closed = 1;
-    return path;
-}
-
 // The motif's layer text at (left, top), with a colour click in three of its
 // squares. The layout moves the clicks by the motif's point frame: they are
 // placed so that each tile's copy falls in the tile's square.
@@ -67,7 +52,8 @@ std::string motifText(int left, int top) {
     layer.s[drawing::kSixth] = "0";
     layer.s[drawing::kDisplayStyle] = "0";
     for (int k = 0; k < kMotifPaths; ++k) {
-        layer.paths.push_back(square(left + kCell * (k % 10), top + kCell * (k / 10)));
+        layer.paths.push_back(
+            editor::seme_fixtures::Square(left + kCell * (k % 10), top + kCell * (k / 10), kSquare));
     }
     const int width = kCell * 9 + kSquare, height = kCell * 4 + kSquare;
     layer.s[drawing::kPointFrame] = drawing::FormatRectString({width, height, left, top});

@@ -58,9 +58,7 @@ public:
     }
     void curve(const std::vector<drawing::PointI>& points, int from, int to, std::int32_t colour) {
         if (batch_) {
-            if (to - from >= 3 && from >= 0 && to < static_cast<int>(points.size())) {
-                batch_->add(points, from, to, ToQColor(colour).rgb());
-            }
+            batch_->add(points, from, to, ToQColor(colour).rgb());
             return;
         }
         painter_.setPen(OutlinePen(ToQColor(colour), width_));

@@ -1,8 +1,9 @@
 #include "render/thin_curves.h"
 
+#include "common/parallel_for.h"
+
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -374,18 +375,10 @@ void ThinCurveBatch::flush() {
     if (split <= 0 || split >= height) {
         drawRows(0, height);
     } else {
-        // Whichever thread is free first draws the lower band, so a busy
-        // processor never leaves the window waiting on a thread not yet run.
-        std::atomic<bool> lowerTaken{false};
-        const auto drawLower = [&] {
-            if (!lowerTaken.exchange(true)) {
-                drawRows(split, height);
-            }
-        };
-        std::thread lower(drawLower);
-        drawRows(0, split);
-        drawLower();
-        lower.join();
+        // Whichever thread is free takes the next band, so a busy processor
+        // never leaves the window waiting on a thread not yet run.
+        common::ParallelFor(
+            2, [&](std::size_t band) { band == 0 ? drawRows(0, split) : drawRows(split, height); });
     }
     chains_.clear();
     segments_ = 0;

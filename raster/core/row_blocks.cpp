@@ -1,10 +1,10 @@
 #include "raster/core/row_blocks.h"
 
+#include "common/parallel_for.h"
+
 #include <QThread>
 
 #include <algorithm>
-#include <thread>
-#include <vector>
 
 namespace raster {
 
@@ -21,16 +21,9 @@ void ForEachRowBlock(int top, int bottom, int rowPixels, const std::function<voi
         work(top, bottom);
         return;
     }
-    std::vector<std::thread> threads;
-    threads.reserve(static_cast<std::size_t>(blocks - 1));
     const auto blockStart = [&](int b) { return top + int(rows * b / blocks); };
-    for (int b = 1; b < blocks; ++b) {
-        threads.emplace_back(work, blockStart(b), blockStart(b + 1) - 1);
-    }
-    work(top, blockStart(1) - 1);
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    common::ParallelFor(static_cast<std::size_t>(blocks),
+                        [&](std::size_t b) { work(blockStart(int(b)), blockStart(int(b) + 1) - 1); });
 }
 
 } // namespace raster

@@ -4,8 +4,9 @@
 #include "search/query/validation.h"
 #include "search/query/word_parsers.h"
 
+#include "common/parallel_for.h"
+
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <thread>
 
@@ -66,28 +67,13 @@ private:
             return filterPart(families, 0, families.size(), keep, column, true);
         }
         const size_t half = families.size() / 2;
-        FamilySet second;
-        std::exception_ptr failure;
-        std::thread worker([&] {
-            try {
-                second = filterPart(families, half, families.size(), keep, column, false);
-            } catch (...) {
-                failure = std::current_exception();
-            }
+        FamilySet halves[2];
+        common::ParallelFor(2, [&](std::size_t h) {
+            halves[h] = h == 0 ? filterPart(families, 0, half, keep, column, true)
+                               : filterPart(families, half, families.size(), keep, column, false);
         });
-        FamilySet out;
-        try {
-            out = filterPart(families, 0, half, keep, column, true);
-        } catch (...) {
-            worker.join();
-            throw;
-        }
-        worker.join();
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-        out.insert(out.end(), second.begin(), second.end());
-        return out;
+        halves[0].insert(halves[0].end(), halves[1].begin(), halves[1].end());
+        return std::move(halves[0]);
     }
     template <typename Keep>
     FamilySet filterPart(const FamilySet& families, size_t begin, size_t end, Keep& keep,

@@ -1,7 +1,7 @@
 #include "editor/core/history/drawing_text_cache.h"
 
 #include "drawing/vtg_writer.h"
-#include "editor/core/history/parallel_for.h"
+#include "common/parallel_for.h"
 
 #include <algorithm>
 #include <cstring>
@@ -59,7 +59,7 @@ std::vector<SharedLayerText> DrawingTextCache::update(const drawing::DrawingDocu
     layers_.resize(static_cast<size_t>(count));
     std::vector<SharedLayerText> out(layers_.size());
     // Layers are independent: compared and written side by side.
-    ParallelFor(layers_.size(), [&](size_t i) {
+    common::ParallelFor(layers_.size(), [&](size_t i) {
         static const SharedLayerText kNone;
         const SharedLayerText& ref = reference && i < reference->size() ? (*reference)[i] : kNone;
         out[i] = updateLayer(document, static_cast<int>(i), layers_[i], ref);

@@ -4,7 +4,7 @@
 #include "drawing/clicks_text.h"
 #include "drawing/layer_settings.h"
 #include "drawing/vtg_reader.h"
-#include "editor/core/history/parallel_for.h"
+#include "common/parallel_for.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -117,7 +117,7 @@ SelectionState UndoHistory::Restore(int state, drawing::DrawingDocument& documen
         // The text was written from memory: its points are where the drawing holds them.
         readOptions.applyLayerOffsets = false;
         std::vector<drawing::ReadResult> reads(toRead.size());
-        ParallelFor(toRead.size(), [&](size_t r) {
+        common::ParallelFor(toRead.size(), [&](size_t r) {
             std::string text = "8";
             stored.layers[toRead[r]]->appendTo(text);
             reads[r] = drawing::ReadDocumentText(text, readOptions);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 using namespace raster;
 
@@ -68,6 +69,29 @@ const Shape kShapes[] = {
     {301, 7, 0.05}, {5, 260, 0.05}, {97, 101, 0.97},
 };
 
+// Where the square spreads of `start` differ from `passes` single passes over
+// `box`: "dilation", "erosion", both, or nothing when they agree.
+std::string spreadMismatch(const PixelMask& start, const QRect& box, int passes) {
+    PixelMask dilated = start;
+    PixelMask eroded = start;
+    PixelMask dilatedByPasses = start;
+    PixelMask erodedByPasses = start;
+    SquareDilation(dilated, box, passes);
+    SquareErosion(eroded, box, passes);
+    for (int i = 0; i < passes; ++i) {
+        DilationPass(dilatedByPasses, box);
+        ErosionPass(erodedByPasses, box);
+    }
+    std::string mismatch;
+    if (!(dilated == dilatedByPasses)) {
+        mismatch += "dilation ";
+    }
+    if (!(eroded == erodedByPasses)) {
+        mismatch += "erosion";
+    }
+    return mismatch;
+}
+
 } // namespace
 
 TEST(SquareSpread, EqualsRepeatedPassesOverAnyBox) {
@@ -90,18 +114,7 @@ TEST(SquareSpread, EqualsRepeatedPassesOverAnyBox) {
                                  << shape.width << " x " << shape.height << " box " << box.x() << ","
                                  << box.y() << " " << box.width() << " x " << box.height() << " passes "
                                  << passes << " any byte " << anyByte);
-                    PixelMask dilated = start;
-                    PixelMask dilatedByPasses = start;
-                    SquareDilation(dilated, box, passes);
-                    PixelMask eroded = start;
-                    PixelMask erodedByPasses = start;
-                    SquareErosion(eroded, box, passes);
-                    for (int i = 0; i < passes; ++i) {
-                        DilationPass(dilatedByPasses, box);
-                        ErosionPass(erodedByPasses, box);
-                    }
-                    ASSERT_TRUE(dilated == dilatedByPasses);
-                    ASSERT_TRUE(eroded == erodedByPasses);
+                    ASSERT_EQ(spreadMismatch(start, box, passes), "");
                 }
             }
         }
@@ -147,18 +160,7 @@ TEST(SquareSpread, TallMasksWorkedInSeveralStripsOfColumns) {
     const PixelMask start = RandomMask(150, 2100, 0.002, false, random);
     const QRect box(3, 1, 146, 2098);
     for (const int passes : {1, 3, 11}) {
-        PixelMask dilated = start;
-        PixelMask eroded = start;
-        PixelMask dilatedByPasses = start;
-        PixelMask erodedByPasses = start;
-        SquareDilation(dilated, box, passes);
-        SquareErosion(eroded, box, passes);
-        for (int i = 0; i < passes; ++i) {
-            DilationPass(dilatedByPasses, box);
-            ErosionPass(erodedByPasses, box);
-        }
-        EXPECT_TRUE(dilated == dilatedByPasses) << passes;
-        EXPECT_TRUE(eroded == erodedByPasses) << passes;
+        EXPECT_EQ(spreadMismatch(start, box, passes), "") << passes;
     }
 }
 
@@ -168,17 +170,6 @@ TEST(SquareSpread, LargeMasksWorkedInBlocksOnSeveralThreads) {
     const PixelMask start = RandomMask(1500, 1400, 0.0005, false, random);
     const QRect box(2, 0, 1497, 1399);
     for (const int passes : {1, 3}) {
-        PixelMask dilated = start;
-        PixelMask eroded = start;
-        PixelMask dilatedByPasses = start;
-        PixelMask erodedByPasses = start;
-        SquareDilation(dilated, box, passes);
-        SquareErosion(eroded, box, passes);
-        for (int i = 0; i < passes; ++i) {
-            DilationPass(dilatedByPasses, box);
-            ErosionPass(erodedByPasses, box);
-        }
-        EXPECT_TRUE(dilated == dilatedByPasses) << passes;
-        EXPECT_TRUE(eroded == erodedByPasses) << passes;
+        EXPECT_EQ(spreadMismatch(start, box, passes), "") << passes;
     }
 }

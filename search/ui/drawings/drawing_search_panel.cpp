@@ -209,12 +209,7 @@ void DrawingSearchPanel::setCatalogue(std::shared_ptr<const search::DrawingCatal
     }
     catalogue_ = std::move(catalogue);
     // Results are drawing numbers of the catalogue they were found in.
-    results_.clear();
-    page_ = 0;
-    grid_->clear();
-    showFields(nullptr);
-    previous_->setEnabled(false);
-    next_->setEnabled(false);
+    clearResults();
     if (wordModel_ != nullptr) {
         QStringList words;
         words.reserve(static_cast<qsizetype>(catalogue_->wordList.size()));
@@ -344,6 +339,10 @@ void DrawingSearchPanel::showFields(const search::DrawingEntry* drawing) {
 
 void DrawingSearchPanel::clearInput() {
     memo_->clear();
+    clearResults();
+}
+
+void DrawingSearchPanel::clearResults() {
     results_.clear();
     page_ = 0;
     grid_->clear();

@@ -102,6 +102,8 @@ private:
     void showPage(std::size_t page);
     void searchEnded();
     void showFields(const search::DrawingEntry* drawing);
+    // No results: thumbnails, fields and paging emptied.
+    void clearResults();
     void updateSearchButton();
     void appendWord(const QModelIndex& index);
 

@@ -1,13 +1,14 @@
-#include "editor/core/history/parallel_for.h"
+#include "common/parallel_for.h"
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
-namespace editor {
+namespace common {
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
     constexpr unsigned kMostThreads = 8;
@@ -37,7 +38,11 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
     std::vector<std::thread> helpers;
     helpers.reserve(threads - 1);
     for (std::size_t t = 1; t < threads; ++t) {
-        helpers.emplace_back(run);
+        try {
+            helpers.emplace_back(run);
+        } catch (const std::system_error&) {
+            break; // no thread to be had: the threads already running share the work
+        }
     }
     run();
     for (std::thread& helper : helpers) {
@@ -48,4 +53,4 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
     }
 }
 
-} // namespace editor
+} // namespace common

@@ -1,11 +1,11 @@
-#include "editor/core/history/parallel_for.h"
+#include "common/parallel_for.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
 
-using editor::ParallelFor;
+using common::ParallelFor;
 
 TEST(ParallelFor, EveryIndexOnceAndTheFirstFailureRaised) {
     for (size_t count : {0u, 1u, 2u, 37u}) {
